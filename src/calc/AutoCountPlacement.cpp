@@ -1,0 +1,34 @@
+#include "calc/AutoCountPlacement.h"
+
+#include "calc/LuminairePlacement.h"
+
+namespace lumivar {
+
+Result<AutoCountProposal> ProposeAutoCount(const TDadosProjecto& project, const TRefLuminaria& ref, bool byColumns)
+{
+    Result<LumenResult> lumen = LumenMethod(project, ref.Data, ref.Intensities);
+    if (!lumen)
+        return Error{lumen.Message()};
+    AutoCountProposal proposal;
+    proposal.Lumen = *lumen;
+    proposal.Shape = ArrayShape(proposal.Lumen.Count, byColumns);
+    return proposal;
+}
+
+std::vector<LayoutPosition> AutoCountPositions(const TDadosProjecto& project, const AutoCountArray& array)
+{
+    if (array.Cols < 1 || array.Rows < 1)
+        return {};
+    return ArrayPositions(project, array.Cols, array.Rows, array.StepFactor, array.Angle);
+}
+
+Result<int> ApplyAutoCount(ProjectDocument& document, const AutoCountArray& array)
+{
+    if (array.RefIndex < 0 || std::size_t(array.RefIndex) >= document.LuminaireRefs.size())
+        return Error{"Referência de luminária inexistente."};
+    const std::vector<LayoutPosition> positions = AutoCountPositions(document.ProjectData, array);
+    RemoveAllLuminaires(document);
+    return AppendLuminaires(document, array.RefIndex, array.Height, positions);
+}
+
+} // namespace lumivar
