@@ -20,8 +20,7 @@ using namespace lumivar;
 
 namespace {
 
-const QString kSample =
-    QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/samples/Escritorio.prj"));
+const QString kSample = QStringLiteral(LUMIVAR_DATA_DIR "/samples/Escritorio.prj");
 
 } // namespace
 

@@ -39,9 +39,8 @@ using namespace lumivar;
 
 namespace {
 
-// The shipped sample project, found from this source file.
-const QString kSample =
-    QFileInfo(QStringLiteral(__FILE__)).absoluteDir().filePath(QStringLiteral("../../data/samples/Escritorio.prj"));
+// The shipped sample project in the source tree.
+const QString kSample = QStringLiteral(LUMIVAR_DATA_DIR "/samples/Escritorio.prj");
 
 // Answers the next message box with `button`; records its text.
 void AnswerNextMessageBox(QMessageBox::StandardButton button, QString* text = nullptr)
