@@ -776,7 +776,9 @@ QWidget* TLuminDlg::BuildCostsPage()
         spin->setDecimals(fields[i].Decimals);
         spin->setSingleStep(fields[i].Step);
         neCustos[std::size_t(i)] = spin;
-        auto* label = new QLabel(tr(fields[i].Label) + QStringLiteral("  ") + QString::fromUtf8(fields[i].Unit), page);
+        // The money units name the currency the grid below shows: the locale's.
+        const QString unit = QString::fromUtf8(fields[i].Unit).replace(QStringLiteral("€"), QLocale().currencySymbol());
+        auto* label = new QLabel(tr(fields[i].Label) + QStringLiteral("  ") + unit, page);
         label->setBuddy(spin);
         const int row = 1 + i % 3;
         const int column = (i / 3) * 2;

@@ -318,6 +318,12 @@ private slots:
                  qPrintable(price));
         if (locale.country() == QLocale::UnitedStates)
             QCOMPARE(price, QStringLiteral("$1,234.50"));
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        const auto priceLabel = std::find_if(labels.begin(), labels.end(),
+                                             [&](const QLabel* l) { return l->buddy() == dialog.neCustos[0]; });
+        QVERIFY(priceLabel != labels.end());
+        QVERIFY2((*priceLabel)->text().endsWith("( " + locale.currencySymbol() + " )"),
+                 qPrintable((*priceLabel)->text()));
         // A figure typed in the locale's own writing is read as meant.
         QDoubleSpinBox* install = dialog.neCustos[1];
         install->selectAll();
