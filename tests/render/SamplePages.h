@@ -24,7 +24,7 @@ inline const QPointF TriangleCentreMm(60, 120); // well inside the triangle
 inline const QRectF EllipseMm(110, 80, 70, 50);
 inline const QRectF PictureMm(30, 170, 40, 40);
 inline const QRectF TurnedLabelMm(160, 160, 15, 90); // a label turned to read upwards
-inline const QRectF BlankMm(100, 230, 90, 50); // nothing is drawn here
+inline const QRectF BlankMm(20, 255, 170, 35); // nothing is drawn here
 
 inline std::vector<QPicture> Pages(int count = 3)
 {
