@@ -33,6 +33,8 @@ void TAmortiGrf::Paint()
 
     p->setPen(QPen(Qt::black, 0, Qt::SolidLine));
     p->setBrush(Qt::NoBrush);
+    // As many decimals as the time step needs (0.25, 0.05 years); money needs none more.
+    LabelDecimals = s.StepX < 0.5f ? 2 : s.StepX < 1 ? 1 : 0;
     DrawAxes(false, 4, 4, 0, 0, 0, 0, Qt::SolidLine, Qt::SolidLine, true, s.StepX, s.StepY);
 
     p->setPen(QPen(Qt::black, 0, Qt::SolidLine));

@@ -92,6 +92,7 @@ TCustosPage::TCustosPage(QWidget* parent) : QWidget(parent)
                              tr("Montagem"), tr("Energia KWh"), tr("Limpeza"), tr("Substituição")});
     m_refs->header()->setSectionsMovable(false); // the bands stay over their columns
     m_refs->header()->setSectionResizeMode(QHeaderView::Interactive);
+    m_refs->header()->setStretchLastSection(false);
     topLayout->addWidget(new BandHeader(m_refs, top));
     topLayout->addWidget(m_refs, 1);
 
@@ -100,6 +101,7 @@ TCustosPage::TCustosPage(QWidget* parent) : QWidget(parent)
     m_totals->setRootIsDecorated(false);
     m_totals->setHeaderLabels({tr("Referência"), tr("Custos")});
     m_totals->header()->setSectionsMovable(false);
+    m_totals->header()->setStretchLastSection(false);
     splitter->addWidget(top);
     splitter->addWidget(m_totals);
     splitter->setStretchFactor(0, 3);
@@ -154,6 +156,7 @@ void TCustosPage::UpdateCosts(const ProjectDocument& doc)
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
     }
     m_totals->resizeColumnToContents(0);
+    m_totals->resizeColumnToContents(1);
     QApplication::restoreOverrideCursor();
 }
 

@@ -21,6 +21,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace lumivar {
 
 namespace {
@@ -127,7 +129,11 @@ TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& ope
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }
-    m_rows->setMinimumWidth(175 + 135 + 135 + 4);
+    // The captions keep their column's width unless the font needs more.
+    m_rows->header()->setStretchLastSection(false);
+    m_rows->resizeColumnToContents(0);
+    m_rows->setColumnWidth(0, std::max(175, m_rows->columnWidth(0)));
+    m_rows->setMinimumWidth(m_rows->columnWidth(0) + 135 + 135 + 2 * m_rows->frameWidth() + 2);
     costsLayout->addWidget(m_rows, 1);
     m_pages->addTab(costs, tr("Projectos e custos"));
 
