@@ -12,6 +12,15 @@
 #include <optional>
 #include <string>
 
+#ifdef LUMIVAR_CLI_REPORTS
+#include "costs/PrnCustosComp.h"
+
+#include <QByteArray>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QString>
+#endif
+
 namespace lumivar::cli {
 namespace {
 
@@ -138,14 +147,16 @@ int RunCompare(const Args& args)
     }
     if (count != 2)
         return UsageError(kUsage);
+#ifndef LUMIVAR_CLI_REPORTS
     if (!out.empty()) {
-        std::fprintf(stderr, "compare: -o: the comparative-cost report cannot be written by this version yet\n");
+        std::fprintf(stderr, "compare: -o: this build has no report output (built without Qt)\n");
         return 2;
     }
-    const auto a = ReadProject("compare", paths[0]);
+#endif
+    auto a = ReadProject("compare", paths[0]);
     if (!a)
         return 1;
-    const auto b = ReadProject("compare", paths[1]);
+    auto b = ReadProject("compare", paths[1]);
     if (!b)
         return 1;
     const CostComparison c = CompareCosts(ProjectCosts(a->LuminaireRefs), ProjectCosts(b->LuminaireRefs));
@@ -154,6 +165,26 @@ int RunCompare(const Args& args)
                      (c.Outcome == ComparisonOutcome::ZeroTotalA ? paths[0] : paths[1]).c_str());
         return 1;
     }
+#ifdef LUMIVAR_CLI_REPORTS
+    if (!out.empty()) {
+        // Pages are painted with fonts: a GUI application without a screen.
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        int argc = 1;
+        char name[] = "lumivar-cli";
+        char* argv[] = {name, nullptr};
+        QGuiApplication app(argc, argv);
+        const auto shortName = [](const std::string& path) {
+            return QFileInfo(QString::fromStdString(path)).fileName();
+        };
+        QString error;
+        if (!WriteCostComparisonPdf({&*a, shortName(paths[0])}, {&*b, shortName(paths[1])}, QString::fromStdString(out),
+                                    &error)) {
+            std::fprintf(stderr, "compare: %s: %s\n", out.c_str(), error.toStdString().c_str());
+            return 1;
+        }
+    }
+#endif
     if (json) {
         JsonWriter w;
         w.BeginObject();

@@ -41,7 +41,9 @@ void TAmortiGrf::Paint()
     LineW(0, s.AcqA, s.EndX, s.EndA);
     LineW(0, s.AcqB, s.EndX, s.EndB);
 
-    p->setPen(QPen(Qt::red, 0, Qt::DotLine));
+    // One pixel wide rather than cosmetic: a cosmetic pen's dots are measured in the
+    // output device's units and merge into a solid line on a scaled printed picture.
+    p->setPen(QPen(Qt::red, 1, Qt::DotLine));
     LineW(s.PaybackX, 0, s.PaybackX, s.PaybackY);
 
     p->setPen(QPen(Qt::black, 0, Qt::SolidLine));
