@@ -373,7 +373,10 @@ private slots:
         QVERIFY(frame.menuBar()->isEnabled());
         for (const char* name : commands)
             QVERIFY2(frame.Action(QString::fromLatin1(name))->isEnabled(), name);
-        QVERIFY(!frame.Action(QStringLiteral("aConfPag"))->isEnabled()); // still pending
+        // Commands not built yet stay off whatever edit mode did.
+        for (const char* name : {"aConfPag", "aFolhas", "aMemDescr", "aPrevisao", "aImprimir"})
+            if (TMainForm::CommandPending(QString::fromLatin1(name)))
+                QVERIFY2(!frame.Action(QString::fromLatin1(name))->isEnabled(), name);
         project->Document().Modified = false;
     }
 
