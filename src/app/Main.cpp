@@ -11,6 +11,7 @@
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
+#include "reports/PageSetupDlg.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -71,10 +72,10 @@ QString LongHint(const QString& hint)
 bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{
-        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"),
-        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"),
-        QStringLiteral("aMemDescr"),   QStringLiteral("aValores"),  QStringLiteral("aTons"),
-        QStringLiteral("aIsolux"),     QStringLiteral("a3D"),       QStringLiteral("aSeccoes")};
+        QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"), QStringLiteral("aEnviaEmail"),
+        QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"), QStringLiteral("aMemDescr"),
+        QStringLiteral("aValores"),  QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
+        QStringLiteral("a3D"),       QStringLiteral("aSeccoes")};
     return pending.contains(name);
 }
 
@@ -228,7 +229,15 @@ void TMainForm::CreateActions()
     connect(MakeAction("aGravaComo", tr("Grava &Como..."), {},
                        tr("Grava o ficheiro de projecto corrente como um ficheiro em...")),
             &QAction::triggered, this, [this] { SaveProject(true); });
-    MakeAction("aConfPag", tr("C&onfigurar Página..."), {}, tr("Configuração da página que deseja para a impressão"));
+    connect(MakeAction("aConfPag", tr("C&onfigurar Página..."), {},
+                       tr("Configuração da página que deseja para a impressão")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject()) {
+                    if (TPageSetupDlg::Edit(p->Document().ReportPage, this))
+                        p->Document().Modified = true;
+                }
+                RefreshCommands();
+            });
     MakeAction("aFolhas", tr("Folhas de &Relatório..."), {},
                tr("Seleccionar e configurar as folhas de relatório que deseja imprimir"));
     MakeAction("aCriarPDF", tr("Criar &PDF..."), {}, tr("Criar PDF|Criar um ficheiro PDF com as folhas projecto"));

@@ -7,6 +7,7 @@
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
 #include "costs/CostsPage.h"
+#include "graphics/LocaleFormat.h"
 #include "graphics/MedidasWidget.h"
 #include "graphics/PlanWidget.h"
 #include "graphics/UnPlanoE.h"
@@ -986,7 +987,7 @@ void TProjMDIChild::UpdateSummary()
     const TResultadosCalculo& results = m_doc.ProjectData.Results;
     if (!results.DirectDone || !m_summary)
         return;
-    const auto number = [](double value) { return QString::number(value, 'f', 1); };
+    const auto number = [](double value) { return FormatFixed(value, 1); };
     const int rowOf[6] = {0, 1, 2, 3, 4, 6}; // by surface: ceiling, walls A..D, working plane
     for (int surface = 0; surface < 6; ++surface) {
         const TResultadoSuperficie& s = results.Surfaces[std::size_t(surface)];
