@@ -12,7 +12,9 @@ void Usage()
 {
     std::fputs("usage: lumivar-cli COMMAND ...\n"
                "  info FILE [--json]                            summary of a project or photometric file\n"
-               "  calc FILE.prj [-o OUT.prj] [--json] [--plain]  calculate and store the results\n"
+               "  calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]\n"
+               "                                                calculate and print the results; store them\n"
+               "                                                in OUT.prj, or back into FILE.prj with --write\n"
                "  point FILE.prj SURFACE A B                    direct illuminance at one point\n"
                "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
