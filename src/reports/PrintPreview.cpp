@@ -4,6 +4,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "project/ProjectDocument.h"
+#include "reports/PageFiles.h"
 #include "reports/PdfExport.h"
 #include "reports/ReportFonts.h"
 
@@ -120,12 +121,6 @@ TPrintPreview::TPrintPreview()
 }
 
 TPrintPreview::~TPrintPreview() = default;
-
-TPrintPreview::PictureExporter& TPrintPreview::PictureWriter()
-{
-    static PictureExporter writer;
-    return writer;
-}
 
 void TPrintPreview::BindProject(ProjectDocument& project)
 {
@@ -378,12 +373,34 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         WrittenFiles.append(name);
         return true;
     }
-    const PictureExporter& writer = PictureWriter();
-    if (!writer) {
-        LastError = QStringLiteral("Formato de ficheiro indisponível.");
+    const Result<QStringList> written =
+        lumivar::ExportPages(PagesInPictureUnits(Pages(), ImprimPag.PagePixels()), PageSizeMM(), fileName,
+                             static_cast<PageFileFormat>(format));
+    if (!written) {
+        LastError = QString::fromStdString(written.Message());
         return false;
     }
-    return writer(Pages(), PageSizeMM(), fileName.trimmed(), format, &WrittenFiles, &LastError);
+    WrittenFiles = *written;
+    return true;
+}
+
+std::vector<QPicture> PagesInPictureUnits(const std::vector<QPicture>& pages, QSize pagePixels)
+{
+    std::vector<QPicture> out;
+    out.reserve(pages.size());
+    for (const QPicture& page : pages) {
+        QPicture copy;
+        const double sx = copy.logicalDpiX() / TPagePrinter::Resolution;
+        const double sy = copy.logicalDpiY() / TPagePrinter::Resolution;
+        const QRectF target(0, 0, pagePixels.width() * sx, pagePixels.height() * sy);
+        {
+            QPainter painter(&copy);
+            TPagePrinter::DrawPicture(painter, page, target);
+        }
+        copy.setBoundingRect(target.toAlignedRect());
+        out.push_back(copy);
+    }
+    return out;
 }
 
 QImage ReportLogo()

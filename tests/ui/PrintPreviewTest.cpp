@@ -231,6 +231,36 @@ private slots:
         OutputHooks() = saved;
     }
 
+    void MailFormatChoiceSendsAtOnceAndStays()
+    {
+        LinesDocument doc;
+        doc.Lines = 180;
+        doc.ComposeReport();
+        const int pages = doc.PageCount();
+        QTemporaryDir dir;
+        ReportOutputHooks saved = OutputHooks();
+        OutputHooks().MailFolder = [&] { return dir.path(); };
+        QList<QStringList> sent;
+        OutputHooks().Mail = [&](const QStringList& files) {
+            for (const QString& f : files)
+                if (!QFile::exists(f)) // the mail program must still find them
+                    return false;
+            sent << files;
+            return true;
+        };
+        TPrintPreviewWindow window(doc);
+        window.ChooseMailFormat(FormatBmp);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].size(), pages);
+        QVERIFY(sent[0][0].endsWith(QStringLiteral("Lumivar Projecto001.bmp")));
+        window.SendMail(); // the button again: BMP again
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent[1][0].endsWith(QStringLiteral(".bmp")));
+        QVERIFY(SendByEmail(doc, nullptr, true)); // the project's direct e-mail: PDF
+        QCOMPARE(sent[2], QStringList{dir.filePath(QStringLiteral("Lumivar Projecto.pdf"))});
+        OutputHooks() = saved;
+    }
+
 private:
     static void EXPECT_TITLE(const QString& title) { QCOMPARE(title, QStringLiteral("Gravar como")); }
 };
