@@ -28,6 +28,14 @@ QString FromCp1252(const std::string& text)
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
 
+// The print-job title "%s relatório" with the project's name, or the program's name
+// for a document without one.
+QString JobTitle(const QString& projectName)
+{
+    return QStringLiteral("%s relatório")
+        .replace(QLatin1String("%s"), projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
+}
+
 QString Column(char align, double width)
 {
     return QLatin1Char(align) + QString::number(width, 'f', 2);
@@ -118,6 +126,7 @@ TPrintPreview::TPrintPreview()
     Logo = ReportLogo();
     ImprimPag.Font = TPagePrinter::PageFont(QStringLiteral("Courier New"), 10);
     ImprimPag.OnNewPage = [this] { DrawPageFrame(); };
+    ImprimPag.Title = JobTitle({});
 }
 
 TPrintPreview::~TPrintPreview() = default;
