@@ -6,6 +6,7 @@
 #include "app/SettingsBackend.h"
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
+#include "costs/UnCmpPrj.h"
 #include "graphics/PlanWidget.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
@@ -72,11 +73,10 @@ QString LongHint(const QString& hint)
 bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{
-        QStringLiteral("aFolhas"),    QStringLiteral("aCriarPDF"), QStringLiteral("aEnviaEmail"),
-        QStringLiteral("aPrevisao"),  QStringLiteral("aImprimir"), QStringLiteral("aMemDescr"),
-        QStringLiteral("aValores"),   QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
-        QStringLiteral("a3D"),        QStringLiteral("aSeccoes"),  QStringLiteral("aCustos"),
-        QStringLiteral("aCustosComp")};
+        QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"), QStringLiteral("aEnviaEmail"),
+        QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"), QStringLiteral("aMemDescr"),
+        QStringLiteral("aValores"),  QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
+        QStringLiteral("a3D"),       QStringLiteral("aSeccoes")};
     return pending.contains(name);
 }
 
@@ -299,9 +299,17 @@ void TMainForm::CreateActions()
                tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
     MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto"));
-    MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto"));
-    MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
-               tr("Custos comparativos|Comparação dos custos do projecto com outros projectos"));
+    connect(
+        MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto")),
+        &QAction::triggered, this, [this] {
+            if (TProjMDIChild* p = ActiveProject()) {
+                p->UpdateCosts();
+                p->ShowPage(TProjMDIChild::CostsPage);
+            }
+        });
+    connect(MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
+                       tr("Custos comparativos|Comparação dos custos do projecto com outros projectos")),
+            &QAction::triggered, this, [this] { TCustosComp::Execute(ActiveProject(), Projects(), this); });
     connect(MakeAction("aUndo", tr("&Anular"), QKeySequence(tr("Ctrl+Z")), tr("Anular acção")), &QAction::triggered,
             this, &TMainForm::Undo);
     connect(MakeAction("aRedo", tr("&Repetir"), QKeySequence(tr("Shift+Ctrl+Z")), tr("Repetir acção")),

@@ -41,6 +41,7 @@ enum : quint32 {
     EmrStretchDibits = 81,
     EmrExtCreateFontIndirectW = 82,
     EmrExtTextOutW = 84,
+    EmrExtCreatePen = 95,
 };
 
 constexpr quint32 StockWhiteBrush = 0x80000000;
@@ -521,9 +522,39 @@ private:
             width = m_statePen.widthF() <= 1 ? 0 : m_statePen.widthF() * DeviceDpi / 600.0; // printer dots
         else
             width = m_statePen.widthF() * std::sqrt(std::abs(m_transform.determinant()));
+        const int deviceWidth = int(std::lround(std::min(width, 1e6)));
         Record body(0);
-        body.U32(style).I32(int(std::lround(std::min(width, 1e6)))).I32(0).U32(ColorRef(m_statePen.color()));
-        Realise(m_pen, EmrCreatePen, body.Finish().mid(8));
+        if (deviceWidth == 0) { // a hairline
+            body.U32(style).I32(0).I32(0).U32(ColorRef(m_statePen.color()));
+            Realise(m_pen, EmrCreatePen, body.Finish().mid(8));
+            return true;
+        }
+        // A wide pen keeps Qt's ends and corners (square ends and bevelled corners by default).
+        style |= 0x00010000; // geometric
+        switch (m_statePen.capStyle()) {
+        case Qt::FlatCap:
+            style |= 0x200;
+            break;
+        case Qt::SquareCap:
+            style |= 0x100;
+            break;
+        default:
+            break; // round
+        }
+        switch (m_statePen.joinStyle()) {
+        case Qt::MiterJoin:
+        case Qt::SvgMiterJoin:
+            style |= 0x2000;
+            break;
+        case Qt::BevelJoin:
+            style |= 0x1000;
+            break;
+        default:
+            break; // round
+        }
+        body.U32(0).U32(0).U32(0).U32(0); // no bitmap
+        body.U32(style).U32(quint32(deviceWidth)).U32(0).U32(ColorRef(m_statePen.color())).U32(0).U32(0);
+        Realise(m_pen, EmrExtCreatePen, body.Finish().mid(8));
         return true;
     }
 

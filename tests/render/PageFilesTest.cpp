@@ -155,7 +155,7 @@ TEST(PageFiles, MetafilePagesHoldEveryKindOfDrawing)
 
     const EmfRecords emf = ParseEmf(data);
     for (quint32 type : {3u /*polygon*/, 4u /*polyline*/, 42u /*ellipse*/, 81u /*picture*/, 82u /*font*/, 84u /*text*/,
-                         38u /*pen*/, 39u /*brush*/, 37u /*select*/, 40u /*delete*/})
+                         95u /*wide pen*/, 39u /*brush*/, 37u /*select*/, 40u /*delete*/})
         EXPECT_GT(emf.Count.count(type), 0u) << "record type " << type;
 
     // Shapes sit where the page put them, in hundredths of a millimetre.
