@@ -32,7 +32,9 @@ inline std::vector<QPicture> Pages(int count = 3)
     for (int n = 0; n < count; ++n) {
         QPicture& page = pages[static_cast<size_t>(n)];
         QPainter p(&page);
-        const double u = page.logicalDpiX() / 25.4; // picture units per millimetre
+        // Laid out in 0.1 mm units, with the picture's bounds the page, as the composer does.
+        const double u = 10;
+        page.setBoundingRect(QRect(0, 0, int(PageMm.width() * u), int(PageMm.height() * u)));
         p.scale(u, u);
         p.setRenderHint(QPainter::Antialiasing);
 
