@@ -90,12 +90,6 @@ public:
     QString DocumentTitle() const;
     QString DocumentAuthor() const;
 
-    // How picture formats are written; set by the output module when it is linked in.
-    using PictureExporter =
-        std::function<bool(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& fileName, int format,
-                           QStringList* written, QString* error)>;
-    static PictureExporter& PictureWriter();
-
 protected:
     // Draws sheet number `sheet` of the project report. The sheet contents come with the
     // report sheets; until then a sheet is an empty framed page.
@@ -112,6 +106,10 @@ private:
     void DrawHeaderTable(int logoHeight);
     void DrawFootLines();
 };
+
+// The pages redrawn in the units a picture measures in when nothing else is said (its
+// logical resolution), which is what the picture-file writers expect.
+std::vector<QPicture> PagesInPictureUnits(const std::vector<QPicture>& pages, QSize pagePixels);
 
 // The program's logo as drawn on the report pages.
 QImage ReportLogo();
