@@ -189,6 +189,7 @@ public:
         m_records.clear();
         m_recordCount = 0;
         m_handles.assign(1, true); // index 0 is reserved
+        m_maxHandles = 1;
         m_pen = m_brush = m_font = Slot{};
         m_textColor = 0;
         m_fillMode = Alternate;
