@@ -6,10 +6,14 @@
 #include "app/SettingsBackend.h"
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
+#include "costs/UnCmpPrj.h"
+#include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
+#include "reports/MailHandoff.h"
+#include "reports/PageSetupDlg.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,11 +74,10 @@ QString LongHint(const QString& hint)
 bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{
-        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),    QStringLiteral("aCriarPDF"),
-        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),  QStringLiteral("aImprimir"),
-        QStringLiteral("aMemDescr"),   QStringLiteral("aValores"),   QStringLiteral("aTons"),
-        QStringLiteral("aIsolux"),     QStringLiteral("a3D"),        QStringLiteral("aSeccoes"),
-        QStringLiteral("aCustos"),     QStringLiteral("aCustosComp")};
+        QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"), QStringLiteral("aEnviaEmail"),
+        QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"), QStringLiteral("aMemDescr"),
+        QStringLiteral("aValores"),  QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
+        QStringLiteral("a3D"),       QStringLiteral("aSeccoes")};
     return pending.contains(name);
 }
 
@@ -86,6 +89,9 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     setCentralWidget(m_mdi);
     ChooseSchemeColours();
     m_mdi->setBackground(m_schemeColours[5]);
+
+    // Attachments of earlier e-mails, left for the mail program to read, go once old.
+    MailHandoff().CleanUp();
 
     CreateActions();
     CreateMenus();
@@ -196,7 +202,7 @@ QAction* TMainForm::MakeAction(const char* name, const QString& caption, const Q
     action->setToolTip(ShortHint(hint));
     action->setStatusTip(LongHint(hint));
     if (CommandPending(action->objectName())) {
-        action->setToolTip(ShortHint(hint) + QStringLiteral(" — ") + tr("ainda não disponível nesta versão"));
+        action->setToolTip(PendingHint(ShortHint(hint)));
         action->setProperty("lumivarPending", true);
     }
     m_actions.insert(action->objectName(), action);
@@ -228,7 +234,15 @@ void TMainForm::CreateActions()
     connect(MakeAction("aGravaComo", tr("Grava &Como..."), {},
                        tr("Grava o ficheiro de projecto corrente como um ficheiro em...")),
             &QAction::triggered, this, [this] { SaveProject(true); });
-    MakeAction("aConfPag", tr("C&onfigurar Página..."), {}, tr("Configuração da página que deseja para a impressão"));
+    connect(MakeAction("aConfPag", tr("C&onfigurar Página..."), {},
+                       tr("Configuração da página que deseja para a impressão")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject()) {
+                    if (TPageSetupDlg::Edit(p->Document().ReportPage, this))
+                        p->Document().Modified = true;
+                }
+                RefreshCommands();
+            });
     MakeAction("aFolhas", tr("Folhas de &Relatório..."), {},
                tr("Seleccionar e configurar as folhas de relatório que deseja imprimir"));
     MakeAction("aCriarPDF", tr("Criar &PDF..."), {}, tr("Criar PDF|Criar um ficheiro PDF com as folhas projecto"));
@@ -286,9 +300,17 @@ void TMainForm::CreateActions()
                tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
     MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto"));
-    MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto"));
-    MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
-               tr("Custos comparativos|Comparação dos custos do projecto com outros projectos"));
+    connect(
+        MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto")),
+        &QAction::triggered, this, [this] {
+            if (TProjMDIChild* p = ActiveProject()) {
+                p->UpdateCosts();
+                p->ShowPage(TProjMDIChild::CostsPage);
+            }
+        });
+    connect(MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
+                       tr("Custos comparativos|Comparação dos custos do projecto com outros projectos")),
+            &QAction::triggered, this, [this] { TCustosComp::Execute(ActiveProject(), Projects(), this); });
     connect(MakeAction("aUndo", tr("&Anular"), QKeySequence(tr("Ctrl+Z")), tr("Anular acção")), &QAction::triggered,
             this, &TMainForm::Undo);
     connect(MakeAction("aRedo", tr("&Repetir"), QKeySequence(tr("Shift+Ctrl+Z")), tr("Repetir acção")),
@@ -633,7 +655,10 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
     sub->setGeometry(TProjMDIChild::Placement(int(open.size()) + 1, client.isEmpty() ? QSize(800, 600) : client));
     connect(window, &TProjMDIChild::CommandsChanged, this, &TMainForm::RefreshCommands);
     connect(window, &TProjMDIChild::ZoomStateChanged, this, &TMainForm::UpdateZoomControls);
-    connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateBarsForEditMode);
+    connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateMenuItems);
+    window->ProjectsFolder = [this] { return m_projectsFolder; };
+    connect(window, &TProjMDIChild::ProjectsFolderChosen, this,
+            [this](const QString& folder) { m_projectsFolder = folder; });
     connect(window, &TProjMDIChild::Closed, this, [this](const QString& fileName) {
         AddRecentFile(fileName);
         // The window leaves the area once its close is done.
@@ -658,6 +683,9 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
         QCoreApplication::processEvents();
         if (!window->OpenProject(text)) {
             delete sub;
+            // A file that does not open is not offered again.
+            m_recent.Remove(QDir::toNativeSeparators(QFileInfo(text).absoluteFilePath()).toStdString());
+            UpdateRecentMenu();
             UpdateMenuItems();
             return nullptr;
         }
@@ -710,16 +738,26 @@ void TMainForm::UpdateMenuItems()
     m_zoomBarToggle->setChecked(m_zoomBar->isVisibleTo(this));
     m_statusBarToggle->setChecked(statusBar()->isVisibleTo(this));
     UpdateZoomControls();
-    UpdateBarsForEditMode();
     RefreshCommands();
 }
 
 void TMainForm::UpdateBarsForEditMode()
 {
+    // While the data page is edited only its "Ok" and "Cancela" lead on: the menu bar,
+    // the toolbars and every command's shortcut are off until edit mode ends.
     const TProjMDIChild* project = ActiveProject();
     const bool editing = project && project->IsEditing();
+    menuBar()->setEnabled(!editing);
     for (QToolBar* bar : {m_mainBar, m_projectBar, m_zoomBar})
         bar->setEnabled(!editing);
+    // Commands with a rule of their own were just set by it (m_allowed); the others are
+    // always on and come back here.
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (editing)
+            it.value()->setEnabled(false);
+        else if (!m_allowed.contains(it.key()))
+            it.value()->setEnabled(!CommandPending(it.key()));
+    }
 }
 
 void TMainForm::UpdateZoomControls()
@@ -734,11 +772,12 @@ void TMainForm::UpdateZoomControls()
         m_zoomSlider->setValue(project->ZoomPercent());
     }
     m_zoomLabel->setText(QStringLiteral("%1%").arg(m_zoomSlider->value()));
-    // The zoom applies to the plan: its controls work while the plan page is shown.
+    // The zoom applies to the plan: its controls work while the plan page is shown, and
+    // the track bar only while "Zoom" is ticked.
     const bool enabled = project && project->ZoomControlsEnabled();
     m_zoomCheck->setEnabled(enabled);
-    m_zoomSlider->setEnabled(enabled);
-    m_zoomLabel->setEnabled(enabled);
+    m_zoomSlider->setEnabled(enabled && project->ZoomActive());
+    m_zoomLabel->setEnabled(enabled && project->ZoomActive());
 }
 
 void TMainForm::RefreshCommands()
@@ -778,6 +817,7 @@ void TMainForm::UpdateTbActions()
     for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes", "aCustos", "aCustosComp", "aCriarPDF",
                              "aEnviaEmail", "aPrevisao", "aImprimir"})
         set(name, valid);
+    UpdateBarsForEditMode();
 }
 
 void TMainForm::NewProject()
@@ -796,10 +836,10 @@ void TMainForm::OpenProjectDialog()
 
 void TMainForm::OpenChosenFile(const QString& path)
 {
-    NewProjectWindow(path, false);
     m_projectsFolder = QFileInfo(path).absolutePath();
-    // The path goes to the top of the list even when the file did not open.
-    AddRecentFile(path);
+    // Only a file that opened goes to the top of the list.
+    if (NewProjectWindow(path, false))
+        AddRecentFile(path);
 }
 
 void TMainForm::CloseProject()
@@ -812,15 +852,17 @@ void TMainForm::CloseProject()
 
 void TMainForm::SaveProject(bool askName)
 {
-    // The open dialog starts where the last project was saved.
-    if (TProjMDIChild* p = ActiveProject(); p && p->SaveProject(askName))
-        m_projectsFolder = QFileInfo(p->FileName()).absolutePath();
+    // A name chosen in the save dialog moves the projects folder (ProjectsFolderChosen).
+    if (TProjMDIChild* p = ActiveProject())
+        p->SaveProject(askName);
     RefreshCommands();
 }
 
 void TMainForm::EditPreferences()
 {
-    TPreferenciasDlg::Edit(AppPreferences(), this);
+    if (TPreferenciasDlg::Edit(AppPreferences(), this))
+        for (TProjMDIChild* p : Projects())
+            p->PreferencesChanged();
 }
 
 void TMainForm::Undo()

@@ -42,6 +42,7 @@ namespace lumivar {
 class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
+class TCustosPage;
 class TUndoRedoList;
 struct CalculationJob;
 
@@ -121,6 +122,9 @@ public:
     // Plan page and zoom.
     PlanWidget* Plan() const { return m_plan; }
     void FitPlan();
+    // Takes the preferences the window's pages follow (the dimension marks' minimum)
+    // and redraws what they change.
+    void PreferencesChanged();
     bool ZoomActive() const { return m_doc.ZoomActive; }
     int ZoomPercent() const { return m_doc.ZoomPercent; }
     void SetZoomActive(bool active);
@@ -155,6 +159,7 @@ public:
     QWidget* ResultsClientPanel() const { return m_resultsClient; }
     QTreeWidget* ResultsStatistics() const { return m_resultsStats; }
     QToolBar* Options3D() const { return m_options3D; }
+    TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
     enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
@@ -170,6 +175,9 @@ public:
     std::function<void(const QString& text)> ShowWarning;
     std::function<void(const QString& text)> ShowInformation;
     std::function<QMessageBox::StandardButton(const QString& question)> AskSaveChanges;
+    // The folder the save dialog starts in: the frame's projects folder; by default the
+    // preference's.
+    std::function<QString()> ProjectsFolder;
     // The save dialog: the path chosen (an existing file already confirmed), or empty.
     std::function<QString(const QString& suggestedPath)> AskSaveName;
     // The picture dialog: the path chosen, or empty.
@@ -187,6 +195,8 @@ signals:
     // The window is closing: the main window adds fileName (when not empty) to the
     // recent files.
     void Closed(const QString& fileName);
+    // A project was saved under a name chosen in the save dialog, in this folder.
+    void ProjectsFolderChosen(const QString& folder);
     // The pop-up menu asked for a result view.
     void ResultViewRequested(TProjMDIChild::ResultView view);
     // The current page's sheet is to be previewed (true) or printed (false).
@@ -259,6 +269,7 @@ private:
     double m_keptH = 0, m_keptV = 0;
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
+    TCustosPage* m_costs = nullptr;
     QLabel* m_resultsTitle = nullptr;
     QWidget* m_resultsClient = nullptr;
     QTreeWidget* m_resultsStats = nullptr;
