@@ -383,8 +383,7 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         return true;
     }
     const Result<QStringList> written =
-        lumivar::ExportPages(PagesInPictureUnits(Pages(), ImprimPag.PagePixels()), PageSizeMM(), fileName,
-                             static_cast<PageFileFormat>(format));
+        lumivar::ExportPages(Pages(), PageSizeMM(), fileName, static_cast<PageFileFormat>(format));
     if (!written) {
         LastError = QString::fromStdString(written.Message());
         return false;
