@@ -43,6 +43,7 @@ class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
 class ResultsPage;
+class TCustosPage;
 class TUndoRedoList;
 struct CalculationJob;
 
@@ -152,6 +153,7 @@ public:
     QTreeWidget* SummaryList() const { return m_summary; }
     // The results page: it hosts the result views, their legend and statistics.
     lumivar::ResultsPage* Results() const { return m_results; }
+    TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
     enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
@@ -263,6 +265,7 @@ private:
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
     lumivar::ResultsPage* m_results = nullptr;
+    TCustosPage* m_costs = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators
     QAction* m_previewItem = nullptr;
