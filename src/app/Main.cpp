@@ -71,10 +71,10 @@ QString LongHint(const QString& hint)
 
 bool TMainForm::CommandPending(const QString& name)
 {
-    static const QSet<QString> pending{
-        QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"), QStringLiteral("aEnviaEmail"),
-        QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"), QStringLiteral("aMemDescr"),
-        QStringLiteral("aIsolux"),   QStringLiteral("a3D")};
+    static const QSet<QString> pending{QStringLiteral("aFolhas"),     QStringLiteral("aCriarPDF"),
+                                       QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),
+                                       QStringLiteral("aImprimir"),   QStringLiteral("aMemDescr"),
+                                       QStringLiteral("aIsolux"),     QStringLiteral("a3D")};
     return pending.contains(name);
 }
 

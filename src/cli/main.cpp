@@ -33,8 +33,8 @@ int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
     const std::map<std::string, int (*)(const Args&)> commands{
-        {"info", RunInfo},   {"calc", RunCalc},       {"point", RunPoint},
-        {"lumen", RunLumen}, {"costs", RunCosts},     {"compare", RunCompare},
+        {"info", RunInfo},   {"calc", RunCalc},   {"point", RunPoint},
+        {"lumen", RunLumen}, {"costs", RunCosts}, {"compare", RunCompare},
 #ifdef LUMIVAR_CLI_VIEW
         {"view", RunView},
 #endif
