@@ -15,5 +15,6 @@ int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
 int RunCosts(const Args& args); // costs FILE.prj [--json]
 int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]
+int RunView(const Args& args); // view FILE.prj --mode MODE ... (built with Qt only)
 
 } // namespace lumivar::cli

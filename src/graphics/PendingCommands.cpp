@@ -9,8 +9,10 @@ bool IsPending(PendingCommand command)
 {
     switch (command) {
     case PendingCommand::PagePrinting: // needs the report composer
-    case PendingCommand::ResultViews: // needs the result views
+    case PendingCommand::Charts3D: // needs the 3D charts
         return true;
+    case PendingCommand::ResultViews:
+        return false;
     }
     return false;
 }

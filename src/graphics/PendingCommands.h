@@ -12,7 +12,8 @@ namespace lumivar {
 
 enum class PendingCommand {
     PagePrinting, // "Ver Antes" and "Imprimir página" of the plan and the result pages
-    ResultViews, // the result views of the results page's menu
+    ResultViews, // the values, tone-scale and section views of the results page's menu
+    Charts3D, // the isolux lines and the 3D surface of that menu
 };
 
 bool IsPending(PendingCommand command);

@@ -42,6 +42,7 @@ namespace lumivar {
 class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
+class ResultsPage;
 class TCustosPage;
 class TUndoRedoList;
 struct CalculationJob;
@@ -153,12 +154,8 @@ public:
     bool PageVisible(Page page) const;
     bool PageEnabled(Page page) const;
     QTreeWidget* SummaryList() const { return m_summary; }
-    // The results page's parts the result views use: the title, the panel that hosts
-    // a view, the small list of minimum, average and maximum, and "Opções 3D".
-    QLabel* ResultsTitle() const { return m_resultsTitle; }
-    QWidget* ResultsClientPanel() const { return m_resultsClient; }
-    QTreeWidget* ResultsStatistics() const { return m_resultsStats; }
-    QToolBar* Options3D() const { return m_options3D; }
+    // The results page: it hosts the result views, their legend and statistics.
+    lumivar::ResultsPage* Results() const { return m_results; }
     TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
@@ -167,6 +164,12 @@ public:
     // page: the view items only on the results page, where the two print items need a
     // view; elsewhere the print items are enabled.
     QMenu* PageMenu();
+    // Whether a result view can be opened now (valid results, no calculation running).
+    bool ResultViewAvailable(ResultView view) const;
+    // Asks for the view's options and builds it on the results page; false when the
+    // user cancelled or there is nothing to show. Isolux and 3D are announced through
+    // ResultViewRequested.
+    bool OpenResultView(ResultView view);
     // The report sheet of the current page: 1 data and summary, 2 plan, 18 results
     // without a view, 20 costs.
     int CurrentPageSheet() const;
@@ -197,7 +200,7 @@ signals:
     void Closed(const QString& fileName);
     // A project was saved under a name chosen in the save dialog, in this folder.
     void ProjectsFolderChosen(const QString& folder);
-    // The pop-up menu asked for a result view.
+    // A result view not built here (isolux, 3D) was asked for.
     void ResultViewRequested(TProjMDIChild::ResultView view);
     // The current page's sheet is to be previewed (true) or printed (false).
     void PagePrintRequested(int sheet, bool preview);
@@ -269,11 +272,8 @@ private:
     double m_keptH = 0, m_keptV = 0;
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
+    lumivar::ResultsPage* m_results = nullptr;
     TCustosPage* m_costs = nullptr;
-    QLabel* m_resultsTitle = nullptr;
-    QWidget* m_resultsClient = nullptr;
-    QTreeWidget* m_resultsStats = nullptr;
-    QToolBar* m_options3D = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators
     QAction* m_previewItem = nullptr;

@@ -494,18 +494,21 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
-    // Until the report composer and the result views exist, every item is off and
-    // says why instead of doing nothing.
+    // Until the report composer and the 3D charts exist, their items are off and say
+    // why instead of doing nothing; the plane views open.
     h.Window.ShowPage(TProjMDIChild::SummaryPage);
     QCOMPARE(visibleTexts(),
              (QStringList{QStringLiteral("Ver A&ntes (off)"), QStringLiteral("&Imprimir página (off)")}));
     QCOMPARE(h.Window.CurrentPageSheet(), 1);
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
     QCOMPARE(visibleTexts().size(), 7);
+    const QStringList live{QStringLiteral("&Valores iluminância..."), QStringLiteral("&Escala de tons..."),
+                           QStringLiteral("&Secções...")};
     for (QAction* a : h.Window.PageMenu()->actions())
         if (a->isVisible() && !a->isSeparator()) {
-            QVERIFY(!a->isEnabled());
-            QVERIFY2(a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
+            QCOMPARE(a->isEnabled(), live.contains(a->text()));
+            if (!a->isEnabled())
+                QVERIFY2(a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
         }
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
