@@ -70,11 +70,9 @@ QString LongHint(const QString& hint)
 bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{
-        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),    QStringLiteral("aCriarPDF"),
-        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),  QStringLiteral("aImprimir"),
-        QStringLiteral("aMemDescr"),   QStringLiteral("aValores"),   QStringLiteral("aTons"),
-        QStringLiteral("aIsolux"),     QStringLiteral("a3D"),        QStringLiteral("aSeccoes"),
-        QStringLiteral("aCustos"),     QStringLiteral("aCustosComp")};
+        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"),
+        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"),
+        QStringLiteral("aMemDescr"),   QStringLiteral("aCustos"),   QStringLiteral("aCustosComp")};
     return pending.contains(name);
 }
 
@@ -275,17 +273,27 @@ void TMainForm::CreateActions()
         &QAction::triggered, this, &TMainForm::RunCalculation);
     MakeAction("aMemDescr", tr("&Memória Descritiva"), {},
                tr("Visualização e edição da memória descritiva do projecto activo"));
-    MakeAction("aValores", tr("&Valores de Iluminância..."), {},
-               tr("Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto"));
-    MakeAction("aTons", tr("&Escala de Tons..."), {},
-               tr("Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do "
-                  "projecto"));
+    const auto openView = [this](TProjMDIChild::ResultView view) {
+        return [this, view] {
+            if (TProjMDIChild* p = ActiveProject())
+                p->OpenResultView(view);
+            RefreshCommands();
+        };
+    };
+    connect(MakeAction("aValores", tr("&Valores de Iluminância..."), {},
+                       tr("Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto")),
+            &QAction::triggered, this, openView(TProjMDIChild::ValuesView));
+    connect(MakeAction("aTons", tr("&Escala de Tons..."), {},
+                       tr("Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos "
+                          "planos do projecto")),
+            &QAction::triggered, this, openView(TProjMDIChild::TonesView));
     MakeAction("aIsolux", tr("&Linhas Isolux"), {},
                tr("Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto"));
     MakeAction("a3D", tr("Representação em &3D"), {},
                tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
-    MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
-               tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto"));
+    connect(MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
+                       tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto")),
+            &QAction::triggered, this, openView(TProjMDIChild::SectionsView));
     MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto"));
     MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
                tr("Custos comparativos|Comparação dos custos do projecto com outros projectos"));

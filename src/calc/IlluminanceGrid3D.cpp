@@ -6,13 +6,10 @@
 
 namespace lumivar {
 
-TResultadoSuperficie WorkPlaneStats(const TDadosProjecto& project)
+PlaneStats WorkPlaneStats(const TDadosProjecto& project)
 {
-    TResultadoSuperficie s = project.Results.Surfaces[WorkPlane];
-    s.Minimum += s.Indirect;
-    s.Average += s.Indirect;
-    s.Maximum += s.Indirect;
-    return s;
+    const TResultadoSuperficie& s = project.Results.Surfaces[WorkPlane];
+    return {s.Minimum + s.Indirect, s.MinX, s.MinY, s.Average + s.Indirect, s.Maximum + s.Indirect, s.MaxX, s.MaxY};
 }
 
 Result<IlluminanceGrid3D> ComputeIlluminanceGrid3D(const TDadosProjecto& project,
@@ -71,7 +68,8 @@ std::vector<IsoluxLevel> IsoluxLevels(const IlluminanceGrid3D& grid, const TOpco
         IsoluxLevel& level = levels[j];
         if (automatic) {
             level.Value = proposed[j];
-            level.Colour = ToneColour(tones, level.Value);
+            const ToneRgb rgb = ToneColour(tones, level.Value);
+            level.Colour = std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16;
         } else {
             level.Value = options->Levels[j];
             level.Colour = options->Colours[j] & 0xFFFFFFu;

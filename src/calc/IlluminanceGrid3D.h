@@ -6,7 +6,7 @@
 #include "base/Result.h"
 #include "calc/CalculationProgress.h"
 #include "calc/IsoluxContours.h"
-#include "calc/ToneScale.h"
+#include "calc/PlaneGrid.h"
 #include "project/DadosProjecto.h"
 #include "project/ObjectoLuminaria.h"
 
@@ -35,7 +35,7 @@ struct IlluminanceGrid3D {
 
 // The working plane's stored statistics with its uniform indirect part added to the
 // minimum, average and maximum (positions as stored).
-TResultadoSuperficie WorkPlaneStats(const TDadosProjecto& project);
+PlaneStats WorkPlaneStats(const TDadosProjecto& project);
 
 // Evaluates the grid: point (m, t) at x = m Length / nX, y = t Width / nY, its value
 // the direct illuminance of the working plane there plus the plane's Indirect. Counts

@@ -13,6 +13,8 @@
 #include "photometry/UnLumDlg.h"
 #include "project/ProjectFile.h"
 #include "project/UndoRedoList.h"
+#include "views/Chart3DHost.h"
+#include "views/ResultsPage.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -627,76 +629,16 @@ int TProjMDIChild::FirstWindowState()
 
 QWidget* TProjMDIChild::BuildResultsPage()
 {
-    auto* page = new QWidget(m_pages);
-    page->setObjectName(QStringLiteral("ResultsPage"));
-    auto* layout = new QGridLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-
-    m_resultsTitle = new QLabel(page);
-    m_resultsTitle->setObjectName(QStringLiteral("ResultsTitle"));
-    QFont titleFont(QStringLiteral("Arial"));
-    titleFont.setPixelSize(15);
-    titleFont.setBold(true);
-    m_resultsTitle->setFont(titleFont);
-    m_resultsTitle->setAlignment(Qt::AlignCenter);
-    m_resultsTitle->setMinimumHeight(28);
-    layout->addWidget(m_resultsTitle, 0, 0, 1, 3);
-
-    // The views are built in the client panel by the result commands.
-    m_resultsClient = new QWidget(page);
-    m_resultsClient->setObjectName(QStringLiteral("ResultsClient"));
-    layout->addWidget(m_resultsClient, 1, 0);
-    layout->setColumnStretch(0, 1);
-    layout->setRowStretch(1, 1);
-
-    // "Opções 3D", shown with the 3D charts.
-    m_options3D = new QToolBar(tr("Opções 3D"), page);
-    m_options3D->setObjectName(QStringLiteral("Options3D"));
-    m_options3D->setOrientation(Qt::Vertical);
-    auto* mouseModes = new QActionGroup(m_options3D);
-    const std::pair<QString, QString> modes[] = {
-        {tr("Rodar"), tr("Rodar|Rodar a representação 3D nos diversos eixos")},
-        {tr("Mover"), tr("Mover")},
-        {tr("Zoom"), tr("Zoom")},
-    };
-    for (const auto& [caption, hint] : modes) {
-        QAction* action = m_options3D->addAction(caption);
-        action->setCheckable(true);
-        action->setToolTip(hint.section(QLatin1Char('|'), 0, 0));
-        action->setStatusTip(hint.section(QLatin1Char('|'), 1));
-        mouseModes->addAction(action);
-    }
-    for (const QString& caption : {tr("Níveis"), tr("Mostra a 2D"), tr("Linhas Isolux")})
-        m_options3D->addAction(caption)->setCheckable(caption != tr("Linhas Isolux"));
-    m_options3D->addSeparator();
-    for (const QString& caption : {tr("Superfície 3D"), tr("Contorno")})
-        m_options3D->addAction(caption)->setCheckable(true);
-    m_options3D->hide();
-    layout->addWidget(m_options3D, 1, 1);
-
-    // The right panel: the grid's minimum, average and maximum, and the legend below.
-    auto* right = new QWidget(page);
-    right->setObjectName(QStringLiteral("ResultsRight"));
-    right->setMinimumWidth(150);
-    auto* rightLayout = new QVBoxLayout(right);
-    m_resultsStats = new QTreeWidget(right);
-    m_resultsStats->setObjectName(QStringLiteral("ResultsStats"));
-    m_resultsStats->setRootIsDecorated(false);
-    m_resultsStats->setHeaderLabels({tr("Ilumin."), tr("Lux")});
-    for (const QString& row : {tr("Mín."), tr("Média"), tr("Máx.")})
-        new QTreeWidgetItem(m_resultsStats, QStringList{row});
-    m_resultsStats->setFixedHeight(90);
-    rightLayout->addWidget(m_resultsStats);
-    rightLayout->addStretch(1);
-    auto* button3D = new QWidget(right);
-    button3D->setObjectName(QStringLiteral("Button3DPanel"));
-    auto* buttonLayout = new QHBoxLayout(button3D);
-    buttonLayout->addWidget(new QPushButton(tr("Vista 3D"), button3D)); // has no behaviour
-    button3D->hide();
-    rightLayout->addWidget(button3D);
-    layout->addWidget(right, 1, 2);
-    return page;
+    m_results = new lumivar::ResultsPage(m_pages);
+    m_results->SetProgressBar(m_progressBar);
+    m_chart3D = new lumivar::Chart3DHost(m_results);
+    m_chart3D->SetProgressBar(m_progressBar);
+    connect(m_results, &lumivar::ResultsPage::GridComputed, this, &TProjMDIChild::UpdateSurfaceExtremes);
+    connect(m_results, &lumivar::ResultsPage::ViewBuilt, this, [this] {
+        m_doc.Modified = true;
+        emit CommandsChanged();
+    });
+    return m_results;
 }
 
 void TProjMDIChild::BuildPageMenu()
@@ -709,9 +651,9 @@ void TProjMDIChild::BuildPageMenu()
         {tr("&Representação 3D"), SurfaceView},
     };
     for (const auto& [caption, view] : views)
-        m_viewItems << m_pageMenu->addAction(caption, this, [this, view] { emit ResultViewRequested(view); });
+        m_viewItems << m_pageMenu->addAction(caption, this, [this, view] { OpenResultView(view); });
     m_viewItems << m_pageMenu->addSeparator();
-    m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { emit ResultViewRequested(SectionsView); });
+    m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { OpenResultView(SectionsView); });
     m_viewItems << m_pageMenu->addSeparator();
     m_previewItem =
         m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PagePrintRequested(CurrentPageSheet(), true); });
@@ -723,9 +665,11 @@ void TProjMDIChild::BuildPageMenu()
 QMenu* TProjMDIChild::PageMenu()
 {
     const bool results = CurrentPage() == ResultsPage;
-    const bool viewShown = false; // no result view is built yet
+    const bool viewShown = m_results->HasView();
     for (QAction* item : m_viewItems)
         item->setVisible(results);
+    for (int view = ValuesView; view <= SectionsView; ++view)
+        m_viewItems[view < SectionsView ? view : view + 1]->setEnabled(ResultViewAvailable(ResultView(view)));
     m_previewItem->setEnabled(!results || viewShown);
     m_printItem->setEnabled(!results || viewShown);
     return m_pageMenu;
@@ -740,7 +684,7 @@ int TProjMDIChild::CurrentPageSheet() const
     case PlanPage:
         return 2;
     case ResultsPage:
-        return 18;
+        return m_results->ViewSheet();
     case CostsPage:
         return 20;
     }
@@ -1023,7 +967,42 @@ void TProjMDIChild::UpdateCosts()
 
 void TProjMDIChild::FreeResultViews()
 {
-    // No result view is built yet; nothing to free.
+    if (m_results)
+        m_results->FreeViews();
+}
+
+bool TProjMDIChild::ResultViewAvailable(ResultView view) const
+{
+    return HasValidResults() && !IsCalculating() && view >= ValuesView && view <= SectionsView;
+}
+
+bool TProjMDIChild::OpenResultView(ResultView view)
+{
+    if (!ResultViewAvailable(view))
+        return false;
+    ShowPage(ResultsPage);
+    bool shown = false;
+    switch (view) {
+    case ValuesView:
+        shown = m_results->OpenValues(m_doc);
+        break;
+    case TonesView:
+        shown = m_results->OpenTones(m_doc);
+        break;
+    case SectionsView:
+        shown = m_results->OpenSections(m_doc);
+        break;
+    case IsoluxView:
+    case SurfaceView:
+        m_chart3D->Open(m_doc, view == SurfaceView, AppPreferences().Chart3DPointsX, AppPreferences().Chart3DPointsY);
+        shown = true;
+        break;
+    default:
+        emit ResultViewRequested(view);
+        break;
+    }
+    emit CommandsChanged();
+    return shown;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1253,6 +1232,8 @@ void TProjMDIChild::LuminairesPlaced()
 void TProjMDIChild::SetProgressBar(QProgressBar* bar)
 {
     m_progressBar = bar;
+    m_results->SetProgressBar(bar);
+    m_chart3D->SetProgressBar(bar);
 }
 
 bool TProjMDIChild::RunCalculation()

@@ -42,6 +42,8 @@ namespace lumivar {
 class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
+class Chart3DHost;
+class ResultsPage;
 class TUndoRedoList;
 struct CalculationJob;
 
@@ -149,12 +151,9 @@ public:
     bool PageVisible(Page page) const;
     bool PageEnabled(Page page) const;
     QTreeWidget* SummaryList() const { return m_summary; }
-    // The results page's parts the result views use: the title, the panel that hosts
-    // a view, the small list of minimum, average and maximum, and "Opções 3D".
-    QLabel* ResultsTitle() const { return m_resultsTitle; }
-    QWidget* ResultsClientPanel() const { return m_resultsClient; }
-    QTreeWidget* ResultsStatistics() const { return m_resultsStats; }
-    QToolBar* Options3D() const { return m_options3D; }
+    // The results page: it hosts the result views, their legend and statistics.
+    lumivar::ResultsPage* Results() const { return m_results; }
+    lumivar::Chart3DHost* Chart3D() const { return m_chart3D; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
     enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
@@ -162,6 +161,12 @@ public:
     // page: the view items only on the results page, where the two print items need a
     // view; elsewhere the print items are enabled.
     QMenu* PageMenu();
+    // Whether a result view can be opened now (valid results, no calculation running).
+    bool ResultViewAvailable(ResultView view) const;
+    // Asks for the view's options and builds it on the results page; false when the
+    // user cancelled or there is nothing to show. The isolux lines and the 3D surface
+    // ask nothing and compute their grid on a worker.
+    bool OpenResultView(ResultView view);
     // The report sheet of the current page: 1 data and summary, 2 plan, 18 results
     // without a view, 20 costs.
     int CurrentPageSheet() const;
@@ -187,7 +192,7 @@ signals:
     // The window is closing: the main window adds fileName (when not empty) to the
     // recent files.
     void Closed(const QString& fileName);
-    // The pop-up menu asked for a result view.
+    // A result view not built here (isolux, 3D) was asked for.
     void ResultViewRequested(TProjMDIChild::ResultView view);
     // The current page's sheet is to be previewed (true) or printed (false).
     void PagePrintRequested(int sheet, bool preview);
@@ -259,10 +264,8 @@ private:
     double m_keptH = 0, m_keptV = 0;
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
-    QLabel* m_resultsTitle = nullptr;
-    QWidget* m_resultsClient = nullptr;
-    QTreeWidget* m_resultsStats = nullptr;
-    QToolBar* m_options3D = nullptr;
+    lumivar::ResultsPage* m_results = nullptr;
+    lumivar::Chart3DHost* m_chart3D = nullptr; // the 3D charts on the results page
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators
     QAction* m_previewItem = nullptr;

@@ -46,7 +46,7 @@ void TIluminChart3D::SetData(TDadosProjecto* project, std::span<const TObjectoLu
     }
 }
 
-bool TIluminChart3D::Prepare(TResultadoSuperficie& stats)
+bool TIluminChart3D::Prepare(PlaneStats& stats)
 {
     m_grid = {};
     m_levels.clear();
@@ -58,7 +58,7 @@ bool TIluminChart3D::Prepare(TResultadoSuperficie& stats)
     if (stats.Maximum == 0) {
         return false;
     }
-    m_tones = MakeToneScale(0, ToneMaximum(*m_project, WorkPlane));
+    m_tones = MakeToneScale(0, ToneMaximum(m_project->Results, WorkPlane));
     m_view.Camera.DepthPercent = DepthPercentFor(m_project->Length, m_project->Width);
     return true;
 }
@@ -77,7 +77,7 @@ void TIluminChart3D::SetGrid(IlluminanceGrid3D grid)
     RebuildLevels();
 }
 
-Status TIluminChart3D::Compute(int nX, int nY, TResultadoSuperficie& stats, CalculationProgress* progress)
+Status TIluminChart3D::Compute(int nX, int nY, PlaneStats& stats, CalculationProgress* progress)
 {
     if (!Prepare(stats)) {
         return Done{};
@@ -281,7 +281,8 @@ void TIluminChart3D::PaintSurface(QPainter& painter, const QRectF& area) const
         const double mean = (m_grid.At(cell.M, cell.T) + m_grid.At(cell.M + 1, cell.T) +
                              m_grid.At(cell.M + 1, cell.T + 1) + m_grid.At(cell.M, cell.T + 1)) /
                             4;
-        const QColor tone = ColourOf(ToneColour(m_tones, mean));
+        const ToneRgb rgb = ToneColour(m_tones, mean);
+        const QColor tone(rgb.R, rgb.G, rgb.B);
         if (m_view.WireFrame) {
             painter.setPen(QPen(Shaded(tone, 0.75), 0));
             painter.setBrush(Qt::NoBrush);

@@ -7,7 +7,6 @@
 
 #include "calc/Chart3DView.h"
 #include "calc/IlluminanceGrid3D.h"
-#include "calc/ToneScale.h"
 #include "project/DadosProjecto.h"
 #include "project/ObjectoLuminaria.h"
 
@@ -42,13 +41,13 @@ public:
     // The first steps of computing: the statistics shown beside the chart (the working
     // plane's stored ones with its indirect part), the tone scale and the box's depth.
     // Returns false when the plane has no light: the chart then stays empty.
-    bool Prepare(TResultadoSuperficie& stats);
+    bool Prepare(PlaneStats& stats);
     // Takes a grid computed for the project (possibly on another thread) and draws
     // the isolux lines through it.
     void SetGrid(IlluminanceGrid3D grid);
     // Prepare, evaluate the grid of nX x nY intervals here, SetGrid. Fails only when
     // cancelled; a plane without light succeeds with an empty chart.
-    Status Compute(int nX, int nY, TResultadoSuperficie& stats, CalculationProgress* progress = nullptr);
+    Status Compute(int nX, int nY, PlaneStats& stats, CalculationProgress* progress = nullptr);
     const IlluminanceGrid3D& Grid() const { return m_grid; }
 
     // Shows the surface with the project's surface view, or the isolux lines with the

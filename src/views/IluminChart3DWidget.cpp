@@ -42,14 +42,14 @@ IluminChart3DWidget::~IluminChart3DWidget()
     m_chart.SaveView();
 }
 
-TResultadoSuperficie IluminChart3DWidget::Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires,
-                                                int nX, int nY, bool surfaceMode)
+PlaneStats IluminChart3DWidget::Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX,
+                                      int nY, bool surfaceMode)
 {
     StopWorker();
     m_project = project;
     m_surfaceMode = surfaceMode;
     m_chart.SetData(project, luminaires);
-    TResultadoSuperficie stats;
+    PlaneStats stats;
     if (!m_chart.Prepare(stats)) {
         m_chart.Build(surfaceMode);
         update();

@@ -31,8 +31,8 @@ public:
     // which writes its view back into it): statistics at once, the grid of nX x nY
     // intervals on a worker thread, then the surface or the isolux lines. Returns the
     // statistics; Built follows when the grid is in (at once for a plane without light).
-    TResultadoSuperficie Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
-                               bool surfaceMode);
+    PlaneStats Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
+                     bool surfaceMode);
     bool Busy() const { return m_worker != nullptr; }
     // Stops a running computation; the chart stays empty and Built(false) follows.
     void Cancel();

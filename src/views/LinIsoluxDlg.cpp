@@ -128,7 +128,7 @@ void TLinIsoluxDlg::LoadOptions(const TOpcoesIsolux& options)
 
 void TLinIsoluxDlg::SetLimits(const TDadosProjecto& project)
 {
-    const TResultadoSuperficie stats = WorkPlaneStats(project);
+    const PlaneStats stats = WorkPlaneStats(project);
     m_min = stats.Minimum;
     m_max = stats.Maximum;
     m_hasLimits = true;

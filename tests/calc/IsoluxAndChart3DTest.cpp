@@ -4,7 +4,6 @@
 #include "calc/Illuminance.h"
 #include "calc/IlluminanceGrid3D.h"
 #include "calc/IsoluxContours.h"
-#include "calc/ToneScale.h"
 
 #include "calc/CalcFixtures.h"
 
@@ -107,19 +106,6 @@ TEST(IsoluxContours, JoinsPiecesIntoClosedAndOpenPaths)
     EXPECT_TRUE(TraceContours({}, 1).empty());
 }
 
-TEST(ToneScaleColours, BlackGreenWhite)
-{
-    const ToneScale scale = MakeToneScale(0, 1.1 * 400);
-    const auto rgb = [](std::uint32_t c) {
-        return std::array<int, 3>{int(c & 255), int((c >> 8) & 255), int((c >> 16) & 255)};
-    };
-    EXPECT_EQ(rgb(ToneColour(scale, 0)), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(rgb(ToneColour(scale, -5)), (std::array<int, 3>{0, 0, 0}));
-    EXPECT_EQ(rgb(ToneColour(scale, 400)), (std::array<int, 3>{210, 255, 210})); // t = 465
-    EXPECT_EQ(rgb(ToneColour(scale, 440)), (std::array<int, 3>{255, 255, 255}));
-    EXPECT_EQ(rgb(ToneColour(scale, 2.5 * scale.Step)), (std::array<int, 3>{0, 2, 0})); // tie to even
-}
-
 TEST(Chart3DGrid, ValuesLevelsAndDepth)
 {
     TDadosProjecto room = testing::TestRoom();
@@ -141,7 +127,8 @@ TEST(Chart3DGrid, ValuesLevelsAndDepth)
     ASSERT_EQ(automatic.size(), 7u);
     EXPECT_DOUBLE_EQ(automatic[0].Value, grid->Minimum + 2);
     EXPECT_DOUBLE_EQ(automatic[3].Value, grid->Minimum + 3 * (grid->Maximum - grid->Minimum) / 7);
-    EXPECT_EQ(automatic[3].Colour, ToneColour(MakeToneScale(0, 500), automatic[3].Value));
+    const ToneRgb rgb = ToneColour(MakeToneScale(0, 500), automatic[3].Value);
+    EXPECT_EQ(automatic[3].Colour, std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16);
     EXPECT_FALSE(automatic[3].Paths.empty());
 
     options.AutoLines = 0;

@@ -57,7 +57,7 @@ TEST(IluminChart3D, FlatIsoluxLinesLieOnThePlanInTheirColours)
     project.Results.Surfaces[WorkPlane].Maximum = 500;
     TIluminChart3D chart;
     chart.SetData(&project, {});
-    TResultadoSuperficie stats;
+    PlaneStats stats;
     ASSERT_TRUE(chart.Prepare(stats));
     EXPECT_EQ(chart.View().Camera.DepthPercent, 60);
     chart.SetGrid(GridOf(10, 6, 20, 12, [](double x, double y) { return 500 - 8 * std::hypot(x - 5, y - 3) * 5; }));
@@ -119,7 +119,7 @@ TEST(IluminChart3D, PlaneWithoutLightGivesAnEmptyChart)
     TDadosProjecto project = testing::TestRoom();
     TIluminChart3D chart;
     chart.SetData(&project, {});
-    TResultadoSuperficie stats;
+    PlaneStats stats;
     ASSERT_TRUE(chart.Compute(30, 30, stats));
     EXPECT_TRUE(chart.Grid().Empty());
     chart.Build(true);

@@ -36,7 +36,7 @@ private slots:
             IluminChart3DWidget widget;
             widget.resize(600, 400);
             QSignalSpy built(&widget, &IluminChart3DWidget::Built);
-            const TResultadoSuperficie stats = widget.Start(&project, m_doc.Luminaires, 30, 30, true);
+            const PlaneStats stats = widget.Start(&project, m_doc.Luminaires, 30, 30, true);
             QCOMPARE(stats.Maximum,
                      project.Results.Surfaces[WorkPlane].Maximum + project.Results.Surfaces[WorkPlane].Indirect);
             QVERIFY(built.wait(20000));

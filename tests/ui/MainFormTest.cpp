@@ -227,8 +227,9 @@ private slots:
         QVERIFY(allowed(needResults));
         QVERIFY(frame.CommandAllowed(QStringLiteral("aCalculo")));
         QCOMPARE(frame.ModifiedPanel()->text(), QStringLiteral("Modificado"));
-        // The result views themselves are still to come.
-        QVERIFY(!frame.Action(QStringLiteral("aValores"))->isEnabled());
+        // Every result view opens now.
+        for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes"})
+            QVERIFY(frame.Action(QString::fromLatin1(name))->isEnabled());
 
         // The last window closes: back to no project.
         project->Document().Modified = false;

@@ -1,0 +1,273 @@
+#include "calc/PlaneGrid.h"
+
+#include "calc/CalculationProgress.h"
+#include "calc/GridEvaluator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace lumivar {
+
+ToneScale MakeToneScale(double min, double max)
+{
+    ToneScale scale;
+    scale.Min = min;
+    scale.Max = max;
+    scale.Step = (max - min) / 512;
+    if (scale.Step == 0) {
+        scale.Step = (1.1 * max - 0.9 * min) / 512;
+    } else if (scale.Step < 0.001) {
+        scale.Step *= 10;
+    }
+    // A surface without any light (both ends 0) would divide by zero: every value
+    // is then at the bottom of the scale.
+    if (!(scale.Step > 0) || !std::isfinite(scale.Step)) {
+        scale.Step = 1;
+    }
+    return scale;
+}
+
+ToneRgb ToneColour(const ToneScale& scale, double value)
+{
+    // nearbyint rounds in the default mode: to nearest, ties to even.
+    const double t = std::nearbyint((value - scale.Min) / scale.Step);
+    if (!(t >= 0)) {
+        return {0, 0, 0};
+    }
+    if (t <= 255) {
+        return {0, int(t), 0};
+    }
+    const int light = int(std::min(t - 255, 255.0));
+    return {light, 255, light};
+}
+
+double ToneMaximum(const TResultadosCalculo& results, int surface)
+{
+    if (surface < 0 || surface > 5) {
+        return 0;
+    }
+    const TResultadoSuperficie& s = results.Surfaces[std::size_t(surface)];
+    return 1.1 * (s.Maximum + s.Indirect);
+}
+
+SurfaceExtent SurfaceExtentOf(const TDadosProjecto& project, int surface)
+{
+    switch (surface) {
+    case Ceiling:
+    case WorkPlane:
+        return {project.Length, project.Width};
+    case WallA:
+    case WallC:
+        return {project.Width, project.Height};
+    case WallB:
+    case WallD:
+        return {project.Length, project.Height};
+    default:
+        return {};
+    }
+}
+
+GridArea ViewGridArea(const TDadosProjecto& project, int surface, bool workAreaOnly)
+{
+    const SurfaceExtent extent = SurfaceExtentOf(project, surface);
+    if (surface == WorkPlane) {
+        if (project.WorkArea != 0 && workAreaOnly) {
+            return {project.WorkAreaX1, project.WorkAreaY1, project.WorkAreaX2 - project.WorkAreaX1,
+                    project.WorkAreaY2 - project.WorkAreaY1};
+        }
+        if (project.Margin > 0) {
+            return {project.Margin, project.Margin, project.Length - 2 * project.Margin,
+                    project.Width - 2 * project.Margin};
+        }
+    }
+    return {0, 0, extent.X, extent.Y};
+}
+
+bool ViewInitStats(const TDadosProjecto& project, int surface, bool workAreaOnly)
+{
+    return (surface == WorkPlane && project.Margin > 0) || workAreaOnly;
+}
+
+double SurfaceB(int surface, float extentX, float x)
+{
+    return surface == WallC || surface == WallD ? double(extentX - x) : double(x);
+}
+
+namespace {
+
+// Turns a cancel flag into the evaluator's progress hook.
+class CancelHook : public CalculationProgress {
+public:
+    explicit CancelHook(const std::atomic<bool>* cancel) : m_cancel(cancel) {}
+    bool Report(std::int64_t, std::int64_t) override
+    {
+        return m_cancel == nullptr || !m_cancel->load(std::memory_order_relaxed);
+    }
+
+private:
+    const std::atomic<bool>* m_cancel;
+};
+
+// Rows per block: about 32 thousand points, enough work for every core and small
+// enough that a picture grows visibly and a cancel is felt at once.
+int RowsPerBlock(int pointsX, int pointsY)
+{
+    return std::clamp(32768 / std::max(pointsX, 1), 1, std::max(pointsY, 1));
+}
+
+} // namespace
+
+PlaneGrid::PlaneGrid(const TDadosProjecto& project, const PlaneGridSpec& spec)
+    : m_spec(spec), m_extentX(SurfaceExtentOf(project, spec.Surface).X),
+      m_indirect(spec.Surface >= 0 && spec.Surface <= 5 ? project.Results.Surfaces[std::size_t(spec.Surface)].Indirect
+                                                        : 0.0)
+{
+    m_spec.PointsX = std::max(m_spec.PointsX, 0);
+    m_spec.PointsY = std::max(m_spec.PointsY, 0);
+    m_values.assign(std::size_t(m_spec.PointsX) * std::size_t(m_spec.PointsY), 0.0);
+}
+
+Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                          const std::atomic<bool>* cancel, int threads)
+{
+    const int nx = m_spec.PointsX;
+    const int ny = m_spec.PointsY;
+    if (nx == 0 || ny == 0) {
+        return Done{};
+    }
+    if (m_spec.Kind == 1) {
+        std::fill(m_values.begin(), m_values.end(), m_indirect);
+        m_rowsDone.store(ny, std::memory_order_release);
+        return Done{};
+    }
+    const double added = m_spec.Kind == 2 ? m_indirect : 0.0;
+
+    std::vector<double> b(std::size_t(nx), 0.0);
+    for (int k = 0; k < nx; ++k) {
+        b[std::size_t(k)] = SurfaceB(m_spec.Surface, m_extentX, m_spec.CellX(k));
+    }
+    const GridEvaluator evaluator(project, luminaires);
+    CancelHook hook(cancel);
+    EvaluationOptions options;
+    options.Threads = threads;
+    options.Progress = &hook;
+
+    const int block = RowsPerBlock(nx, ny);
+    std::vector<double> a;
+    std::vector<double> values;
+    for (int i0 = m_rowsDone.load(std::memory_order_relaxed); i0 < ny; i0 += block) {
+        const int rows = std::min(block, ny - i0);
+        a.resize(std::size_t(rows));
+        for (int q = 0; q < rows; ++q) {
+            a[std::size_t(q)] = m_spec.CellY(i0 + q);
+        }
+        values.assign(std::size_t(rows) * std::size_t(nx), 0.0);
+        const GridRequest request{m_spec.Surface, a, b, values};
+        if (Status status = evaluator.Evaluate({&request, 1}, options); !status.Ok()) {
+            return status;
+        }
+        // The evaluator's rows run along B (our columns); ours run along A.
+        for (int q = 0; q < rows; ++q) {
+            double* row = &m_values[std::size_t(i0 + q) * std::size_t(nx)];
+            for (int k = 0; k < nx; ++k) {
+                row[k] = values[std::size_t(k) * std::size_t(rows) + std::size_t(q)] + added;
+            }
+        }
+        m_rowsDone.store(i0 + rows, std::memory_order_release);
+    }
+    return Done{};
+}
+
+PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int rows, bool initStats)
+{
+    const PlaneGridSpec& spec = grid.Spec();
+    PlaneStats stats;
+    if (spec.Surface < 0 || spec.Surface > 5) {
+        return stats;
+    }
+    const TResultadoSuperficie& s = results.Surfaces[std::size_t(spec.Surface)];
+    stats = {s.Minimum, s.MinX, s.MinY, s.Average, s.Maximum, s.MaxX, s.MaxY};
+    if (spec.Kind == 1) {
+        stats.Minimum = stats.Average = stats.Maximum = s.Indirect;
+    } else if (spec.Kind == 2) {
+        stats.Minimum += s.Indirect;
+        stats.Average += s.Indirect;
+        stats.Maximum += s.Indirect;
+    }
+    rows = std::clamp(rows, 0, spec.PointsY);
+    double sum = 0;
+    for (int i = 0; i < rows; ++i) {
+        for (int k = 0; k < spec.PointsX; ++k) {
+            const double v = grid.Value(k, i);
+            sum += v;
+            const float x = spec.CellX(k);
+            const float y = spec.CellY(i);
+            if (initStats && i == 0 && k == 0) {
+                stats.Minimum = stats.Maximum = v;
+                stats.MinX = stats.MaxX = x;
+                stats.MinY = stats.MaxY = y;
+            } else if (v < stats.Minimum) {
+                stats.Minimum = v;
+                stats.MinX = x;
+                stats.MinY = y;
+            } else if (v > stats.Maximum) {
+                stats.Maximum = v;
+                stats.MaxX = x;
+                stats.MaxY = y;
+            }
+        }
+    }
+    const long long count = (long long)rows * spec.PointsX;
+    if (initStats && count > 0) {
+        stats.Average = sum / double(count);
+    }
+    return stats;
+}
+
+SectionCurves ComputeSectionCurves(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                                   int orientation, std::array<float, kSectionCount>& positions)
+{
+    SectionCurves out;
+    const bool across = orientation == 1;
+    out.Length = across ? project.Width : project.Length;
+    out.Spacing = out.Length / float(kSectionSamples - 1);
+    const float limit = across ? project.Length : project.Width;
+
+    const TResultadoSuperficie& plane = project.Results.Surfaces[WorkPlane];
+    out.Stats = {plane.Minimum + plane.Indirect, plane.MinX, plane.MinY, plane.Average + plane.Indirect,
+                 plane.Minimum + plane.Indirect, plane.MaxX, plane.MaxY};
+
+    std::array<double, kSectionSamples> samples{};
+    for (int k = 0; k < kSectionSamples; ++k) {
+        samples[std::size_t(k)] = double(float(k) * out.Spacing);
+    }
+    const GridEvaluator evaluator(project, luminaires);
+    for (int j = 0; j < kSectionCount; ++j) {
+        SectionCurve& curve = out.Curves[std::size_t(j)];
+        float& p = positions[std::size_t(j)];
+        curve.Present = p != 0;
+        if (!curve.Present) {
+            continue;
+        }
+        p = std::min(p, limit);
+        const double at = p;
+        std::array<double, kSectionSamples> values{};
+        // Orientation 0: A (plan y) fixed, B (plan x) along the section; 1 the other way.
+        const GridRequest request = across ? GridRequest{WorkPlane, samples, {&at, 1}, values}
+                                           : GridRequest{WorkPlane, {&at, 1}, samples, values};
+        (void)evaluator.Evaluate({&request, 1});
+        for (int k = 0; k < kSectionSamples; ++k) {
+            const double v = values[std::size_t(k)] + plane.Indirect;
+            curve.Distance[std::size_t(k)] = float(samples[std::size_t(k)]);
+            curve.Lux[std::size_t(k)] = v;
+            if (v < out.Stats.Minimum) {
+                out.Stats.Minimum = v;
+            } else if (v > out.Stats.Maximum) {
+                out.Stats.Maximum = v;
+            }
+        }
+    }
+    return out;
+}
+
+} // namespace lumivar

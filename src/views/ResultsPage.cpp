@@ -1,0 +1,466 @@
+#include "views/ResultsPage.h"
+
+#include "graphics/LocaleFormat.h"
+#include "project/ProjectDocument.h"
+#include "views/ResultWidgets.h"
+#include "views/UnIluDlg.h"
+#include "views/UnSecDlg.h"
+
+#include <QActionGroup>
+#include <QApplication>
+#include <QEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QThread>
+#include <QTimer>
+#include <QToolBar>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace lumivar {
+
+// A grid on its worker: the inputs it reads, the grid it fills, and the cancel flag.
+struct PlaneGridJob {
+    std::shared_ptr<const PlaneViewInputs> Inputs;
+    std::shared_ptr<PlaneGrid> Grid;
+    std::atomic<bool> Cancel{false};
+    QPointer<PlaneViewWidget> View;
+    bool InitStats = false;
+};
+
+namespace {
+
+constexpr int kStatsHeight = 90;
+
+QString SurfaceName(int surface)
+{
+    if (surface == Ceiling)
+        return ResultsPage::tr("Tecto");
+    if (surface == WorkPlane)
+        return ResultsPage::tr("Plano de trabalho");
+    return ResultsPage::tr("Parede %1").arg(QLatin1Char(char('A' + surface - 1)));
+}
+
+QString KindTitle(int kind)
+{
+    switch (kind) {
+    case 0:
+        return ResultsPage::tr("Iluminâncias directas");
+    case 1:
+        return ResultsPage::tr("Iluminâncias indirectas");
+    default:
+        return ResultsPage::tr("Iluminância");
+    }
+}
+
+GridExtremes ExtremesOf(const PlaneStats& s)
+{
+    return {s.Minimum, s.MinX, s.MinY, s.Maximum, s.MaxX, s.MaxY};
+}
+
+} // namespace
+
+ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("ResultsPage"));
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    m_title = new QLabel(this);
+    m_title->setObjectName(QStringLiteral("ResultsTitle"));
+    QFont titleFont(QStringLiteral("Arial"));
+    titleFont.setPixelSize(15);
+    titleFont.setBold(true);
+    m_title->setFont(titleFont);
+    m_title->setAlignment(Qt::AlignCenter);
+    m_title->setMinimumHeight(28);
+    layout->addWidget(m_title, 0, 0, 1, 3);
+
+    m_client = new QWidget(this);
+    m_client->setObjectName(QStringLiteral("ResultsClient"));
+    m_client->installEventFilter(this);
+    layout->addWidget(m_client, 1, 0);
+    layout->setColumnStretch(0, 1);
+    layout->setRowStretch(1, 1);
+
+    // "Opções 3D", shown with the 3D charts, which wire its buttons.
+    m_options3D = new QToolBar(tr("Opções 3D"), this);
+    m_options3D->setObjectName(QStringLiteral("Options3D"));
+    m_options3D->setOrientation(Qt::Vertical);
+    auto* mouseModes = new QActionGroup(m_options3D);
+    const std::pair<QString, QString> actions[] = {
+        {tr("Rodar"), tr("Rodar|Rodar a representação 3D nos diversos eixos")},
+        {tr("Mover"), tr("Mover|Mover a representação 3D")},
+        {tr("Zoom"), tr("Zoom|Ampliar ou reduzir a representação 3D")},
+        {tr("Níveis"), tr("Níveis|Linhas isolux por níveis")},
+        {tr("Mostra a 2D"), tr("Mostra a 2D|Mostra as linhas isolux em 2D")},
+        {tr("Linhas Isolux"), tr("Linhas Isolux|Níveis e cores das linhas isolux")},
+        {tr("Superfície 3D"), tr("Superfície 3D|Mostra a superfície 3D")},
+        {tr("Contorno"), tr("Contorno|Mostra a superfície 3D em contorno")},
+    };
+    const char* names[] = {"tbRodar",    "tbMover",        "tbZoom",       "tbNiveis",
+                           "tbMostra2D", "tbLinhasIsolux", "tbSuperficie", "tbContorno"};
+    for (int i = 0; i < 8; ++i) {
+        if (i == 6)
+            m_options3D->addSeparator();
+        QAction* action = m_options3D->addAction(actions[i].first);
+        action->setObjectName(QString::fromLatin1(names[i]));
+        action->setCheckable(i != 5);
+        action->setToolTip(actions[i].second.section(QLatin1Char('|'), 0, 0));
+        action->setStatusTip(actions[i].second.section(QLatin1Char('|'), 1));
+        if (i < 3)
+            mouseModes->addAction(action);
+    }
+    m_options3D->hide();
+    layout->addWidget(m_options3D, 1, 1);
+
+    m_right = new QWidget(this);
+    m_right->setObjectName(QStringLiteral("ResultsRight"));
+    m_right->setMinimumWidth(170);
+    m_right->installEventFilter(this);
+    m_stats = new QTreeWidget(m_right);
+    m_stats->setObjectName(QStringLiteral("ResultsStats"));
+    m_stats->setRootIsDecorated(false);
+    m_stats->setHeaderLabels({tr("Ilumin."), tr("Lux")});
+    for (const QString& row : {tr("Mín."), tr("Média"), tr("Máx.")}) {
+        auto* item = new QTreeWidgetItem(m_stats, QStringList{row});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    m_button3D = new QWidget(m_right);
+    m_button3D->setObjectName(QStringLiteral("Button3DPanel"));
+    auto* buttonLayout = new QHBoxLayout(m_button3D);
+    buttonLayout->setContentsMargins(4, 0, 4, 0);
+    buttonLayout->addWidget(new QPushButton(tr("Vista 3D"), m_button3D)); // has no behaviour
+    m_button3D->setFixedHeight(30);
+    m_button3D->hide();
+    layout->addWidget(m_right, 1, 2);
+
+    m_poll = new QTimer(this);
+    m_poll->setInterval(50);
+    connect(m_poll, &QTimer::timeout, this, &ResultsPage::PollGrid);
+
+    AskPlaneView = [this](ProjectDocument& doc, bool tones, int& surface) {
+        TDadosProjecto& data = doc.ProjectData;
+        TIluminanciasDlg dialog(tones, data.WorkArea != 0, this);
+        TVistaResultados& stored = tones ? data.TonesView : data.ValuesView;
+        dialog.SetSettings(stored, surface);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        stored = dialog.Settings();
+        surface = dialog.Surface();
+        return true;
+    };
+    AskSections = [this](ProjectDocument& doc) {
+        TSeccoesDlg dialog(this);
+        TOpcoesSeccoes& sections = doc.ProjectData.Sections;
+        dialog.Setup(doc.ProjectData, doc.Luminaires, sections.Plane, sections.Positions);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        sections.Plane = dialog.Orientation();
+        sections.Positions = dialog.Positions();
+        return true;
+    };
+}
+
+ResultsPage::~ResultsPage()
+{
+    CancelComputation();
+    WaitForComputation();
+}
+
+void ResultsPage::SetTitle(const QString& title)
+{
+    m_title->setText(title);
+}
+
+QString ResultsPage::Title() const
+{
+    return m_title->text();
+}
+
+void ResultsPage::ShowStats(const PlaneStats& stats)
+{
+    const double values[] = {stats.Minimum, stats.Average, stats.Maximum};
+    for (int row = 0; row < 3; ++row)
+        m_stats->topLevelItem(row)->setText(1, FormatFixed(values[row], 1));
+}
+
+void ResultsPage::ClearStats()
+{
+    for (int row = 0; row < 3; ++row)
+        m_stats->topLevelItem(row)->setText(1, QString());
+}
+
+void ResultsPage::HostView(QWidget* view, int sheet, int margin)
+{
+    if (m_view && m_view != view)
+        delete m_view;
+    m_view = view;
+    m_sheet = sheet;
+    m_viewMargin = margin;
+    view->setParent(m_client);
+    LayoutHosted();
+    view->show();
+}
+
+void ResultsPage::HostLegend(QWidget* legend, int heightLess)
+{
+    if (m_legend && m_legend != legend)
+        delete m_legend;
+    m_legend = legend;
+    m_legendHeightLess = heightLess;
+    legend->setParent(m_right);
+    LayoutHosted();
+    legend->show();
+}
+
+void ResultsPage::HostKeyPlan(QWidget* plan)
+{
+    if (m_keyPlan && m_keyPlan != plan)
+        delete m_keyPlan;
+    m_keyPlan = plan;
+    plan->setParent(m_right);
+    LayoutHosted();
+    plan->show();
+}
+
+void ResultsPage::FreeViews()
+{
+    emit AboutToFreeViews();
+    CancelComputation();
+    WaitForComputation();
+    delete m_view;
+    delete m_legend;
+    delete m_keyPlan;
+    m_sheet = kNoViewSheet;
+    m_title->clear();
+    ClearStats();
+    m_options3D->hide();
+    m_button3D->hide();
+}
+
+bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
+{
+    if ((watched == m_client || watched == m_right) && event->type() == QEvent::Resize)
+        LayoutHosted();
+    if (m_job && event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape) {
+        CancelComputation();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void ResultsPage::LayoutHosted()
+{
+    if (m_view)
+        m_view->setGeometry(m_client->rect().adjusted(m_viewMargin, m_viewMargin, -m_viewMargin, -m_viewMargin));
+    const int w = m_right->width();
+    const int h = m_right->height();
+    const int statsTop = h - kStatsHeight - 4;
+    m_stats->setGeometry(4, statsTop, w - 8, kStatsHeight);
+    const int buttonTop = statsTop - m_button3D->height();
+    m_button3D->setGeometry(0, buttonTop, w, m_button3D->height());
+    if (m_legend) {
+        const int less = m_legendHeightLess + (m_button3D->isVisible() ? 15 : 0);
+        m_legend->setGeometry(20, 20, std::max(w - 50, 1), std::max(h - less, 1));
+    }
+    if (m_keyPlan)
+        m_keyPlan->setGeometry(2, 6, std::max(w - 4, 1), std::max(w, 1));
+}
+
+// ---------------------------------------------------------------------------------------
+// Plane views
+
+int& ResultsPage::LastPlane(int kind)
+{
+    static int planes[2] = {WorkPlane, WorkPlane};
+    return planes[kind == 1 ? 1 : 0];
+}
+
+void ResultsPage::SetProgressBar(QProgressBar* bar)
+{
+    m_progressBar = bar;
+}
+
+PlaneViewWidget* ResultsPage::PlaneView() const
+{
+    return qobject_cast<PlaneViewWidget*>(m_view.data());
+}
+
+bool ResultsPage::OpenValues(ProjectDocument& doc)
+{
+    int surface = LastPlane(0);
+    if (!AskPlaneView(doc, false, surface))
+        return false;
+    LastPlane(0) = surface;
+    BuildPlaneView(doc, false, surface);
+    return HasView();
+}
+
+bool ResultsPage::OpenTones(ProjectDocument& doc)
+{
+    int surface = LastPlane(1);
+    if (!AskPlaneView(doc, true, surface))
+        return false;
+    LastPlane(1) = surface;
+    BuildPlaneView(doc, true, surface);
+    return HasView();
+}
+
+void ResultsPage::BuildPlaneView(ProjectDocument& doc, bool tones, int surface)
+{
+    FreeViews();
+    TDadosProjecto& data = doc.ProjectData;
+    TVistaResultados& settings = tones ? data.TonesView : data.ValuesView;
+    if (data.WorkArea == 0)
+        settings.WorkAreaOnly = 0;
+    emit ViewBuilt(); // the settings are stored
+    if (settings.PointsX < 1 || settings.PointsY < 1)
+        return;
+    const int maxPoints = tones ? 999 : 99;
+    const int pointsX = std::min<int>(settings.PointsX, maxPoints);
+    const int pointsY = std::min<int>(settings.PointsY, maxPoints);
+
+    auto inputs = std::make_shared<PlaneViewInputs>();
+    inputs->Project = data;
+    inputs->Luminaires = doc.Luminaires;
+    auto* view = new PlaneViewWidget(tones ? TResPlanoGrf::TonesMode : TResPlanoGrf::ValuesMode, inputs);
+    view->View().SetData(&view->Inputs()->Project, view->Inputs()->Luminaires, surface);
+    m_button3D->hide();
+    HostView(view, (tones ? kTonesSheet : kValuesSheet) + surface);
+    const int kind = std::clamp<int>(settings.IlluminanceKind, 0, 2);
+    SetTitle(KindTitle(kind) + QStringLiteral("  ") + SurfaceName(surface));
+    const bool workAreaOnly = settings.WorkAreaOnly != 0;
+    const bool showLuminaires = settings.ShowLuminaires != 0 && (surface == Ceiling || surface == WorkPlane);
+    StartGrid(view, kind, pointsX, pointsY, showLuminaires, workAreaOnly, ViewInitStats(data, surface, workAreaOnly));
+    if (tones) {
+        auto* legend = new LegendWidget;
+        legend->Legend().SetStyle(1, 0, false, true);
+        legend->Legend().SetRange(0, 0, ToneMaximum(data.Results, surface));
+        HostLegend(legend, 120);
+    }
+}
+
+void ResultsPage::StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires,
+                            bool workAreaOnly, bool initStats)
+{
+    m_job = std::make_unique<PlaneGridJob>();
+    m_job->Inputs = view->Inputs();
+    m_job->Grid = view->View().PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
+    m_job->View = view;
+    m_job->InitStats = initStats;
+    if (!m_job->Grid) {
+        m_job.reset();
+        return;
+    }
+    PlaneGridJob* job = m_job.get();
+    m_thread = QThread::create(
+        [job] { (void)job->Grid->Compute(job->Inputs->Project, job->Inputs->Luminaires, &job->Cancel); });
+    connect(m_thread, &QThread::finished, this, &ResultsPage::GridDone);
+    if (m_progressBar) {
+        m_progressBar->setRange(0, pointsY);
+        m_progressBar->setValue(0);
+        m_progressBar->show();
+    }
+    qApp->installEventFilter(this);
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    m_poll->start();
+    m_thread->start();
+}
+
+void ResultsPage::PollGrid()
+{
+    if (!m_job)
+        return;
+    if (m_progressBar)
+        m_progressBar->setValue(m_job->Grid->RowsDone());
+    if (PlaneViewWidget* view = m_job->View) {
+        ShowStats(view->View().TakeRows(m_job->InitStats));
+        view->update();
+    }
+}
+
+void ResultsPage::CancelComputation()
+{
+    if (m_job)
+        m_job->Cancel = true;
+}
+
+void ResultsPage::WaitForComputation()
+{
+    if (!m_thread)
+        return;
+    m_thread->wait();
+    GridDone();
+}
+
+void ResultsPage::GridDone()
+{
+    if (!m_thread)
+        return; // already taken
+    m_thread->wait();
+    m_thread->deleteLater();
+    m_thread = nullptr;
+    m_poll->stop();
+    qApp->removeEventFilter(this);
+    QApplication::restoreOverrideCursor();
+    if (m_progressBar) {
+        m_progressBar->setValue(0);
+        m_progressBar->hide();
+    }
+    const std::unique_ptr<PlaneGridJob> job = std::move(m_job);
+    PlaneViewWidget* view = job->View;
+    if (!view)
+        return;
+    const PlaneStats stats = view->View().TakeRows(job->InitStats);
+    ShowStats(stats);
+    view->update();
+    if (job->Grid->RowsDone() > 0)
+        emit GridComputed(view->View().Plane(), IlluminanceKind(view->View().Kind()), ExtremesOf(stats));
+}
+
+// ---------------------------------------------------------------------------------------
+// Sections
+
+bool ResultsPage::OpenSections(ProjectDocument& doc)
+{
+    if (!AskSections(doc))
+        return false;
+    return BuildSections(doc);
+}
+
+bool ResultsPage::BuildSections(ProjectDocument& doc)
+{
+    FreeViews();
+    TOpcoesSeccoes& sections = doc.ProjectData.Sections;
+    emit ViewBuilt(); // the positions are stored
+    const bool any = std::any_of(sections.Positions.begin(), sections.Positions.end(), [](float p) { return p != 0; });
+    if (!any)
+        return false;
+    auto inputs = std::make_shared<PlaneViewInputs>();
+    inputs->Project = doc.ProjectData;
+    inputs->Luminaires = doc.Luminaires;
+    auto* view = new PlaneViewWidget(TResPlanoGrf::SectionsMode, inputs);
+    view->View().SetSectionData(&view->Inputs()->Project, view->Inputs()->Luminaires, sections.Plane);
+    m_button3D->hide();
+    HostView(view, kSectionsSheet);
+    SetTitle(tr("Secções de Iluminância"));
+    const PlaneStats stats = view->View().ComputeSections(sections.Positions);
+    ShowStats(stats);
+
+    auto* plan = new KeyPlanWidget(20, 4, 12, 20);
+    plan->Plan().SetRoom(doc.ProjectData.Length, doc.ProjectData.Width);
+    plan->Plan().Luminaires = view->Inputs()->Luminaires;
+    plan->Plan().Positions = sections.Positions;
+    plan->Plan().Orientation = sections.Plane;
+    HostKeyPlan(plan);
+    emit ViewBuilt(); // clamped positions
+    return true;
+}
+
+} // namespace lumivar
