@@ -13,5 +13,6 @@ int RunInfo(const Args& args); // info FILE [--json]
 int RunCalc(const Args& args); // calc FILE.prj [-o OUT.prj] [--json] [--plain]
 int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
+int RunView(const Args& args); // view FILE.prj --mode MODE ... (built with Qt only)
 
 } // namespace lumivar::cli

@@ -14,7 +14,12 @@ void Usage()
                "  info FILE [--json]                            summary of a project or photometric file\n"
                "  calc FILE.prj [-o OUT.prj] [--json] [--plain]  calculate and store the results\n"
                "  point FILE.prj SURFACE A B                    direct illuminance at one point\n"
-               "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n",
+               "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
+#ifdef LUMIVAR_CLI_VIEW
+               "  view FILE.prj --mode MODE [--surface 0..5] [--points NX NY] [--kind direct|indirect|total]\n"
+               "       [-o OUT.png|OUT.svg] [--size W H] [--json]  a result picture or its numbers\n"
+#endif
+               ,
                stderr);
 }
 
@@ -24,7 +29,11 @@ int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
     const std::map<std::string, int (*)(const Args&)> commands{
-        {"info", RunInfo}, {"calc", RunCalc}, {"point", RunPoint}, {"lumen", RunLumen}};
+        {"info", RunInfo}, {"calc", RunCalc}, {"point", RunPoint}, {"lumen", RunLumen},
+#ifdef LUMIVAR_CLI_VIEW
+        {"view", RunView},
+#endif
+    };
     if (argc < 2) {
         Usage();
         return 2;

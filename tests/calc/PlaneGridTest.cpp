@@ -1,0 +1,203 @@
+#include "calc/PlaneGrid.h"
+#include "calc/CalcFixtures.h"
+#include "calc/Illuminance.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <vector>
+
+namespace lumivar {
+namespace {
+
+using testing::Place;
+using testing::TestRoom;
+using testing::UniformReference;
+
+TEST(ToneColour, BlackThroughGreenToWhite)
+{
+    // A surface whose stored maximum plus indirect part is 423 lux.
+    TResultadosCalculo results;
+    results.Surfaces[WorkPlane].Maximum = 400;
+    results.Surfaces[WorkPlane].Indirect = 23;
+    const ToneScale scale = MakeToneScale(0, ToneMaximum(results, WorkPlane));
+    struct Case {
+        double Lux;
+        ToneRgb Colour;
+    };
+    const Case cases[] = {
+        {0, {0, 0, 0}},
+        {-5, {0, 0, 0}},
+        {423, {210, 255, 210}}, // t = rnd(512 / 1.1) = 465
+        {1.1 * 423, {255, 255, 255}}, // t = 512
+        {5000, {255, 255, 255}},
+        {423 * 1.1 * 255 / 512, {0, 255, 0}}, // t = 255: pure green
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ToneColour(scale, c.Lux), c.Colour) << c.Lux << " lux";
+}
+
+TEST(ToneColour, TiesRoundToEvenAndDarkSurfacesStayBlack)
+{
+    const ToneScale scale{0, 512, 1};
+    EXPECT_EQ(ToneColour(scale, 2.5).G, 2);
+    EXPECT_EQ(ToneColour(scale, 3.5).G, 4);
+    // A surface without light: both ends of the scale 0, every value black, no NaN.
+    const ToneScale dark = MakeToneScale(0, 0);
+    EXPECT_GT(dark.Step, 0);
+    EXPECT_EQ(ToneColour(dark, 0), (ToneRgb{0, 0, 0}));
+}
+
+TEST(ViewGridArea, MarginAndWorkingArea)
+{
+    TDadosProjecto p = TestRoom();
+    p.Margin = 0.5f;
+    EXPECT_EQ(ViewGridArea(p, WorkPlane, false), (GridArea{0.5f, 0.5f, 9, 5}));
+    EXPECT_TRUE(ViewInitStats(p, WorkPlane, false));
+    // Walls and ceiling ignore the margin.
+    EXPECT_EQ(ViewGridArea(p, WallB, false), (GridArea{0, 0, 10, 3}));
+    EXPECT_EQ(ViewGridArea(p, Ceiling, false), (GridArea{0, 0, 10, 6}));
+    EXPECT_FALSE(ViewInitStats(p, Ceiling, false));
+    // The working area only when the project has one and the view asks for it.
+    p.WorkArea = 1;
+    p.WorkAreaX1 = 2;
+    p.WorkAreaY1 = 1;
+    p.WorkAreaX2 = 5;
+    p.WorkAreaY2 = 4;
+    EXPECT_EQ(ViewGridArea(p, WorkPlane, true), (GridArea{2, 1, 3, 3}));
+    EXPECT_EQ(ViewGridArea(p, WorkPlane, false), (GridArea{0.5f, 0.5f, 9, 5}));
+
+    PlaneGridSpec spec;
+    spec.PointsX = 9;
+    spec.PointsY = 5;
+    spec.Area = ViewGridArea(TestRoom(), WorkPlane, false);
+    EXPECT_FLOAT_EQ(spec.CellX(0), 0.5f / 9 * 10); // whole room: first centre half a cell in
+    spec.Area = {0.5f, 0.5f, 9, 5};
+    EXPECT_FLOAT_EQ(spec.CellX(0), 1.0f);
+    EXPECT_FLOAT_EQ(spec.CellY(0), 1.0f);
+}
+
+struct GridScene {
+    TDadosProjecto Project = TestRoom();
+    std::unique_ptr<TRefLuminaria> Ref = UniformReference(3000, 300);
+    std::vector<TObjectoLuminaria> Luminaires;
+    GridScene()
+    {
+        Project.Results.Surfaces[WallC].Indirect = 40;
+        Project.Results.Surfaces[WorkPlane].Indirect = 60;
+        // Off-centre, so that mirrored and unmirrored walls differ.
+        Luminaires = {Place(*Ref, 2, 1.5f, 2.9f), Place(*Ref, 7.5f, 4, 2.9f)};
+    }
+};
+
+TEST(PlaneGrid, ValuesAreThePointFunctionsWithWallsCAndDSeenFromInside)
+{
+    GridScene s;
+    for (int surface : {int(WallC), int(WorkPlane)}) {
+        PlaneGridSpec spec;
+        spec.Surface = surface;
+        spec.Kind = 2;
+        spec.PointsX = 23;
+        spec.PointsY = 7;
+        spec.Area = ViewGridArea(s.Project, surface, false);
+        PlaneGrid grid(s.Project, spec);
+        ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
+        ASSERT_TRUE(grid.Complete());
+        const float extentX = SurfaceExtentOf(s.Project, surface).X;
+        const double indirect = s.Project.Results.Surfaces[std::size_t(surface)].Indirect;
+        for (int i = 0; i < spec.PointsY; ++i)
+            for (int k = 0; k < spec.PointsX; ++k) {
+                const double b = surface == WallC ? extentX - spec.CellX(k) : spec.CellX(k);
+                const double expected = PointIlluminance(s.Project, s.Luminaires, surface, spec.CellY(i), b) + indirect;
+                EXPECT_NEAR(grid.Value(k, i), expected, 1e-7 * expected) << surface << ' ' << k << ' ' << i;
+            }
+    }
+    // On wall C the first column, near its left edge seen from inside, is computed at
+    // the far end of the wall's own coordinate, nearer the luminaire at y = 4.
+    PlaneGridSpec spec{WallC, 0, 30, 1, {0, 0, 6, 3}};
+    PlaneGrid wall(s.Project, spec);
+    ASSERT_TRUE(wall.Compute(s.Project, s.Luminaires).Ok());
+    const double far = PointIlluminance(s.Project, s.Luminaires, WallC, spec.CellY(0), 6 - double(spec.CellX(0)));
+    const double near = PointIlluminance(s.Project, s.Luminaires, WallC, spec.CellY(0), spec.CellX(0));
+    EXPECT_NEAR(wall.Value(0, 0), far, 1e-7 * far);
+    EXPECT_GT(std::abs(wall.Value(0, 0) - near), 1e-3 * far);
+}
+
+TEST(PlaneGrid, CancelKeepsTheRowsDone)
+{
+    GridScene s;
+    PlaneGridSpec spec{WorkPlane, 0, 50, 50, {0, 0, 10, 6}};
+    PlaneGrid grid(s.Project, spec);
+    std::atomic<bool> cancel{true};
+    EXPECT_FALSE(grid.Compute(s.Project, s.Luminaires, &cancel).Ok());
+    EXPECT_EQ(grid.RowsDone(), 0);
+    cancel = false;
+    EXPECT_TRUE(grid.Compute(s.Project, s.Luminaires, &cancel).Ok());
+    EXPECT_TRUE(grid.Complete());
+}
+
+TEST(GridStats, StoredResultsThenTheGridFirstMinimumKept)
+{
+    GridScene s;
+    TResultadoSuperficie& stored = s.Project.Results.Surfaces[WorkPlane];
+    stored = {300, 100, 1, 2, 900, 3, 4, 60};
+    // Indirect light only: every value the same.
+    PlaneGridSpec spec{WorkPlane, 1, 4, 3, {0.5f, 0.5f, 9, 5}};
+    PlaneGrid grid(s.Project, spec);
+    ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
+
+    // Without InitStats the stored (uniform) values stand and equal points change nothing.
+    const PlaneStats stored1 = GridStats(s.Project.Results, grid, 3, false);
+    EXPECT_EQ(stored1, (PlaneStats{60, 1, 2, 60, 60, 3, 4}));
+    // With InitStats the first point met (bottom row, first column) holds both extremes.
+    const PlaneStats init = GridStats(s.Project.Results, grid, 3, true);
+    EXPECT_EQ(init, (PlaneStats{60, spec.CellX(0), spec.CellY(0), 60, 60, spec.CellX(0), spec.CellY(0)}));
+
+    // Direct + indirect without InitStats: the stored values plus Indirect, then the grid.
+    PlaneGridSpec both{WorkPlane, 2, 10, 6, {0, 0, 10, 6}};
+    PlaneGrid g2(s.Project, both);
+    ASSERT_TRUE(g2.Compute(s.Project, s.Luminaires).Ok());
+    const PlaneStats st = GridStats(s.Project.Results, g2, 6, false);
+    EXPECT_DOUBLE_EQ(st.Average, 360);
+    double low = 160, high = 960;
+    for (double v : g2.Values()) {
+        low = std::min(low, v);
+        high = std::max(high, v);
+    }
+    EXPECT_DOUBLE_EQ(st.Minimum, low);
+    EXPECT_DOUBLE_EQ(st.Maximum, high);
+}
+
+TEST(SectionCurves, ClampWrittenBackAndStatistics)
+{
+    GridScene s;
+    TResultadoSuperficie& stored = s.Project.Results.Surfaces[WorkPlane];
+    stored.Minimum = 1e6; // above every sample: the samples set the minimum
+    stored.Average = 50;
+    std::array<float, kSectionCount> positions{3, 0, 9, 0, 6};
+    const SectionCurves c = ComputeSectionCurves(s.Project, s.Luminaires, 0, positions);
+    EXPECT_EQ(positions, (std::array<float, kSectionCount>{3, 0, 6, 0, 6})); // beyond the width: clamped
+    EXPECT_TRUE(c.Curves[0].Present);
+    EXPECT_FALSE(c.Curves[1].Present);
+    EXPECT_FLOAT_EQ(c.Spacing, 10.0f / 49);
+    EXPECT_FLOAT_EQ(c.Curves[0].Distance[49], 10);
+    double low = 1e300;
+    for (int k = 0; k < kSectionSamples; ++k) {
+        const double expected = PointIlluminance(s.Project, s.Luminaires, WorkPlane, 3, c.Curves[0].Distance[k]) + 60;
+        EXPECT_NEAR(c.Curves[0].Lux[k], expected, 1e-7 * expected);
+        low = std::min({low, c.Curves[0].Lux[k], c.Curves[2].Lux[k], c.Curves[4].Lux[k]});
+    }
+    EXPECT_DOUBLE_EQ(c.Stats.Minimum, low);
+    EXPECT_DOUBLE_EQ(c.Stats.Average, 110);
+    // Across the room: X fixed, clamped to the length.
+    std::array<float, kSectionCount> across{0, 12, 0, 0, 0};
+    const SectionCurves t = ComputeSectionCurves(s.Project, s.Luminaires, 1, across);
+    EXPECT_FLOAT_EQ(across[1], 10);
+    EXPECT_FLOAT_EQ(t.Length, 6);
+    EXPECT_NEAR(t.Curves[1].Lux[10],
+                PointIlluminance(s.Project, s.Luminaires, WorkPlane, t.Curves[1].Distance[10], 10) + 60, 1e-6);
+}
+
+} // namespace
+} // namespace lumivar

@@ -1,0 +1,133 @@
+#include "views/ResPlanoGrf.h"
+
+#include "calc/CalcFixtures.h"
+#include "calc/Illuminance.h"
+#include "render/GuiApplication.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <gtest/gtest.h>
+
+namespace lumivar {
+namespace {
+
+using testing::Place;
+using testing::TestRoom;
+using testing::UniformReference;
+
+struct Scene {
+    TDadosProjecto Project = TestRoom();
+    std::unique_ptr<TRefLuminaria> Ref = UniformReference(3000, 300);
+    std::vector<TObjectoLuminaria> Luminaires;
+    Scene()
+    {
+        Project.Results.DirectDone = Project.Results.IndirectDone = 1;
+        TResultadoSuperficie& plane = Project.Results.Surfaces[WorkPlane];
+        plane = {300, 100, 1, 1, 700, 5, 3, 50};
+        Luminaires = {Place(*Ref, 3, 3, 2.9f), Place(*Ref, 7, 3, 2.9f)};
+    }
+};
+
+QImage Render(TResPlanoGrf& view, QSize size = {600, 400})
+{
+    QImage image(size, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    view.SetClientSize(size.width(), size.height());
+    view.PaintOn(&painter);
+    return image;
+}
+
+bool HasColour(const QImage& image, const QRect& box, QRgb colour)
+{
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (image.pixel(x, y) == colour)
+                return true;
+    return false;
+}
+
+QRect CellBox(const TResPlanoGrf& view, int k, int i)
+{
+    const PlaneGridSpec& spec = view.Grid()->Spec();
+    const int x = view.XToScreen(spec.CellX(k));
+    const int y = view.YToScreen(spec.CellY(i));
+    const int w = view.LenXToScreen(spec.CellW()) / 2 - 2;
+    const int h = view.LenYToScreen(spec.CellH()) / 2 - 2;
+    return QRect(QPoint(x - w, y - h), QPoint(x + w, y + h));
+}
+
+TEST(ResPlanoGrf, ValuesHighlightTheFirstMinimumMet)
+{
+    EnsureGuiApplication();
+    Scene s;
+    TResPlanoGrf view(TResPlanoGrf::ValuesMode);
+    view.SetData(&s.Project, s.Luminaires, WorkPlane);
+    // Indirect light only: every cell holds the same value, so the first cell met
+    // (bottom row, first column) is both minimum and maximum, and the minimum wins.
+    const PlaneStats stats = view.ComputeValues(1, 5, 4, false, false, true);
+    EXPECT_EQ(stats.Minimum, 50);
+    const QImage image = Render(view);
+    const QRgb blue = qRgb(0, 0, 255);
+    EXPECT_TRUE(HasColour(image, CellBox(view, 0, 0), blue));
+    EXPECT_FALSE(HasColour(image, CellBox(view, 1, 0), blue));
+    EXPECT_FALSE(HasColour(image, CellBox(view, 0, 1), blue));
+    EXPECT_FALSE(HasColour(image, CellBox(view, 0, 0), qRgb(255, 0, 0)));
+}
+
+TEST(ResPlanoGrf, TonesLeaveTheMarginWhite)
+{
+    EnsureGuiApplication();
+    Scene s;
+    s.Project.Margin = 0.5f;
+    TResPlanoGrf view(TResPlanoGrf::TonesMode);
+    view.SetData(&s.Project, s.Luminaires, WorkPlane);
+    view.ComputeTones(2, 90, 50, false, false, ViewInitStats(s.Project, WorkPlane, false));
+    EXPECT_EQ(view.Area(), (GridArea{0.5f, 0.5f, 9, 5}));
+    const QImage image = Render(view, {800, 520});
+    const auto at = [&](float x, float y) { return image.pixel(view.XToScreen(x), view.YToScreen(y)); };
+    EXPECT_EQ(at(0.25f, 3), qRgb(255, 255, 255)); // the band between wall and grid
+    EXPECT_EQ(at(5, 0.25f), qRgb(255, 255, 255));
+    const QRgb inside = at(3, 3); // under a luminaire: lit, on the green-to-white scale
+    EXPECT_GT(qGreen(inside), 0);
+    EXPECT_EQ(qRed(inside), qBlue(inside));
+    EXPECT_NE(inside, qRgb(255, 255, 255));
+    // Each grid point's colour is its value's tone.
+    const ToneRgb expected = ToneColour(view.Scale(), view.Grid()->Value(45, 25));
+    EXPECT_EQ(view.ToneImage().pixel(45, 50 - 1 - 25), qRgb(expected.R, expected.G, expected.B));
+}
+
+TEST(ResPlanoGrf, SectionsClampAndScaleTheLuxAxis)
+{
+    EnsureGuiApplication();
+    Scene s;
+    TResPlanoGrf view(TResPlanoGrf::SectionsMode);
+    view.SetSectionData(&s.Project, s.Luminaires, 0);
+    std::array<float, kSectionCount> positions{3, 0, 0, 0, 8};
+    const PlaneStats stats = view.ComputeSections(positions);
+    EXPECT_FLOAT_EQ(positions[4], 6); // beyond the width
+    EXPECT_FLOAT_EQ(view.ExtentY(), float(1.25 * stats.Maximum));
+    EXPECT_FLOAT_EQ(view.YStep(), CoarseStep(float(stats.Maximum)));
+    EXPECT_FLOAT_EQ(view.World().Y1, view.ExtentY());
+    // Both curves are drawn in their colours.
+    const QImage image = Render(view, {600, 600});
+    EXPECT_TRUE(HasColour(image, image.rect(), qRgb(255, 255, 0)));
+    EXPECT_TRUE(HasColour(image, image.rect(), qRgb(0, 0, 0)));
+    EXPECT_FALSE(HasColour(image, image.rect(), qRgb(255, 0, 0)));
+}
+
+TEST(ResPlanoGrf, NothingWithoutDataOrPoints)
+{
+    EnsureGuiApplication();
+    Scene s;
+    TResPlanoGrf view(TResPlanoGrf::ValuesMode);
+    EXPECT_EQ(view.PointValue(1, 1), -1);
+    EXPECT_EQ(view.PrepareGrid(0, 10, 10, false, false), nullptr);
+    view.SetData(&s.Project, s.Luminaires, WorkPlane);
+    EXPECT_EQ(view.PrepareGrid(0, 0, 10, false, false), nullptr);
+    EXPECT_NEAR(view.PointValue(3, 3), PointIlluminance(s.Project, s.Luminaires, WorkPlane, 3, 3), 1e-9);
+}
+
+} // namespace
+} // namespace lumivar
