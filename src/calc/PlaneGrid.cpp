@@ -108,11 +108,11 @@ private:
     const std::atomic<bool>* m_cancel;
 };
 
-// Rows per block: about 32 thousand points, enough work for every core and small
+// Columns per block: about 32 thousand points, enough work for every core and small
 // enough that a picture grows visibly and a cancel is felt at once.
-int RowsPerBlock(int pointsX, int pointsY)
+int ColumnsPerBlock(int pointsX, int pointsY)
 {
-    return std::clamp(32768 / std::max(pointsX, 1), 1, std::max(pointsY, 1));
+    return std::clamp(32768 / std::max(pointsY, 1), 1, std::max(pointsX, 1));
 }
 
 } // namespace
@@ -137,14 +137,14 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
     }
     if (m_spec.Kind == 1) {
         std::fill(m_values.begin(), m_values.end(), m_indirect);
-        m_rowsDone.store(ny, std::memory_order_release);
+        m_columnsDone.store(nx, std::memory_order_release);
         return Done{};
     }
     const double added = m_spec.Kind == 2 ? m_indirect : 0.0;
 
-    std::vector<double> b(std::size_t(nx), 0.0);
-    for (int k = 0; k < nx; ++k) {
-        b[std::size_t(k)] = SurfaceB(m_spec.Surface, m_extentX, m_spec.CellX(k));
+    std::vector<double> a(std::size_t(ny), 0.0);
+    for (int i = 0; i < ny; ++i) {
+        a[std::size_t(i)] = m_spec.CellY(i);
     }
     const GridEvaluator evaluator(project, luminaires);
     CancelHook hook(cancel);
@@ -152,33 +152,38 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
     options.Threads = threads;
     options.Progress = &hook;
 
-    const int block = RowsPerBlock(nx, ny);
-    std::vector<double> a;
+    const int block = ColumnsPerBlock(nx, ny);
+    std::vector<double> b;
     std::vector<double> values;
-    for (int i0 = m_rowsDone.load(std::memory_order_relaxed); i0 < ny; i0 += block) {
-        const int rows = std::min(block, ny - i0);
-        a.resize(std::size_t(rows));
-        for (int q = 0; q < rows; ++q) {
-            a[std::size_t(q)] = m_spec.CellY(i0 + q);
+    for (int k0 = m_columnsDone.load(std::memory_order_relaxed); k0 < nx; k0 += block) {
+        // The evaluator asks only between pieces of its calling thread's work; a block
+        // its helpers finish alone would never see a cancel.
+        if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
+            return Error{kCalculationCancelled};
         }
-        values.assign(std::size_t(rows) * std::size_t(nx), 0.0);
+        const int columns = std::min(block, nx - k0);
+        b.resize(std::size_t(columns));
+        for (int p = 0; p < columns; ++p) {
+            b[std::size_t(p)] = SurfaceB(m_spec.Surface, m_extentX, m_spec.CellX(k0 + p));
+        }
+        values.assign(std::size_t(columns) * std::size_t(ny), 0.0);
         const GridRequest request{m_spec.Surface, a, b, values};
         if (Status status = evaluator.Evaluate({&request, 1}, options); !status.Ok()) {
             return status;
         }
         // The evaluator's rows run along B (our columns); ours run along A.
-        for (int q = 0; q < rows; ++q) {
-            double* row = &m_values[std::size_t(i0 + q) * std::size_t(nx)];
-            for (int k = 0; k < nx; ++k) {
-                row[k] = values[std::size_t(k) * std::size_t(rows) + std::size_t(q)] + added;
+        for (int p = 0; p < columns; ++p) {
+            const double* column = &values[std::size_t(p) * std::size_t(ny)];
+            for (int i = 0; i < ny; ++i) {
+                m_values[std::size_t(i) * std::size_t(nx) + std::size_t(k0 + p)] = column[i] + added;
             }
         }
-        m_rowsDone.store(i0 + rows, std::memory_order_release);
+        m_columnsDone.store(k0 + columns, std::memory_order_release);
     }
     return Done{};
 }
 
-PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int rows, bool initStats)
+PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int columns, bool initStats)
 {
     const PlaneGridSpec& spec = grid.Spec();
     PlaneStats stats;
@@ -194,10 +199,10 @@ PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, i
         stats.Average += s.Indirect;
         stats.Maximum += s.Indirect;
     }
-    rows = std::clamp(rows, 0, spec.PointsY);
+    columns = std::clamp(columns, 0, spec.PointsX);
     double sum = 0;
-    for (int i = 0; i < rows; ++i) {
-        for (int k = 0; k < spec.PointsX; ++k) {
+    for (int i = 0; i < spec.PointsY; ++i) {
+        for (int k = 0; k < columns; ++k) {
             const double v = grid.Value(k, i);
             sum += v;
             const float x = spec.CellX(k);
@@ -217,7 +222,7 @@ PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, i
             }
         }
     }
-    const long long count = (long long)rows * spec.PointsX;
+    const long long count = (long long)columns * spec.PointsY;
     if (initStats && count > 0) {
         stats.Average = sum / double(count);
     }

@@ -93,8 +93,10 @@ struct PlaneGridSpec {
 // seen from inside the room, so their x runs from the far end.
 double SurfaceB(int surface, float extentX, float x);
 
-// The values of one grid, computed row by row from the bottom. Compute may run on a
-// worker thread while another thread reads the rows already finished (RowsDone).
+// The values of one grid, computed in blocks of whole columns from the left (the
+// evaluator runs fastest along a column, the surface's A coordinate). Compute may run
+// on a worker thread while another thread reads the columns already finished
+// (ColumnsDone).
 class PlaneGrid {
 public:
     PlaneGrid() = default;
@@ -102,15 +104,15 @@ public:
 
     const PlaneGridSpec& Spec() const { return m_spec; }
     float ExtentX() const { return m_extentX; }
-    // Fills the rows in blocks until all are done or *cancel turns true (checked
-    // between pieces of work; the rows done so far stay). Kind 1 needs no direct
+    // Fills the columns in blocks until all are done or *cancel turns true (checked
+    // between pieces of work; the columns done so far stay). Kind 1 needs no direct
     // light. Fails when cancelled. threads 0: one per core.
     Status Compute(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
                    const std::atomic<bool>* cancel = nullptr, int threads = 0);
-    int RowsDone() const { return m_rowsDone.load(std::memory_order_acquire); }
-    bool Complete() const { return RowsDone() == m_spec.PointsY; }
+    int ColumnsDone() const { return m_columnsDone.load(std::memory_order_acquire); }
+    bool Complete() const { return ColumnsDone() == m_spec.PointsX; }
     // Value at column k, row i (from 0, rows from the bottom) with the kind applied;
-    // only rows below RowsDone are meaningful.
+    // only columns left of ColumnsDone are meaningful.
     double Value(int k, int i) const { return m_values[std::size_t(i) * std::size_t(m_spec.PointsX) + std::size_t(k)]; }
     std::span<const double> Values() const { return m_values; }
 
@@ -119,16 +121,16 @@ private:
     float m_extentX = 0;
     double m_indirect = 0;
     std::vector<double> m_values; // row i from the bottom at i * PointsX
-    std::atomic<int> m_rowsDone{0};
+    std::atomic<int> m_columnsDone{0};
 };
 
-// The statistics of the first `rows` rows of a grid: the surface's stored results for
+// The statistics of the first `columns` columns of a grid: the surface's stored results for
 // the kind first (direct as stored; indirect: minimum, average and maximum all the
 // surface's Indirect; both: each value plus Indirect); then every grid value in order
 // (row by row from the bottom, left to right). With initStats the first point sets
 // both extremes and the average becomes the grid's mean; a value below the minimum
 // replaces it, otherwise one above the maximum replaces that.
-PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int rows, bool initStats);
+PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int columns, bool initStats);
 
 // ---------------------------------------------------------------------------------------
 // Sections of the working plane

@@ -122,7 +122,7 @@ std::shared_ptr<PlaneGrid> TResPlanoGrf::PrepareGrid(int kind, int pointsX, int 
     spec.Area = ViewGridArea(*m_project, m_plane, workAreaOnly);
     m_area = spec.Area;
     m_grid = std::make_shared<PlaneGrid>(*m_project, spec);
-    m_rowsTaken = 0;
+    m_columnsTaken = 0;
     m_minPos = m_maxPos = {-1, -1};
     if (m_mode == TonesMode) {
         m_scale = MakeToneScale(0, ToneMaximum(m_project->Results, m_plane));
@@ -132,22 +132,22 @@ std::shared_ptr<PlaneGrid> TResPlanoGrf::PrepareGrid(int kind, int pointsX, int 
     return m_grid;
 }
 
-PlaneStats TResPlanoGrf::TakeRows(bool initStats)
+PlaneStats TResPlanoGrf::TakeColumns(bool initStats)
 {
     if (!m_grid || !m_project)
         return {};
-    const int rows = m_grid->RowsDone();
-    if (m_mode == TonesMode) {
-        for (int i = m_rowsTaken; i < rows; ++i) {
+    const int columns = m_grid->ColumnsDone();
+    if (m_mode == TonesMode && columns > m_columnsTaken) {
+        for (int i = 0; i < m_pointsY; ++i) {
             auto* line = reinterpret_cast<QRgb*>(m_tones.scanLine(m_pointsY - 1 - i));
-            for (int k = 0; k < m_pointsX; ++k) {
+            for (int k = m_columnsTaken; k < columns; ++k) {
                 const ToneRgb c = ToneColour(m_scale, m_grid->Value(k, i));
                 line[k] = qRgb(c.R, c.G, c.B);
             }
         }
     }
-    m_rowsTaken = rows;
-    const PlaneStats stats = GridStats(m_project->Results, *m_grid, rows, initStats);
+    m_columnsTaken = columns;
+    const PlaneStats stats = GridStats(m_project->Results, *m_grid, columns, initStats);
     m_minPos = {stats.MinX, stats.MinY};
     m_maxPos = {stats.MaxX, stats.MaxY};
     return stats;
@@ -162,7 +162,7 @@ PlaneStats TResPlanoGrf::ComputeValues(int kind, int pointsX, int pointsY, bool 
     if (!grid)
         return {};
     (void)grid->Compute(*m_project, m_luminaires);
-    return TakeRows(initStats);
+    return TakeColumns(initStats);
 }
 
 PlaneStats TResPlanoGrf::ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
@@ -174,7 +174,7 @@ PlaneStats TResPlanoGrf::ComputeTones(int kind, int pointsX, int pointsY, bool s
     if (!grid)
         return {};
     (void)grid->Compute(*m_project, m_luminaires);
-    return TakeRows(initStats);
+    return TakeColumns(initStats);
 }
 
 PlaneStats TResPlanoGrf::ComputeSections(std::array<float, kSectionCount>& positions)
@@ -322,9 +322,9 @@ void TResPlanoGrf::PaintValues()
         for (int k = 1; k < m_pointsX; ++k)
             LineW(a.X0 + float(k) * cellW, a.Y0, a.X0 + float(k) * cellW, a.Y0 + a.H);
 
-        const int rows = std::min(m_rowsTaken, m_pointsY);
-        for (int i = 0; i < rows; ++i) {
-            for (int k = 0; k < m_pointsX; ++k) {
+        const int columns = std::min(m_columnsTaken, m_pointsX);
+        for (int i = 0; i < m_pointsY; ++i) {
+            for (int k = 0; k < columns; ++k) {
                 const TPontoMundo centre{spec.CellX(k), spec.CellY(i)};
                 QFont f = font;
                 QColor colour = Qt::black;

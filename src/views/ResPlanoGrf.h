@@ -3,7 +3,7 @@
 // on the surface (values), each grid cell coloured by the tone scale (tones), or the
 // curves along the sections of the working plane. Paints on any painter; the grid is
 // computed by the engine (PlaneGrid), possibly on a worker thread while the picture
-// grows row by row (TakeRows).
+// grows column by column (TakeColumns).
 
 #include "calc/PlaneGrid.h"
 #include "graphics/UnGrafic.h"
@@ -42,11 +42,11 @@ public:
 
     // Sets up the grid of a values or tones computation (the area by the view rules)
     // and returns it, not computed yet; null without data, surface or points. The
-    // caller computes it (here or on a worker) and hands the rows over with TakeRows.
+    // caller computes it (here or on a worker) and hands the columns over with TakeColumns.
     std::shared_ptr<PlaneGrid> PrepareGrid(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
-    // Takes the grid's finished rows into the picture and returns the statistics so far
+    // Takes the grid's finished columns into the picture and returns the statistics so far
     // (MinPos and MaxPos follow them).
-    PlaneStats TakeRows(bool initStats);
+    PlaneStats TakeColumns(bool initStats);
     // Both in one go, on this thread.
     PlaneStats ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
                              bool initStats);
@@ -114,7 +114,7 @@ private:
     QPoint m_readOutPos{0, 0};
 
     std::shared_ptr<PlaneGrid> m_grid;
-    int m_rowsTaken = 0;
+    int m_columnsTaken = 0;
     ToneScale m_scale;
     QImage m_tones; // one pixel per grid point, top row first
     SectionCurves m_sections;

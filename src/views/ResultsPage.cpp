@@ -363,7 +363,7 @@ void ResultsPage::StartGrid(PlaneViewWidget* view, int kind, int pointsX, int po
         [job] { (void)job->Grid->Compute(job->Inputs->Project, job->Inputs->Luminaires, &job->Cancel); });
     connect(m_thread, &QThread::finished, this, &ResultsPage::GridDone);
     if (m_progressBar) {
-        m_progressBar->setRange(0, pointsY);
+        m_progressBar->setRange(0, pointsX);
         m_progressBar->setValue(0);
         m_progressBar->show();
     }
@@ -378,9 +378,9 @@ void ResultsPage::PollGrid()
     if (!m_job)
         return;
     if (m_progressBar)
-        m_progressBar->setValue(m_job->Grid->RowsDone());
+        m_progressBar->setValue(m_job->Grid->ColumnsDone());
     if (PlaneViewWidget* view = m_job->View) {
-        ShowStats(view->View().TakeRows(m_job->InitStats));
+        ShowStats(view->View().TakeColumns(m_job->InitStats));
         view->update();
     }
 }
@@ -417,10 +417,10 @@ void ResultsPage::GridDone()
     PlaneViewWidget* view = job->View;
     if (!view)
         return;
-    const PlaneStats stats = view->View().TakeRows(job->InitStats);
+    const PlaneStats stats = view->View().TakeColumns(job->InitStats);
     ShowStats(stats);
     view->update();
-    if (job->Grid->RowsDone() > 0)
+    if (job->Grid->ColumnsDone() > 0)
         emit GridComputed(view->View().Plane(), IlluminanceKind(view->View().Kind()), ExtremesOf(stats));
 }
 

@@ -124,14 +124,14 @@ TEST(PlaneGrid, ValuesAreThePointFunctionsWithWallsCAndDSeenFromInside)
     EXPECT_GT(std::abs(wall.Value(0, 0) - near), 1e-3 * far);
 }
 
-TEST(PlaneGrid, CancelKeepsTheRowsDone)
+TEST(PlaneGrid, CancelKeepsTheColumnsDone)
 {
     GridScene s;
     PlaneGridSpec spec{WorkPlane, 0, 50, 50, {0, 0, 10, 6}};
     PlaneGrid grid(s.Project, spec);
     std::atomic<bool> cancel{true};
     EXPECT_FALSE(grid.Compute(s.Project, s.Luminaires, &cancel).Ok());
-    EXPECT_EQ(grid.RowsDone(), 0);
+    EXPECT_EQ(grid.ColumnsDone(), 0);
     cancel = false;
     EXPECT_TRUE(grid.Compute(s.Project, s.Luminaires, &cancel).Ok());
     EXPECT_TRUE(grid.Complete());
@@ -148,17 +148,17 @@ TEST(GridStats, StoredResultsThenTheGridFirstMinimumKept)
     ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
 
     // Without InitStats the stored (uniform) values stand and equal points change nothing.
-    const PlaneStats stored1 = GridStats(s.Project.Results, grid, 3, false);
+    const PlaneStats stored1 = GridStats(s.Project.Results, grid, 4, false);
     EXPECT_EQ(stored1, (PlaneStats{60, 1, 2, 60, 60, 3, 4}));
     // With InitStats the first point met (bottom row, first column) holds both extremes.
-    const PlaneStats init = GridStats(s.Project.Results, grid, 3, true);
+    const PlaneStats init = GridStats(s.Project.Results, grid, 4, true);
     EXPECT_EQ(init, (PlaneStats{60, spec.CellX(0), spec.CellY(0), 60, 60, spec.CellX(0), spec.CellY(0)}));
 
     // Direct + indirect without InitStats: the stored values plus Indirect, then the grid.
     PlaneGridSpec both{WorkPlane, 2, 10, 6, {0, 0, 10, 6}};
     PlaneGrid g2(s.Project, both);
     ASSERT_TRUE(g2.Compute(s.Project, s.Luminaires).Ok());
-    const PlaneStats st = GridStats(s.Project.Results, g2, 6, false);
+    const PlaneStats st = GridStats(s.Project.Results, g2, 10, false);
     EXPECT_DOUBLE_EQ(st.Average, 360);
     double low = 160, high = 960;
     for (double v : g2.Values()) {

@@ -88,7 +88,7 @@ private slots:
         QCOMPARE(view->View().PointsX(), 12);
         QVERIFY(view->View().Grid()->Complete());
         // The sample has a margin: the statistics are the grid's own.
-        const PlaneStats grid = GridStats(h.Window.Document().ProjectData.Results, *view->View().Grid(), 8, true);
+        const PlaneStats grid = GridStats(h.Window.Document().ProjectData.Results, *view->View().Grid(), 12, true);
         QCOMPARE(h.Stat(0), FormatFixedForTest(grid.Minimum));
         QCOMPARE(h.Stat(2), FormatFixedForTest(grid.Maximum));
         QVERIFY(h.Window.Document().Modified);
@@ -124,11 +124,13 @@ private slots:
         QVERIFY(!page->IsComputing());
         auto* view = page->PlaneView();
         QVERIFY(view);
-        const int rows = view->View().Grid()->RowsDone();
-        QVERIFY2(rows < 999, qPrintable(QString::number(rows)));
+        const int columns = view->View().Grid()->ColumnsDone();
+        QVERIFY2(columns < 999, qPrintable(QString::number(columns)));
         // What was computed stays in the picture; the rest stays white.
         const QImage& tones = view->View().ToneImage();
-        QCOMPARE(tones.pixel(500, 0), qRgb(255, 255, 255));
+        QCOMPARE(tones.pixel(998, 500), qRgb(255, 255, 255));
+        if (columns > 0)
+            QVERIFY(tones.pixel(0, 500) != qRgb(255, 255, 255));
         QVERIFY(page->Legend());
         QVERIFY(h.Progress.isHidden());
     }
