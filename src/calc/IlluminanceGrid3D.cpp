@@ -6,6 +6,12 @@
 
 namespace lumivar {
 
+namespace {
+
+constexpr int kMaxIntervals = 999;
+
+} // namespace
+
 PlaneStats WorkPlaneStats(const TDadosProjecto& project)
 {
     const TResultadoSuperficie& s = project.Results.Surfaces[WorkPlane];
@@ -17,8 +23,8 @@ Result<IlluminanceGrid3D> ComputeIlluminanceGrid3D(const TDadosProjecto& project
                                                    CalculationProgress* progress)
 {
     IlluminanceGrid3D grid;
-    grid.NX = std::max(1, nX);
-    grid.NY = std::max(1, nY);
+    grid.NX = std::clamp(nX, 1, kMaxIntervals);
+    grid.NY = std::clamp(nY, 1, kMaxIntervals);
     grid.Length = project.Length;
     grid.Width = project.Width;
     for (int m = 0; m <= grid.NX; ++m) {

@@ -39,7 +39,8 @@ PlaneStats WorkPlaneStats(const TDadosProjecto& project);
 
 // Evaluates the grid: point (m, t) at x = m Length / nX, y = t Width / nY, its value
 // the direct illuminance of the working plane there plus the plane's Indirect. Counts
-// are raised to at least 1. Fails when cancelled through the progress hook.
+// are limited to 1..999, as the preferences allow (a hand-edited preference must not
+// ask for billions of points). Fails when cancelled through the progress hook.
 Result<IlluminanceGrid3D> ComputeIlluminanceGrid3D(const TDadosProjecto& project,
                                                    std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
                                                    CalculationProgress* progress = nullptr);

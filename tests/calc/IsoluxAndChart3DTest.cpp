@@ -121,6 +121,13 @@ TEST(Chart3DGrid, ValuesLevelsAndDepth)
         EXPECT_NEAR(grid->At(m, t), expected, 1e-7 * expected) << m << "," << t;
     }
 
+    // Counts out of range are limited, not allocated.
+    const Result<IlluminanceGrid3D> limited = ComputeIlluminanceGrid3D(room, lums, 100000, -4);
+    ASSERT_TRUE(limited);
+    EXPECT_EQ(limited->NX, 999);
+    EXPECT_EQ(limited->NY, 1);
+    EXPECT_EQ(limited->Values.size(), 1000u * 2u);
+
     TOpcoesIsolux options;
     options.AutoLines = 1;
     const std::vector<IsoluxLevel> automatic = IsoluxLevels(*grid, &options, 7, MakeToneScale(0, 500));
