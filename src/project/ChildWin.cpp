@@ -655,10 +655,14 @@ void TProjMDIChild::BuildPageMenu()
     m_viewItems << m_pageMenu->addSeparator();
     m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { OpenResultView(SectionsView); });
     m_viewItems << m_pageMenu->addSeparator();
-    m_previewItem =
-        m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PagePrintRequested(CurrentPageSheet(), true); });
-    m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this,
-                                        [this] { emit PagePrintRequested(CurrentPageSheet(), false); });
+    m_previewItem = m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] {
+        StoreChartViews();
+        emit PagePrintRequested(CurrentPageSheet(), true);
+    });
+    m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this, [this] {
+        StoreChartViews();
+        emit PagePrintRequested(CurrentPageSheet(), false);
+    });
     connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview); });
 }
 
@@ -969,6 +973,12 @@ void TProjMDIChild::FreeResultViews()
 {
     if (m_results)
         m_results->FreeViews();
+}
+
+void TProjMDIChild::StoreChartViews()
+{
+    if (m_chart3D && m_chart3D->Chart())
+        m_chart3D->Chart()->Chart().SaveView();
 }
 
 bool TProjMDIChild::ResultViewAvailable(ResultView view) const

@@ -145,6 +145,9 @@ public:
     void UpdateSurfaceExtremes(int surface, IlluminanceKind kind, const GridExtremes& grid);
     void UpdateCosts();
     void FreeResultViews();
+    // Stores the camera of an open 3D chart into the project; run before any report
+    // output, so the printed chart shows what the screen shows.
+    void StoreChartViews();
 
     Page CurrentPage() const;
     void ShowPage(Page page);

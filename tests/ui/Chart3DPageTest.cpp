@@ -145,8 +145,11 @@ private slots:
         h.Button("tbContorno")->trigger();
         QVERIFY(!h.Chart().WireFrame());
         h.Chart().View().Camera.Rotation = 10;
-        page->FreeViews();
+        h.Window.StoreChartViews(); // before report output
         QCOMPARE(h.Data().SurfaceView3D.Rotation, 10);
+        h.Chart().View().Camera.Rotation = 20;
+        page->FreeViews();
+        QCOMPARE(h.Data().SurfaceView3D.Rotation, 20);
         QCOMPARE(h.Data().SurfaceView3D.WireFrame, 0);
     }
 };
