@@ -44,6 +44,7 @@ class PhotoFrame;
 class PlanWidget;
 class Chart3DHost;
 class ResultsPage;
+class TCustosPage;
 class TUndoRedoList;
 struct CalculationJob;
 
@@ -157,6 +158,7 @@ public:
     // The results page: it hosts the result views, their legend and statistics.
     lumivar::ResultsPage* Results() const { return m_results; }
     lumivar::Chart3DHost* Chart3D() const { return m_chart3D; }
+    TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
     enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
@@ -269,6 +271,7 @@ private:
     QTreeWidget* m_summary = nullptr;
     lumivar::ResultsPage* m_results = nullptr;
     lumivar::Chart3DHost* m_chart3D = nullptr; // the 3D charts on the results page
+    TCustosPage* m_costs = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators
     QAction* m_previewItem = nullptr;

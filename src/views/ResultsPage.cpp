@@ -11,6 +11,7 @@
 #include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -127,6 +128,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     m_stats->setObjectName(QStringLiteral("ResultsStats"));
     m_stats->setRootIsDecorated(false);
     m_stats->setHeaderLabels({tr("Ilumin."), tr("Lux")});
+    m_stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_stats->header()->setStretchLastSection(true);
+    m_stats->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     for (const QString& row : {tr("Mín."), tr("Média"), tr("Máx.")}) {
         auto* item = new QTreeWidgetItem(m_stats, QStringList{row});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
