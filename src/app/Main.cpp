@@ -74,8 +74,7 @@ bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{QStringLiteral("aFolhas"),     QStringLiteral("aCriarPDF"),
                                        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),
-                                       QStringLiteral("aImprimir"),   QStringLiteral("aMemDescr"),
-                                       QStringLiteral("aIsolux"),     QStringLiteral("a3D")};
+                                       QStringLiteral("aImprimir"),   QStringLiteral("aMemDescr")};
     return pending.contains(name);
 }
 

@@ -8,10 +8,10 @@ namespace lumivar {
 bool IsPending(PendingCommand command)
 {
     switch (command) {
-    case PendingCommand::PagePrinting: // needs the report composer
-    case PendingCommand::Charts3D: // needs the 3D charts
+    case PendingCommand::PagePrinting: // needs the report sheets
         return true;
     case PendingCommand::ResultViews:
+    case PendingCommand::Charts3D:
         return false;
     }
     return false;

@@ -17,6 +17,7 @@
 #include "photometry/UnLumDlg.h"
 #include "project/ProjectFile.h"
 #include "project/UndoRedoList.h"
+#include "views/Chart3DHost.h"
 #include "views/ResultsPage.h"
 
 #include <QAction>
@@ -655,6 +656,8 @@ QWidget* TProjMDIChild::BuildResultsPage()
 {
     m_results = new lumivar::ResultsPage(m_pages);
     m_results->SetProgressBar(m_progressBar);
+    m_chart3D = new lumivar::Chart3DHost(m_results);
+    m_chart3D->SetProgressBar(m_progressBar);
     connect(m_results, &lumivar::ResultsPage::GridComputed, this, &TProjMDIChild::UpdateSurfaceExtremes);
     connect(m_results, &lumivar::ResultsPage::ViewBuilt, this, [this] {
         m_doc.Modified = true;
@@ -678,10 +681,14 @@ void TProjMDIChild::BuildPageMenu()
     m_viewItems << m_pageMenu->addSeparator();
     m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { OpenResultView(SectionsView); });
     m_viewItems << m_pageMenu->addSeparator();
-    m_previewItem =
-        m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PagePrintRequested(CurrentPageSheet(), true); });
-    m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this,
-                                        [this] { emit PagePrintRequested(CurrentPageSheet(), false); });
+    m_previewItem = m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] {
+        StoreChartViews();
+        emit PagePrintRequested(CurrentPageSheet(), true);
+    });
+    m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this, [this] {
+        StoreChartViews();
+        emit PagePrintRequested(CurrentPageSheet(), false);
+    });
     connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview); });
 }
 
@@ -1007,6 +1014,12 @@ void TProjMDIChild::FreeResultViews()
         m_results->FreeViews();
 }
 
+void TProjMDIChild::StoreChartViews()
+{
+    if (m_chart3D && m_chart3D->Chart())
+        m_chart3D->Chart()->Chart().SaveView();
+}
+
 bool TProjMDIChild::ResultViewAvailable(ResultView view) const
 {
     const bool chart = view == IsoluxView || view == SurfaceView;
@@ -1029,6 +1042,11 @@ bool TProjMDIChild::OpenResultView(ResultView view)
         break;
     case SectionsView:
         shown = m_results->OpenSections(m_doc);
+        break;
+    case IsoluxView:
+    case SurfaceView:
+        m_chart3D->Open(m_doc, view == SurfaceView, AppPreferences().Chart3DPointsX, AppPreferences().Chart3DPointsY);
+        shown = true;
         break;
     default:
         emit ResultViewRequested(view);
@@ -1282,6 +1300,7 @@ void TProjMDIChild::SetProgressBar(QProgressBar* bar)
 {
     m_progressBar = bar;
     m_results->SetProgressBar(bar);
+    m_chart3D->SetProgressBar(bar);
 }
 
 bool TProjMDIChild::RunCalculation()

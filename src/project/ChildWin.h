@@ -42,6 +42,7 @@ namespace lumivar {
 class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
+class Chart3DHost;
 class ResultsPage;
 class TCustosPage;
 class TUndoRedoList;
@@ -148,6 +149,9 @@ public:
     void UpdateSurfaceExtremes(int surface, IlluminanceKind kind, const GridExtremes& grid);
     void UpdateCosts();
     void FreeResultViews();
+    // Stores the camera of an open 3D chart into the project; run before any report
+    // output, so the printed chart shows what the screen shows.
+    void StoreChartViews();
 
     Page CurrentPage() const;
     void ShowPage(Page page);
@@ -156,6 +160,7 @@ public:
     QTreeWidget* SummaryList() const { return m_summary; }
     // The results page: it hosts the result views, their legend and statistics.
     lumivar::ResultsPage* Results() const { return m_results; }
+    lumivar::Chart3DHost* Chart3D() const { return m_chart3D; }
     TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
@@ -167,8 +172,8 @@ public:
     // Whether a result view can be opened now (valid results, no calculation running).
     bool ResultViewAvailable(ResultView view) const;
     // Asks for the view's options and builds it on the results page; false when the
-    // user cancelled or there is nothing to show. Isolux and 3D are announced through
-    // ResultViewRequested.
+    // user cancelled or there is nothing to show. The isolux lines and the 3D surface
+    // ask nothing and compute their grid on a worker.
     bool OpenResultView(ResultView view);
     // The report sheet of the current page: 1 data and summary, 2 plan, 18 results
     // without a view, 20 costs.
@@ -273,6 +278,7 @@ private:
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
     lumivar::ResultsPage* m_results = nullptr;
+    lumivar::Chart3DHost* m_chart3D = nullptr; // the 3D charts on the results page
     TCustosPage* m_costs = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators

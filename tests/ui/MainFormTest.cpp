@@ -230,10 +230,9 @@ private slots:
         QVERIFY(allowed(needResults));
         QVERIFY(frame.CommandAllowed(QStringLiteral("aCalculo")));
         QCOMPARE(frame.ModifiedPanel()->text(), QStringLiteral("Modificado"));
-        // The plane views open now; the isolux lines and the 3D surface are still to come.
-        for (const char* name : {"aValores", "aTons", "aSeccoes"})
+        // Every result view opens now.
+        for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes"})
             QVERIFY(frame.Action(QString::fromLatin1(name))->isEnabled());
-        QVERIFY(!frame.Action(QStringLiteral("aIsolux"))->isEnabled());
 
         // The last window closes: back to no project.
         project->Document().Modified = false;
