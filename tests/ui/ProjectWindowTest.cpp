@@ -494,8 +494,8 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
-    // Until the report composer and the 3D charts exist, their items are off and say
-    // why instead of doing nothing; the plane views open.
+    // Until the report sheets exist, the print items are off and say why instead of
+    // doing nothing; every view opens.
     h.Window.ShowPage(TProjMDIChild::SummaryPage);
     QCOMPARE(visibleTexts(),
              (QStringList{QStringLiteral("Ver A&ntes (off)"), QStringLiteral("&Imprimir página (off)")}));
@@ -503,6 +503,7 @@ void ProjectWindowTest::PageMenuFollowsThePage()
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
     QCOMPARE(visibleTexts().size(), 7);
     const QStringList live{QStringLiteral("&Valores iluminância..."), QStringLiteral("&Escala de tons..."),
+                           QStringLiteral("&Linhas Isolux"), QStringLiteral("&Representação 3D"),
                            QStringLiteral("&Secções...")};
     for (QAction* a : h.Window.PageMenu()->actions())
         if (a->isVisible() && !a->isSeparator()) {
