@@ -14,7 +14,6 @@
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
-#include "reports/MailHandoff.h"
 #include "reports/PageSetupDlg.h"
 
 #include <QActionGroup>
@@ -91,9 +90,6 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     setCentralWidget(m_mdi);
     ChooseSchemeColours();
     m_mdi->setBackground(m_schemeColours[5]);
-
-    // Attachments of earlier e-mails, left for the mail program to read, go once old.
-    MailHandoff().CleanUp();
 
     CreateActions();
     ApplyActionIcons(m_actions);
