@@ -1,5 +1,7 @@
 #include "app/FileTypeRegistration.h"
 
+#include "app/DesktopFiles.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
@@ -24,16 +26,6 @@ namespace fs = std::filesystem;
 
 namespace lumivar {
 namespace {
-
-constexpr std::string_view kIconSvg = R"(<?xml version="1.0" encoding="UTF-8"?>
-<svg xmlns="http://www.w3.org/2000/svg" width="64" height="64" viewBox="0 0 64 64">
-  <rect x="4" y="4" width="56" height="56" rx="8" fill="#1f3a5f"/>
-  <path d="M12 50 L12 22 L52 22 L52 50 Z" fill="none" stroke="#9fb7d3" stroke-width="2"/>
-  <path d="M22 22 L32 10 L42 22" fill="#f6c343" stroke="#f6c343" stroke-width="2" stroke-linejoin="round"/>
-  <path d="M32 22 L18 48 L46 48 Z" fill="#f6c343" fill-opacity="0.45"/>
-  <ellipse cx="32" cy="48" rx="14" ry="3" fill="#f6c343"/>
-</svg>
-)";
 
 fs::path Utf8Path(std::string_view utf8)
 {
@@ -87,29 +79,12 @@ std::string TrimmedLine(std::string_view line)
     return std::string(line);
 }
 
-std::string MimePackage()
-{
-    std::string xml = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                      "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n";
-    xml += "  <mime-type type=\"" + std::string(kProjectMimeType) + "\">\n";
-    xml += "    <comment>" + std::string(kProjectFileDescription) + "</comment>\n";
-    xml += "    <icon name=\"" + std::string(kProgramIconName) + "\"/>\n";
-    xml += "    <glob pattern=\"*" + std::string(kProjectExtension) + "\"/>\n";
-    xml += "  </mime-type>\n</mime-info>\n";
-    return xml;
-}
-
 std::string DesktopEntry(std::string_view programPath)
 {
-    std::string entry = "[Desktop Entry]\n"
-                        "Type=Application\n"
-                        "Name=Lumivar\n"
-                        "Comment=Projecto de iluminação de espaços interiores\n";
-    entry += "Exec=" + DesktopExecLine(programPath) + "\n";
-    entry += "Icon=" + std::string(kProgramIconName) + "\n";
-    entry += "MimeType=" + std::string(kProjectMimeType) + ";\n";
-    entry += "Terminal=false\n"
-             "Categories=Graphics;Engineering;\n";
+    constexpr std::string_view placeholder = "@LUMIVAR_EXEC@";
+    std::string entry(kDesktopEntryTemplate);
+    if (const std::size_t at = entry.find(placeholder); at != std::string::npos)
+        entry.replace(at, placeholder.size(), DesktopExecLine(programPath));
     return entry;
 }
 
@@ -320,11 +295,11 @@ Status RegisterFileTypeXdg(const std::string& programPath, const XdgLocations& l
     const fs::path icon = data / "icons" / "hicolor" / "scalable" / "apps" / (std::string(kProgramIconName) + ".svg");
     const fs::path mimeApps = config / "mimeapps.list";
 
-    if (Status s = WriteFileWhole(mimePackage, MimePackage()); !s)
+    if (Status s = WriteFileWhole(mimePackage, kMimePackageXml); !s)
         return s;
     if (Status s = WriteFileWhole(desktop, DesktopEntry(programPath)); !s)
         return s;
-    if (Status s = WriteFileWhole(icon, kIconSvg); !s)
+    if (Status s = WriteFileWhole(icon, kProgramIconSvgText); !s)
         return s;
 
     std::string existing;
@@ -365,7 +340,7 @@ Status RegisterFileType(const std::string& programPath)
 
 std::string_view ProgramIconSvg()
 {
-    return kIconSvg;
+    return kProgramIconSvgText;
 }
 
 } // namespace lumivar

@@ -1,5 +1,7 @@
 #include "app/HelpWindow.h"
 
+#include "app/ShippedData.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -11,16 +13,13 @@ namespace lumivar {
 
 QString HelpWindow::HelpFolder()
 {
-    const QString programDir = QCoreApplication::applicationDirPath();
-    const QStringList candidates{QDir(programDir).filePath(QStringLiteral("help")),
-                                 QDir(programDir).filePath(QStringLiteral("../share/lumivar/help")),
+    // Beside the program or where it is installed, else the source tree of a build.
+    if (const QString index = ShippedDataPath(QStringLiteral("help/index.html")); !index.isEmpty())
+        return QFileInfo(index).absolutePath();
 #ifdef LUMIVAR_HELP_DIR
-                                 QStringLiteral(LUMIVAR_HELP_DIR)
+    if (QFileInfo::exists(QDir(QStringLiteral(LUMIVAR_HELP_DIR)).filePath(QStringLiteral("index.html"))))
+        return QDir(QStringLiteral(LUMIVAR_HELP_DIR)).absolutePath();
 #endif
-    };
-    for (const QString& dir : candidates)
-        if (QFileInfo::exists(QDir(dir).filePath(QStringLiteral("index.html"))))
-            return QDir(dir).absolutePath();
     return {};
 }
 

@@ -1,9 +1,11 @@
 #include "app/Main.h"
 
 #include "app/AboutBox.h"
+#include "app/ActionIcons.h"
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "app/SettingsBackend.h"
+#include "app/ShippedData.h"
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
 #include "costs/UnCmpPrj.h"
@@ -88,6 +90,7 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     m_mdi->setBackground(m_schemeColours[5]);
 
     CreateActions();
+    ApplyActionIcons(m_actions);
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
@@ -125,14 +128,14 @@ TMainForm::~TMainForm()
 
 void TMainForm::LoadDescriptionCatalogue()
 {
-    // "LumivarM.Rtf" beside the program; without it every description is reported as
-    // not found where it is asked for. A catalogue is a few hundred kilobytes: a file
+    // "LumivarM.Rtf" beside the program or in the installed data folder; without it
+    // every description is reported as not found where it is asked for. A catalogue is a few hundred kilobytes: a file
     // far beyond that is not one and is not read into memory.
     constexpr qint64 kMaxCatalogueBytes = 64 * 1024 * 1024;
-    const QString path = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LumivarM.Rtf"));
-    QFile file(path);
-    if (!file.exists())
+    const QString path = ShippedDataPath(QStringLiteral("LumivarM.Rtf"));
+    if (path.isEmpty())
         return;
+    QFile file(path);
     QString problem;
     if (file.size() > kMaxCatalogueBytes) {
         problem = tr("o ficheiro é demasiado grande");

@@ -23,7 +23,7 @@ constexpr char kFolderSeparator = '/';
 
 // The folders the defaults of the folder values derive from.
 struct PreferencesLocations {
-    std::string ProgramFolder; // folder of the running program file
+    std::string ProgramFolder; // the program's folder: the one holding the shipped data
     std::string DocumentsFolder; // the user's documents folder
 };
 

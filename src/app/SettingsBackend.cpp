@@ -1,5 +1,7 @@
 #include "app/SettingsBackend.h"
 
+#include "app/ShippedData.h"
+
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -63,7 +65,7 @@ bool SettingsBackend::Sync()
 
 PreferencesLocations CurrentPreferencesLocations()
 {
-    return {FolderText(QCoreApplication::applicationDirPath()),
+    return {FolderText(ShippedDataFolder()),
             FolderText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))};
 }
 

@@ -1,6 +1,7 @@
 // The Lumivar desktop program.
 
 #include "app/Main.h"
+#include "app/ActionIcons.h"
 #include "app/FileTypeRegistration.h"
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
@@ -13,6 +14,8 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tavik Lumivar"));
+    QApplication::setWindowIcon(lumivar::ProgramIcon());
+    QGuiApplication::setDesktopFileName(QStringLiteral("lumivar")); // the installed lumivar.desktop
     // The program speaks Portuguese; Qt's own buttons and dialogs should too.
     lumivar::ToolkitTranslator toolkitTexts;
     if (toolkitTexts.Load())
