@@ -198,13 +198,13 @@ HelpWindow::HelpWindow() : QWidget(g_home, Qt::Window)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({220, 600});
+    splitter->setSizes({270, 650});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
     layout->addWidget(bar);
     layout->addWidget(splitter);
-    resize(860, 600);
+    resize(920, 620);
 }
 
 void HelpWindow::LoadFolder()
