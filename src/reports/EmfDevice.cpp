@@ -189,6 +189,7 @@ public:
         m_records.clear();
         m_recordCount = 0;
         m_handles.assign(1, true); // index 0 is reserved
+        m_maxHandles = 1;
         m_pen = m_brush = m_font = Slot{};
         m_textColor = 0;
         m_fillMode = Alternate;
@@ -526,7 +527,7 @@ private:
         const int deviceWidth = int(std::lround(std::min(width, 1e6)));
         Record body(0);
         if (deviceWidth == 0) { // a hairline
-            body.U32(style).I32(0).I32(0).U32(ColorRef(m_statePen.color()));
+            body.U32(style).I32(deviceWidth).I32(0).U32(ColorRef(m_statePen.color()));
             Realise(m_pen, EmrCreatePen, body.Finish().mid(8));
             return true;
         }
@@ -553,8 +554,18 @@ private:
         default:
             break; // round
         }
+        // Broken lines carry their own pattern, in pen widths as Qt's, so that the dots and
+        // dashes keep Qt's proportions.
+        QList<qreal> pattern;
+        if (style != 0) {
+            pattern = m_statePen.dashPattern();
+            style = (style & ~0xFu) | 7; // user style
+        }
         body.U32(0).U32(0).U32(0).U32(0); // no bitmap
-        body.U32(style).U32(quint32(deviceWidth)).U32(0).U32(ColorRef(m_statePen.color())).U32(0).U32(0);
+        body.U32(style).U32(quint32(deviceWidth)).U32(0).U32(ColorRef(m_statePen.color())).U32(0);
+        body.U32(quint32(std::min<qsizetype>(pattern.size(), 16)));
+        for (qsizetype i = 0; i < pattern.size() && i < 16; ++i)
+            body.U32(quint32(std::max<long>(1, std::lround(pattern[i] * deviceWidth))));
         Realise(m_pen, EmrExtCreatePen, body.Finish().mid(8));
         return true;
     }

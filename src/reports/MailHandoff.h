@@ -20,7 +20,9 @@ namespace lumivar {
 class MailHandoff {
 public:
     // `tempRoot`: where hand-over folders are made (the system's temporary folder when
-    // empty). `program`: the hand-over program (xdg-email on the PATH when empty).
+    // empty). `program`: the hand-over program (xdg-email on the PATH when empty). Windows
+    // has no default program: the simple-MAPI hand-over is not built, so Send reports
+    // that no mail program was found there unless one is given.
     explicit MailHandoff(QString tempRoot = {}, QString program = {});
 
     // A new, private folder for one message's attachments.

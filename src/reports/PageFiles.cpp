@@ -104,12 +104,17 @@ QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi)
     const double pixelsPerMm = dpi / 25.4;
     QImage image(std::max(1, int(std::lround(pageSizeMm.width() * pixelsPerMm))),
                  std::max(1, int(std::lround(pageSizeMm.height() * pixelsPerMm))), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        // Drawn at the image's default resolution, as the preview draws; the page picture
+        // is stretched to the size anyway, and text then lays out the same.
+        QPainter painter(&image);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        PaintPage(painter, page, pageSizeMm, pixelsPerMm);
+    }
+    // The files say their resolution.
     image.setDotsPerMeterX(int(std::lround(pixelsPerMm * 1000)));
     image.setDotsPerMeterY(int(std::lround(pixelsPerMm * 1000)));
-    image.fill(Qt::white);
-    QPainter painter(&image);
-    painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    PaintPage(painter, page, pageSizeMm, pixelsPerMm);
     return image;
 }
 

@@ -42,6 +42,24 @@ double InkShare(const QImage& image, const QRectF& mm)
     return all ? double(ink) / all : 0;
 }
 
+// Share of red pixels along a vertical line (given in millimetres), looking one pixel
+// either side.
+double RedShare(const QImage& image, const QLineF& mm)
+{
+    const double sx = image.width() / sample::PageMm.width(), sy = image.height() / sample::PageMm.height();
+    const int x = int(mm.x1() * sx);
+    int red = 0, all = 0;
+    for (int y = int(mm.y1() * sy); y < int(mm.y2() * sy); ++y, ++all)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QColor c = Pixel(image, x + dx, y);
+            if (c.red() > 150 && c.green() < 120 && c.blue() < 120) {
+                ++red;
+                break;
+            }
+        }
+    return all ? double(red) / all : 0;
+}
+
 bool Near(const QColor& a, const QColor& b, int tolerance)
 {
     return std::abs(a.red() - b.red()) <= tolerance && std::abs(a.green() - b.green()) <= tolerance &&
@@ -148,6 +166,9 @@ TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
         EXPECT_GT(InkShare(read, sample::TurnedLabelMm), 0.04);
         EXPECT_NEAR(InkShare(read, sample::TurnedLabelMm), InkShare(drawn, sample::TurnedLabelMm), 0.04);
         EXPECT_EQ(InkShare(read, sample::BlankMm), 0.0);
+        // The dotted line keeps its colour (this reader draws a wide pen's dots as a solid line).
+        EXPECT_GT(RedShare(drawn, sample::DottedMm), 0.2);
+        EXPECT_GT(RedShare(read, sample::DottedMm), 0.2);
     }
 }
 

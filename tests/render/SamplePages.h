@@ -1,7 +1,8 @@
 #pragma once
 // A small three-page document for the page-file tests: each A4 page carries a bold
 // title, a thick line, a blue filled triangle, a green ellipse, a small red-and-yellow
-// picture, a turned label and a clipped orange ellipse. Positions are in millimetres from the top-left corner.
+// picture, a turned label, a clipped orange ellipse and a red dotted line. Positions are in millimetres from the
+// top-left corner.
 
 #include <QColor>
 #include <QFont>
@@ -27,6 +28,7 @@ inline const QRectF TurnedLabelMm(160, 160, 15, 90); // a label turned to read u
 inline const QColor Orange(240, 140, 20);
 inline const QRectF ClipMm(90, 215, 50, 30); // an orange ellipse shows only here
 inline const QPointF ClippedAwayMm(78, 230); // inside the ellipse, outside the clip
+inline const QLineF DottedMm(100, 150, 100, 205); // a red dotted line
 inline const QRectF BlankMm(20, 255, 170, 35); // nothing is drawn here
 
 inline std::vector<QPicture> Pages(int count = 3)
@@ -66,6 +68,9 @@ inline std::vector<QPicture> Pages(int count = 3)
             for (int x = 0; x < 16; ++x)
                 picture.setPixelColor(x, y, (x / 4 + y / 4) % 2 ? QColor(230, 20, 20) : QColor(250, 220, 0));
         p.drawImage(PictureMm, picture);
+
+        p.setPen(QPen(QColor(220, 0, 0), 0.3, Qt::DotLine));
+        p.drawLine(DottedMm);
 
         p.save();
         p.setClipRect(ClipMm);
