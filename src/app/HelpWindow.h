@@ -1,26 +1,86 @@
 #pragma once
-// The program's help: a window over the HTML topics shipped in the "help" folder.
+// The program's help: a window over the HTML topics shipped in the "help" folder, one
+// sub-folder per language ("pt", "en"), with the same file names in each. A topic is
+// named by its file name without ".html" ("dados-projecto"); "#anchor" may follow.
 
-#include <QDialog>
+#include <QList>
+#include <QString>
+#include <QWidget>
 
+class QAbstractButton;
+class QLineEdit;
+class QListWidget;
+class QTabWidget;
 class QTextBrowser;
+class QUrl;
 
 namespace lumivar {
 
-class HelpWindow : public QDialog {
+// One keyword of the index and the topic it leads to.
+struct HelpKeyword {
+    QString Keyword;
+    QString Title; // the topic's title
+    QString Topic;
+};
+
+// The keywords of every topic of a folder: each topic names its own in
+// <meta name="keywords" content="one; two">. Sorted by keyword, ignoring case and accents.
+QList<HelpKeyword> ReadHelpKeywords(const QString& folder);
+
+// The entries whose keyword or title holds `text`, ignoring case and accents.
+QList<HelpKeyword> FilterHelpKeywords(const QList<HelpKeyword>& all, const QString& text);
+
+class HelpWindow : public QWidget {
     Q_OBJECT
 
 public:
-    explicit HelpWindow(QWidget* parent = nullptr);
+    // The one help window of the program, made on first use.
+    static HelpWindow* Shared();
 
-    // Shows the contents, or the part of them named `topic` (an anchor).
+    // The window that owns the help window while no modal dialog is open (the frame);
+    // the help window goes with it.
+    static void SetHome(QWidget* home);
+
+    // Shows `topic` (the contents when empty).
     void ShowTopic(const QString& topic);
+    // Shows the keyword index with the search box focused, holding `keyword`.
+    void ShowIndex(const QString& keyword = QString());
 
-    // The folder holding the help topics; empty when none was found.
+    QUrl Source() const;
+
+    // The folder holding every language's topics; empty when none was found.
     static QString HelpFolder();
+    // The sub-folder of `language` (the preference's number): "en" for 2; "pt" for
+    // Portuguese, for languages whose topics are not written and for -1 unless the
+    // system speaks English.
+    static QString LanguageCode(int language);
+    // The topics' folder of the preferred language; empty when none was found.
+    static QString TopicsFolder();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    HelpWindow();
+    void Present();
+    void MoveTo(QWidget* owner);
+    void LoadFolder();
+    void FillIndex(const QString& text);
+    void Open(const QUrl& url);
+
+    QTabWidget* m_tabs = nullptr;
+    QListWidget* m_contents = nullptr;
+    QLineEdit* m_search = nullptr;
+    QListWidget* m_index = nullptr;
     QTextBrowser* m_browser = nullptr;
+    QString m_folder;
+    QList<HelpKeyword> m_keywords;
 };
+
+// Opens the shared help window on `topic`.
+void ShowHelp(const QString& topic);
+
+// Makes `button` open `topic`; F1 does the same in the button's dialog.
+void ConnectHelp(QAbstractButton* button, const QString& topic);
 
 } // namespace lumivar

@@ -89,6 +89,7 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     ChooseSchemeColours();
     m_mdi->setBackground(m_schemeColours[5]);
 
+    HelpWindow::SetHome(this);
     CreateActions();
     ApplyActionIcons(m_actions);
     CreateMenus();
@@ -341,7 +342,7 @@ void TMainForm::CreateActions()
             sub->showMinimized();
     });
     connect(MakeAction("MProcurarAjuda", tr("&Procurar por Ajuda em..."), {}, {}), &QAction::triggered, this,
-            [this] { ShowHelp(QStringLiteral("indice")); });
+            [] { HelpWindow::Shared()->ShowIndex(); });
     connect(MakeAction("MComoAjuda", tr("C&omo obter Ajuda..."), {}, {}), &QAction::triggered, this,
             [this] { ShowHelp(QStringLiteral("como-obter-ajuda")); });
     connect(MakeAction("MWeb", tr("Tavik na &Web"), {}, {}), &QAction::triggered, this,
@@ -891,9 +892,7 @@ void TMainForm::RunCalculation()
 
 void TMainForm::ShowHelp(const QString& topic)
 {
-    if (!m_helpWindow)
-        m_helpWindow = new HelpWindow(this);
-    static_cast<HelpWindow*>(m_helpWindow)->ShowTopic(topic);
+    lumivar::ShowHelp(topic);
 }
 
 void TMainForm::ShowAbout()

@@ -158,7 +158,6 @@ private:
     QListWidget* m_redoList = nullptr;
     QLabel* m_undoCaption = nullptr;
     QLabel* m_redoCaption = nullptr;
-    QWidget* m_helpWindow = nullptr;
 };
 
 // The tooltip and the status-bar text of a hint: the parts before and after "|"; a

@@ -1,7 +1,7 @@
 #include "app/UnPrefer.h"
 
 #include "app/FileTypeRegistration.h"
-#include "calc/DialogButtons.h"
+#include "app/HelpWindow.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -115,7 +115,7 @@ TPreferenciasDlg::TPreferenciasDlg(PreferencesStore& store, QWidget* parent)
     cancel->setObjectName(QStringLiteral("CancelaBtn"));
     auto* help = new QPushButton(tr("&Ajuda"), this);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("preferencias"));
     connect(ok, &QPushButton::clicked, this, &TPreferenciasDlg::accept);
     connect(cancel, &QPushButton::clicked, this, &TPreferenciasDlg::reject);
 

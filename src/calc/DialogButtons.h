@@ -1,7 +1,9 @@
 #pragma once
 // The button row of the placement dialogs: "Ok" (default; disabled until the dialog
-// has something to place), "Cancela", and "&Ajuda" (disabled until the help window
-// exists). Ok accepts and Cancela rejects the dialog.
+// has something to place), "Cancela", and "&Ajuda" (the dialog's help topic). Ok
+// accepts and Cancela rejects the dialog.
+
+#include <QString>
 
 class QDialog;
 class QHBoxLayout;
@@ -16,11 +18,11 @@ struct DialogButtons {
     QPushButton* Help = nullptr;
 };
 
-// Buttons owned by dialog; the row is for the caller to add to its layout.
-DialogButtons MakeDialogButtons(QDialog* dialog);
+// Buttons owned by dialog; the row is for the caller to add to its layout. Without a
+// `helpTopic` the dialog's topic is looked up by its class.
+DialogButtons MakeDialogButtons(QDialog* dialog, const QString& helpTopic = QString());
 
-// Every dialog's "&Ajuda" stays disabled, saying why, until the help topics exist; this
-// is the one place to change when they do.
-void MarkHelpPending(QPushButton* help);
+// The help topic of a dialog class ("lumivar::TCalcAuto"); the contents when unknown.
+QString DialogHelpTopic(const char* className);
 
 } // namespace lumivar

@@ -103,7 +103,7 @@ void TCalcBloco::Build()
     Panel1->setMinimumSize(300, 240);
     top->addWidget(Panel1, 1);
 
-    const DialogButtons buttons = MakeDialogButtons(this);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("blocos-luminarias"));
     OkBtn = buttons.Ok;
     CancelaBtn = buttons.Cancel;
     AjudaBtn = buttons.Help;

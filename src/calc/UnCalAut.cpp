@@ -177,7 +177,7 @@ void TCalcAuto::Build()
     Panel1->setMinimumSize(260, 220);
     top->addWidget(Panel1, 1);
 
-    const DialogButtons buttons = MakeDialogButtons(this);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("calculo-automatico"));
     OkBtn = buttons.Ok;
     CancelaBtn = buttons.Cancel;
     AjudaBtn = buttons.Help;

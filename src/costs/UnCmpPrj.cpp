@@ -1,7 +1,7 @@
 #include "costs/UnCmpPrj.h"
 
+#include "app/HelpWindow.h"
 #include "base/TextEncoding.h"
-#include "calc/DialogButtons.h"
 #include "costs/AmortiGrf.h"
 #include "costs/PrnCustosComp.h"
 #include "graphics/LocaleFormat.h"
@@ -173,7 +173,7 @@ TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& ope
     ok->setDefault(true);
     auto* help = new QPushButton(tr("&Ajuda"), this);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("custos-comparativos"));
     buttons->addWidget(m_print);
     buttons->addStretch(1);
     buttons->addWidget(ok);

@@ -1,6 +1,6 @@
 #include "graphics/LuminaireProperties.h"
 
-#include "calc/DialogButtons.h"
+#include "app/HelpWindow.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,7 +111,7 @@ void TObjProp::Build()
     cancel->setObjectName(QStringLiteral("Button2"));
     QPushButton* help = buttons->addButton(tr("&Ajuda"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("propriedades-luminaria"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);

@@ -1,6 +1,6 @@
 #include "graphics/PositionList.h"
 
-#include "calc/DialogButtons.h"
+#include "app/HelpWindow.h"
 #include "graphics/LuminaireProperties.h"
 
 #include <QDialogButtonBox>
@@ -38,7 +38,7 @@ TListaPosLumin::TListaPosLumin(TPlanoGrafico& plan, QWidget* parent) : QDialog(p
     ok->setDefault(true);
     QPushButton* help = buttons->addButton(tr("&Ajuda"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("lista-posicoes"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     layout->addWidget(buttons);
     resize(460, 360);

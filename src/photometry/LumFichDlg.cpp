@@ -1,7 +1,7 @@
 #include "photometry/LumFichDlg.h"
 
+#include "app/HelpWindow.h"
 #include "base/TextEncoding.h"
-#include "calc/DialogButtons.h"
 #include "graphics/LocaleFormat.h"
 #include "photometry/LuminaireTexts.h"
 #include "photometry/PhotometryFile.h"
@@ -276,7 +276,7 @@ TLumFichDlg::TLumFichDlg(const QString& dataFolder, const QString& pictureFolder
     cancel->setObjectName(QStringLiteral("CancelaBtn"));
     QPushButton* help = buttons->addButton(tr("&Ajuda"), QDialogButtonBox::HelpRole);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("ficheiros-fotometricos"));
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -1,8 +1,8 @@
 #include "photometry/UnLumDlg.h"
 
+#include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
-#include "calc/DialogButtons.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PositionList.h"
 #include "graphics/UnPlanoE.h"
@@ -676,7 +676,7 @@ QWidget* TLuminDlg::BuildReferencesPage()
     OkBtn->setDefault(true);
     connect(OkBtn, &QPushButton::clicked, this, &QDialog::accept);
     QPushButton* help = Button(page, tr("&Ajuda"), "AjudaBtn");
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("referencias-luminarias"));
 
     auto* side = new QVBoxLayout;
     for (QPushButton* b :

@@ -1,9 +1,9 @@
 #include "project/ChildWin.h"
 
+#include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "calc/CalculationProgress.h"
-#include "calc/DialogButtons.h"
 #include "calc/DirectCalculation.h"
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
@@ -373,7 +373,7 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     auto* cancel = new QPushButton(tr("&Cancela"), m_buttonBar);
     auto* help = new QPushButton(tr("Ajuda"), m_buttonBar);
     help->setObjectName(QStringLiteral("AjudaBtn"));
-    MarkHelpPending(help);
+    ConnectHelp(help, QStringLiteral("dados-projecto"));
     bar->addWidget(m_okButton);
     bar->addWidget(cancel);
     bar->addWidget(help);
@@ -1507,8 +1507,32 @@ bool TProjMDIChild::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
+QString TProjMDIChild::PageHelpTopic() const
+{
+    static const char* const topics[] = {"dados-projecto", "espaco-luminarias", "resumo-calculos", "resultados",
+                                         "custos"};
+    const int page = std::clamp(int(CurrentPage()), 0, int(std::size(topics)) - 1);
+    return QString::fromLatin1(topics[page]);
+}
+
+bool TProjMDIChild::event(QEvent* event)
+{
+    // F1 inside the window asks for the page's topic; claiming it here keeps the
+    // frame's F1 (the contents) from taking it.
+    if (event->type() == QEvent::ShortcutOverride &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::HelpContents)) {
+        event->accept();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
 void TProjMDIChild::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::HelpContents)) {
+        ShowHelp(PageHelpTopic());
+        return;
+    }
     if (event->key() == Qt::Key_Escape && IsCalculating()) {
         CancelCalculation();
         return;

@@ -154,6 +154,8 @@ public:
     void StoreChartViews();
 
     Page CurrentPage() const;
+    // The help topic of the page shown; F1 over the window opens it.
+    QString PageHelpTopic() const;
     void ShowPage(Page page);
     bool PageVisible(Page page) const;
     bool PageEnabled(Page page) const;
@@ -212,6 +214,7 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

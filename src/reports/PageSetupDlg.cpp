@@ -74,8 +74,7 @@ TPageSetupDlg::TPageSetupDlg(bool millimetres, QWidget* parent) : QDialog(parent
     m_right = box("neDireita", tr("&Direita:"));
     layout->addWidget(margins);
 
-    const DialogButtons buttons = MakeDialogButtons(this);
-    MarkHelpPending(buttons.Help);
+    const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("configurar-pagina"));
     layout->addLayout(buttons.Row);
 }
 

@@ -514,9 +514,9 @@ void ProjectWindowTest::PageMenuFollowsThePage()
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
 
-    // The data page's help button waits for the help topics the same way.
+    // The data page's help button is live (its topic is checked with the other dialogs').
     auto* help = h.Field<QWidget>("ButtonBar")->findChild<QPushButton*>(QStringLiteral("AjudaBtn"));
-    QVERIFY(help && !help->isEnabled() && !help->toolTip().isEmpty());
+    QVERIFY(help && help->isEnabled());
 }
 
 // Edits made outside the plan's own mouse and keys (the position list's dialog, the
