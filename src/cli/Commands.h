@@ -15,5 +15,8 @@ int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
 int RunCosts(const Args& args); // costs FILE.prj [--json]
 int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]
+#ifdef LUMIVAR_CLI_REPORTS
+int RunReport(const Args& args); // report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets LIST] [--type N] [--calc]
+#endif
 
 } // namespace lumivar::cli

@@ -18,7 +18,12 @@ void Usage()
                "  point FILE.prj SURFACE A B                    direct illuminance at one point\n"
                "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
-               "  compare A.prj B.prj [--json] [-o OUT.pdf]     compare two projects' costs and payback\n",
+               "  compare A.prj B.prj [--json] [-o OUT.pdf]     compare two projects' costs and payback\n"
+#ifdef LUMIVAR_CLI_REPORTS
+               "  report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets 0,1,5-10] [--type N] [--calc]\n"
+               "         [--catalogue FILE.rtf]                 the project report without a window\n"
+#endif
+               ,
                stderr);
 }
 
@@ -27,9 +32,12 @@ void Usage()
 int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
-    const std::map<std::string, int (*)(const Args&)> commands{{"info", RunInfo},   {"calc", RunCalc},
-                                                               {"point", RunPoint}, {"lumen", RunLumen},
-                                                               {"costs", RunCosts}, {"compare", RunCompare}};
+    std::map<std::string, int (*)(const Args&)> commands{{"info", RunInfo},   {"calc", RunCalc},
+                                                         {"point", RunPoint}, {"lumen", RunLumen},
+                                                         {"costs", RunCosts}, {"compare", RunCompare}};
+#ifdef LUMIVAR_CLI_REPORTS
+    commands.emplace("report", RunReport);
+#endif
     if (argc < 2) {
         Usage();
         return 2;

@@ -8,7 +8,8 @@ namespace lumivar {
 bool IsPending(PendingCommand command)
 {
     switch (command) {
-    case PendingCommand::PagePrinting: // needs the report composer
+    case PendingCommand::PagePrinting:
+        return false;
     case PendingCommand::ResultViews: // needs the result views
         return true;
     }

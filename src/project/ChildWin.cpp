@@ -732,11 +732,11 @@ void TProjMDIChild::BuildPageMenu()
         if (!item->isSeparator())
             EnableCommand(item, PendingCommand::ResultViews);
     m_viewItems << m_pageMenu->addSeparator();
-    m_previewItem =
-        m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PagePrintRequested(CurrentPageSheet(), true); });
+    m_previewItem = m_pageMenu->addAction(tr("Ver A&ntes"), this,
+                                          [this] { emit PagePrintRequested(CurrentPageSheet(), true, false); });
     m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this,
-                                        [this] { emit PagePrintRequested(CurrentPageSheet(), false); });
-    connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview); });
+                                        [this] { emit PagePrintRequested(CurrentPageSheet(), false, false); });
+    connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview, true); });
 }
 
 QMenu* TProjMDIChild::PageMenu()
