@@ -38,3 +38,11 @@ foreach(row IN LISTS rows)
     message(FATAL_ERROR "a font is not embedded:\n${fonts}")
   endif()
 endforeach()
+# The outline as a reader sees it: one entry per sheet, opening the sheet's page.
+execute_process(COMMAND pdftohtml -xml -i -q -stdout ${OUT} OUTPUT_VARIABLE xml)
+string(REGEX MATCHALL "<item page=\"[0-9]+\">[^<]*</item>" items "${xml}")
+list(LENGTH items count)
+if(NOT count EQUAL 23 OR NOT xml MATCHES "<item page=\"4\">Ficha de Produto - LMV 4136 236 Louvre encastrado</item>"
+   OR NOT xml MATCHES "<item page=\"23\">Custo do Projecto</item>")
+  message(FATAL_ERROR "outline of ${count} entries:\n${items}")
+endif()
