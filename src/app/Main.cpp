@@ -12,7 +12,6 @@
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
-#include "reports/MailHandoff.h"
 #include "reports/PageSetupDlg.h"
 #include "reports/ReportCommands.h"
 
@@ -88,9 +87,6 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     setCentralWidget(m_mdi);
     ChooseSchemeColours();
     m_mdi->setBackground(m_schemeColours[5]);
-
-    // Attachments of earlier e-mails, left for the mail program to read, go once old.
-    MailHandoff().CleanUp();
 
     CreateActions();
     CreateMenus();

@@ -197,6 +197,11 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    // Room for the whole caption and a little more: the grids would otherwise cut the
+    // last letter of the longest one beside its field.
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + label->fontMetrics().averageCharWidth());
     return label;
 }
 

@@ -387,34 +387,15 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         WrittenFiles.append(name);
         return true;
     }
+    // The page files stretch each page's bounding rectangle (the paper) onto the paper.
     const Result<QStringList> written =
-        lumivar::ExportPages(PagesInPictureUnits(Pages(), ImprimPag.PagePixels()), PageSizeMM(), fileName,
-                             static_cast<PageFileFormat>(format));
+        lumivar::ExportPages(Pages(), PageSizeMM(), fileName, static_cast<PageFileFormat>(format));
     if (!written) {
         LastError = QString::fromStdString(written.Message());
         return false;
     }
     WrittenFiles = *written;
     return true;
-}
-
-std::vector<QPicture> PagesInPictureUnits(const std::vector<QPicture>& pages, QSize pagePixels)
-{
-    std::vector<QPicture> out;
-    out.reserve(pages.size());
-    for (const QPicture& page : pages) {
-        QPicture copy;
-        const double sx = copy.logicalDpiX() / TPagePrinter::Resolution;
-        const double sy = copy.logicalDpiY() / TPagePrinter::Resolution;
-        const QRectF target(0, 0, pagePixels.width() * sx, pagePixels.height() * sy);
-        {
-            QPainter painter(&copy);
-            TPagePrinter::DrawPicture(painter, page, target);
-        }
-        copy.setBoundingRect(target.toAlignedRect());
-        out.push_back(copy);
-    }
-    return out;
 }
 
 QImage ReportLogo()

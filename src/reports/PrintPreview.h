@@ -110,10 +110,6 @@ private:
     void DrawFootLines();
 };
 
-// The pages redrawn in the units a picture measures in when nothing else is said (its
-// logical resolution), which is what the picture-file writers expect.
-std::vector<QPicture> PagesInPictureUnits(const std::vector<QPicture>& pages, QSize pagePixels);
-
 // The program's logo as drawn on the report pages.
 QImage ReportLogo();
 

@@ -241,6 +241,35 @@ private slots:
         QVERIFY(noneAllowed(needResults));
     }
 
+    void pageSetupEditsTheActiveProjectsReportPage()
+    {
+        TMainForm frame;
+        QVERIFY(!frame.Action(QStringLiteral("aConfPag"))->isEnabled());
+        TProjMDIChild* project = frame.NewProjectWindow(kSample, false);
+        QVERIFY(project);
+        QVERIFY(frame.Action(QStringLiteral("aConfPag"))->isEnabled());
+        project->Document().Modified = false;
+        const double left = project->Document().ReportPage.MarginLeft;
+
+        // Cancelled: nothing changes.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        frame.Action(QStringLiteral("aConfPag"))->trigger();
+        QVERIFY(!project->Document().Modified);
+
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QDoubleSpinBox*>(QStringLiteral("neEsquerda"))->setValue(22.5);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        frame.Action(QStringLiteral("aConfPag"))->trigger();
+        QVERIFY(left != 22.5);
+        QCOMPARE(project->Document().ReportPage.MarginLeft, 22.5);
+        QVERIFY(project->Document().Modified);
+        QCOMPARE(frame.ModifiedPanel()->text(), QStringLiteral("Modificado"));
+        project->Document().Modified = false;
+    }
+
     void undoDropDownCountsTheSteps()
     {
         TMainForm frame;

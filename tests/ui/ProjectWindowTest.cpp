@@ -509,6 +509,10 @@ void ProjectWindowTest::PageMenuFollowsThePage()
         }
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
+
+    // The data page's help button waits for the help topics the same way.
+    auto* help = h.Field<QWidget>("ButtonBar")->findChild<QPushButton*>(QStringLiteral("AjudaBtn"));
+    QVERIFY(help && !help->isEnabled() && !help->toolTip().isEmpty());
 }
 
 // Edits made outside the plan's own mouse and keys (the position list's dialog, the
