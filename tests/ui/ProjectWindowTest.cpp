@@ -494,18 +494,19 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
-    // Until the report composer and the result views exist, every item is off and
-    // says why instead of doing nothing.
+    // The summary's sheet prints; on the results page the view items wait for the
+    // result views and say so, and the print items need a view to print.
     h.Window.ShowPage(TProjMDIChild::SummaryPage);
-    QCOMPARE(visibleTexts(),
-             (QStringList{QStringLiteral("Ver A&ntes (off)"), QStringLiteral("&Imprimir página (off)")}));
+    QCOMPARE(visibleTexts(), (QStringList{QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprimir página")}));
     QCOMPARE(h.Window.CurrentPageSheet(), 1);
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
     QCOMPARE(visibleTexts().size(), 7);
     for (QAction* a : h.Window.PageMenu()->actions())
         if (a->isVisible() && !a->isSeparator()) {
             QVERIFY(!a->isEnabled());
-            QVERIFY2(a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
+            const bool printItem =
+                a->text() == QStringLiteral("Ver A&ntes") || a->text() == QStringLiteral("&Imprimir página");
+            QVERIFY2(printItem != a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
         }
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
