@@ -15,6 +15,7 @@
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
 #include "reports/PageSetupDlg.h"
+#include "reports/ReportCommands.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -74,9 +75,7 @@ QString LongHint(const QString& hint)
 
 bool TMainForm::CommandPending(const QString& name)
 {
-    static const QSet<QString> pending{QStringLiteral("aFolhas"),     QStringLiteral("aCriarPDF"),
-                                       QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),
-                                       QStringLiteral("aImprimir"),   QStringLiteral("aMemDescr")};
+    static const QSet<QString> pending{QStringLiteral("aMemDescr")};
     return pending.contains(name);
 }
 
@@ -241,13 +240,31 @@ void TMainForm::CreateActions()
                 }
                 RefreshCommands();
             });
-    MakeAction("aFolhas", tr("Folhas de &Relatório..."), {},
-               tr("Seleccionar e configurar as folhas de relatório que deseja imprimir"));
-    MakeAction("aCriarPDF", tr("Criar &PDF..."), {}, tr("Criar PDF|Criar um ficheiro PDF com as folhas projecto"));
-    MakeAction("aEnviaEmail", tr("&Envia por Email..."), {},
-               tr("Envia por Email|Enviar por email as folhas do projecto"));
-    MakeAction("aPrevisao", tr("&Ver Antes"), {}, tr("Ver Antes|Previsão do que vai ser impresso"));
-    MakeAction("aImprimir", tr("&Imprimir..."), QKeySequence(tr("Ctrl+P")), tr("Imprimir o projecto"));
+    connect(MakeAction("aFolhas", tr("Folhas de &Relatório..."), {},
+                       tr("Seleccionar e configurar as folhas de relatório que deseja imprimir")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject())
+                    EditReportSheets(p->Document(), this);
+                RefreshCommands();
+            });
+    const auto report = [this](ReportAction action) {
+        if (TProjMDIChild* p = ActiveProject()) {
+            ReportRequest request;
+            request.Action = action;
+            request.SelectionSheet = p->CurrentPageSheet();
+            RunReport(p->Document(), request, this);
+        }
+    };
+    connect(
+        MakeAction("aCriarPDF", tr("Criar &PDF..."), {}, tr("Criar PDF|Criar um ficheiro PDF com as folhas projecto")),
+        &QAction::triggered, this, [report] { report(ReportAction::Pdf); });
+    connect(MakeAction("aEnviaEmail", tr("&Envia por Email..."), {},
+                       tr("Envia por Email|Enviar por email as folhas do projecto")),
+            &QAction::triggered, this, [report] { report(ReportAction::Mail); });
+    connect(MakeAction("aPrevisao", tr("&Ver Antes"), {}, tr("Ver Antes|Previsão do que vai ser impresso")),
+            &QAction::triggered, this, [report] { report(ReportAction::Preview); });
+    connect(MakeAction("aImprimir", tr("&Imprimir..."), QKeySequence(tr("Ctrl+P")), tr("Imprimir o projecto")),
+            &QAction::triggered, this, [report] { report(ReportAction::Print); });
     connect(MakeAction("aPreferencias", tr("&Preferências..."), {},
                        tr("Configuração das preferências que desejamos no programa Lumivar")),
             &QAction::triggered, this, &TMainForm::EditPreferences);
@@ -662,6 +679,14 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
     const QSize client = m_mdi->viewport()->size();
     sub->setGeometry(TProjMDIChild::Placement(int(open.size()) + 1, client.isEmpty() ? QSize(800, 600) : client));
     connect(window, &TProjMDIChild::CommandsChanged, this, &TMainForm::RefreshCommands);
+    connect(window, &TProjMDIChild::PagePrintRequested, this,
+            [this, window](int sheet, bool preview, bool planAsShown) {
+                ReportRequest request;
+                request.Action = preview ? ReportAction::Preview : ReportAction::Print;
+                request.Sheet = sheet;
+                request.PlanAsShown = planAsShown;
+                RunReport(window->Document(), request, this);
+            });
     connect(window, &TProjMDIChild::ZoomStateChanged, this, &TMainForm::UpdateZoomControls);
     connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateMenuItems);
     window->ProjectsFolder = [this] { return m_projectsFolder; };

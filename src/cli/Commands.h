@@ -16,5 +16,8 @@ int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
 int RunCosts(const Args& args); // costs FILE.prj [--json]
 int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]
 int RunView(const Args& args); // view FILE.prj --mode MODE ... (built with Qt only)
+#ifdef LUMIVAR_CLI_REPORTS
+int RunReport(const Args& args); // report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets LIST] [--type N] [--calc]
+#endif
 
 } // namespace lumivar::cli

@@ -23,6 +23,10 @@ void Usage()
                "  view FILE.prj --mode MODE [--surface 0..5] [--points NX NY] [--kind direct|indirect|total]\n"
                "       [-o OUT.png|OUT.svg] [--size W H] [--json]  a result picture or its numbers\n"
 #endif
+#ifdef LUMIVAR_CLI_REPORTS
+               "  report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets 0,1,5-10] [--type N] [--calc]\n"
+               "         [--catalogue FILE.rtf]                 the project report without a window\n"
+#endif
                ,
                stderr);
 }
@@ -32,13 +36,15 @@ void Usage()
 int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
-    const std::map<std::string, int (*)(const Args&)> commands{
-        {"info", RunInfo},   {"calc", RunCalc},   {"point", RunPoint},
-        {"lumen", RunLumen}, {"costs", RunCosts}, {"compare", RunCompare},
+    std::map<std::string, int (*)(const Args&)> commands{{"info", RunInfo},   {"calc", RunCalc},
+                                                         {"point", RunPoint}, {"lumen", RunLumen},
+                                                         {"costs", RunCosts}, {"compare", RunCompare}};
 #ifdef LUMIVAR_CLI_VIEW
-        {"view", RunView},
+    commands.emplace("view", RunView);
 #endif
-    };
+#ifdef LUMIVAR_CLI_REPORTS
+    commands.emplace("report", RunReport);
+#endif
     if (argc < 2) {
         Usage();
         return 2;

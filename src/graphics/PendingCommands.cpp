@@ -8,8 +8,7 @@ namespace lumivar {
 bool IsPending(PendingCommand command)
 {
     switch (command) {
-    case PendingCommand::PagePrinting: // needs the report sheets
-        return true;
+    case PendingCommand::PagePrinting:
     case PendingCommand::ResultViews:
     case PendingCommand::Charts3D:
         return false;

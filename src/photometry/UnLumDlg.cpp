@@ -12,6 +12,7 @@
 #include "photometry/LumFichDlg.h"
 #include "photometry/LuminaireTexts.h"
 #include "photometry/ReferenceListEdit.h"
+#include "reports/ReportCommands.h"
 #include "views/DiagPolarWidget.h"
 
 #include <QAbstractTableModel>
@@ -656,9 +657,6 @@ QWidget* TLuminDlg::BuildReferencesPage()
     DiagPolarBtn = Button(page, tr("&Diag.  Polar"), "DiagPolarBtn");
     ValoresUgrBtn = Button(page, tr("&Valores  UGR"), "ValoresUgrBtn");
     FichaProdutoBtn = Button(page, tr("&Ficha Produto"), "FichaProdutoBtn");
-    // The product sheet needs the report composer, which the program does not have yet.
-    FichaProdutoBtn->setEnabled(false);
-    FichaProdutoBtn->setToolTip(tr("A ficha de produto ainda não está disponível."));
     CalcAutoBtn = Button(page, tr("Calc.  A&uto..."), "CalcAutoBtn");
     BlocoBtn = Button(page, tr("&Bloco..."), "BlocoBtn");
     ListaBtn = Button(page, tr("Lis&ta de..."), "ListaBtn");
@@ -668,6 +666,11 @@ QWidget* TLuminDlg::BuildReferencesPage()
     connect(CustosBtn, &QPushButton::clicked, this, &TLuminDlg::Costs);
     connect(DiagPolarBtn, &QPushButton::clicked, this, &TLuminDlg::PolarDiagram);
     connect(ValoresUgrBtn, &QPushButton::clicked, this, &TLuminDlg::UgrValues);
+    connect(FichaProdutoBtn, &QPushButton::clicked, this, [this] {
+        std::size_t index = 0;
+        if (SingleSelection(index))
+            PreviewLuminaireSheet(m_document, *m_document.LuminaireRefs[index], this);
+    });
     connect(CalcAutoBtn, &QPushButton::clicked, this, &TLuminDlg::RunAutoCount);
     connect(BlocoBtn, &QPushButton::clicked, this, &TLuminDlg::RunBlock);
     connect(ListaBtn, &QPushButton::clicked, this, &TLuminDlg::RunPositionList);
@@ -934,6 +937,7 @@ void TLuminDlg::UpdateButtons()
     PropriedadesBtn->setEnabled(single);
     CustosBtn->setEnabled(single);
     DiagPolarBtn->setEnabled(single);
+    FichaProdutoBtn->setEnabled(single);
     ValoresUgrBtn->setEnabled(single && HasUgrValues(m_document.LuminaireRefs[one]->UGRTable));
     CalcAutoBtn->setEnabled(bool(AutoCount));
     BlocoBtn->setEnabled(bool(Block));

@@ -683,13 +683,13 @@ void TProjMDIChild::BuildPageMenu()
     m_viewItems << m_pageMenu->addSeparator();
     m_previewItem = m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] {
         StoreChartViews();
-        emit PagePrintRequested(CurrentPageSheet(), true);
+        emit PagePrintRequested(CurrentPageSheet(), true, false);
     });
     m_printItem = m_pageMenu->addAction(tr("&Imprimir página"), this, [this] {
         StoreChartViews();
-        emit PagePrintRequested(CurrentPageSheet(), false);
+        emit PagePrintRequested(CurrentPageSheet(), false, false);
     });
-    connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview); });
+    connect(m_plan, &PlanWidget::PrintPlan, this, [this](bool preview) { emit PagePrintRequested(2, preview, true); });
 }
 
 QMenu* TProjMDIChild::PageMenu()

@@ -209,8 +209,9 @@ signals:
     void ProjectsFolderChosen(const QString& folder);
     // A result view not built here (isolux, 3D) was asked for.
     void ResultViewRequested(TProjMDIChild::ResultView view);
-    // The current page's sheet is to be previewed (true) or printed (false).
-    void PagePrintRequested(int sheet, bool preview);
+    // The current page's sheet is to be previewed (true) or printed (false); the plan
+    // printed from its own menu keeps its marks as shown.
+    void PagePrintRequested(int sheet, bool preview, bool planAsShown);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

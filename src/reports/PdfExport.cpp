@@ -25,7 +25,8 @@ QByteArray PdfText(const QString& text)
 
 } // namespace
 
-QByteArray WithDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author)
+QByteArray WithDocumentInfo(const QByteArray& pdf, const QString& title, const QString& author,
+                            const std::vector<PdfBookmark>& bookmarks)
 {
     const qsizetype trailerAt = pdf.lastIndexOf("trailer");
     const qsizetype startAt = pdf.lastIndexOf("startxref");
@@ -50,16 +51,70 @@ QByteArray WithDocumentInfo(const QByteArray& pdf, const QString& title, const Q
         PdfText(QStringLiteral("Lumivar (Qt ") + QString::fromLatin1(qVersion()) + QLatin1Char(')')) +
         "\n/CreationDate (D:" + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMddHHmmss")).toLatin1() +
         "Z)\n>>\nendobj\n";
+    const auto entry = [](qsizetype at) { return QByteArray::number(at).rightJustified(10, '0') + " 00000 n \n"; };
+    QByteArray xref = "xref\n" + number + " 1\n" + entry(objectAt);
+    qlonglong objects = number.toLongLong() + 1;
+
+    // The outline: the page objects in the order of the page tree, one item per bookmark.
+    std::vector<QByteArray> pageRefs;
+    const auto kids = QRegularExpression(QStringLiteral("/Kids\\s*\\[([^\\]]*)\\]")).match(QString::fromLatin1(pdf));
+    if (kids.hasMatch()) {
+        auto refs = QRegularExpression(QStringLiteral("(\\d+)\\s+(\\d+)\\s+R")).globalMatch(kids.captured(1));
+        while (refs.hasNext()) {
+            const auto ref = refs.next();
+            pageRefs.push_back(ref.captured(1).toLatin1() + ' ' + ref.captured(2).toLatin1() + " R");
+        }
+    }
+    std::vector<PdfBookmark> items;
+    for (const PdfBookmark& b : bookmarks)
+        if (b.Page >= 0 && std::size_t(b.Page) < pageRefs.size())
+            items.push_back(b);
+    const QString rootRef = root.captured(1);
+    const QByteArray rootNumber = rootRef.section(QLatin1Char(' '), 0, 0).toLatin1();
+    const qsizetype catalogAt = pdf.indexOf("\n" + rootNumber + " 0 obj");
+    const qsizetype catalogEnd = catalogAt < 0 ? -1 : pdf.indexOf("endobj", catalogAt);
+    if (!items.empty() && catalogEnd > 0) {
+        QByteArray catalog = pdf.mid(catalogAt + 1, catalogEnd - catalogAt - 1).trimmed();
+        const qsizetype close = catalog.lastIndexOf(">>");
+        if (close > 0) {
+            const qlonglong outlines = objects;
+            const qlonglong first = outlines + 1;
+            const qlonglong last = first + qlonglong(items.size()) - 1;
+            const qsizetype outlinesAt = out.size();
+            out += QByteArray::number(outlines) + " 0 obj\n<<\n/Type /Outlines\n/First " + QByteArray::number(first) +
+                   " 0 R\n/Last " + QByteArray::number(last) + " 0 R\n/Count " +
+                   QByteArray::number(qlonglong(items.size())) + "\n>>\nendobj\n";
+            xref += QByteArray::number(outlines) + ' ' + QByteArray::number(qlonglong(items.size()) + 1) + '\n' +
+                    entry(outlinesAt);
+            for (std::size_t i = 0; i < items.size(); ++i) {
+                const qlonglong n = first + qlonglong(i);
+                xref += entry(out.size());
+                out += QByteArray::number(n) + " 0 obj\n<<\n/Title " + PdfText(items[i].Title) + "\n/Parent " +
+                       QByteArray::number(outlines) + " 0 R\n";
+                if (i > 0)
+                    out += "/Prev " + QByteArray::number(n - 1) + " 0 R\n";
+                if (i + 1 < items.size())
+                    out += "/Next " + QByteArray::number(n + 1) + " 0 R\n";
+                out += "/Dest [" + pageRefs[std::size_t(items[i].Page)] + " /XYZ null null null]\n>>\nendobj\n";
+            }
+            // The catalogue restated under its own number, now naming the outline.
+            catalog.insert(close, "/Outlines " + QByteArray::number(outlines) + " 0 R\n/PageMode /UseOutlines\n");
+            xref += rootNumber + " 1\n" + entry(out.size());
+            out += catalog + "\nendobj\n";
+            objects = last + 1;
+        }
+    }
+
     const qsizetype xrefAt = out.size();
-    out += "xref\n" + number + " 1\n" + QByteArray::number(objectAt).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<<\n/Size " + QByteArray::number(number.toLongLong() + 1) + "\n/Root " +
-           root.captured(1).toLatin1() + "\n/Info " + number + " 0 R\n/Prev " + previous.captured(1).toLatin1() +
-           "\n>>\nstartxref\n" + QByteArray::number(xrefAt) + "\n%%EOF\n";
+    out += xref;
+    out += "trailer\n<<\n/Size " + QByteArray::number(objects) + "\n/Root " + root.captured(1).toLatin1() + "\n/Info " +
+           number + " 0 R\n/Prev " + previous.captured(1).toLatin1() + "\n>>\nstartxref\n" +
+           QByteArray::number(xrefAt) + "\n%%EOF\n";
     return out;
 }
 
 bool WritePdf(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& path, const QString& title,
-              const QString& author, QString* error)
+              const QString& author, QString* error, const std::vector<PdfBookmark>& bookmarks)
 {
     const auto fail = [error](const QString& text) {
         if (error)
@@ -95,7 +150,7 @@ bool WritePdf(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QStri
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return fail(file.errorString());
-    const QByteArray bytes = WithDocumentInfo(buffer.data(), title, author);
+    const QByteArray bytes = WithDocumentInfo(buffer.data(), title, author, bookmarks);
     if (file.write(bytes) != bytes.size())
         return fail(file.errorString());
     if (!file.commit())

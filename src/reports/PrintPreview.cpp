@@ -193,8 +193,9 @@ void TPrintPreview::ComposeReport()
 {
     SheetKind = -1;
     if (Project) {
+        // Entries 21 to 30 name no sheet: a file that has only those set has nothing to print.
         const auto& sheets = Project->ReportOptions.Sheets;
-        for (std::size_t i = 0; i < sheets.size(); ++i)
+        for (std::size_t i = 0; i <= 20 && i < sheets.size(); ++i)
             if (sheets[i] != 0) {
                 SheetKind = static_cast<int>(i);
                 break;
@@ -207,6 +208,7 @@ void TPrintPreview::ComposeReport()
         return;
     }
     FirstSheet = true;
+    Bookmarks.clear();
     const bool busy = qGuiApp != nullptr;
     if (busy)
         QGuiApplication::setOverrideCursor(Qt::WaitCursor);
@@ -237,6 +239,7 @@ void TPrintPreview::ComposeWithCallback(int kind)
 {
     SheetKind = kind;
     FirstSheet = true;
+    Bookmarks.clear();
     ImprimPag.BeginDoc();
     if (ComposeCallback)
         ComposeCallback(*this);
@@ -247,11 +250,13 @@ void TPrintPreview::BeginSheet(int kind)
 {
     SheetKind = kind;
     if (!ImprimPag.Composing()) {
+        Bookmarks.clear();
         ImprimPag.BeginDoc();
-        return;
-    }
-    if (!FirstSheet && ImprimPag.PageCount() >= 1)
+    } else if (!FirstSheet && ImprimPag.PageCount() >= 1) {
         ImprimPag.NewPage();
+    }
+    const QString title = PageTitle(kind, Project, DimensionsForced);
+    Bookmarks.push_back({ImprimPag.PageCount() - 1, title.isEmpty() ? QStringLiteral("Página de Rosto") : title});
 }
 
 void TPrintPreview::DrawRule(int dy, int dx0, int dx1)
@@ -377,7 +382,7 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         QString name = fileName.trimmed();
         if (QFileInfo(name).suffix().isEmpty())
             name += QStringLiteral(".pdf");
-        if (!WritePdf(Pages(), PageSizeMM(), name, DocumentTitle(), DocumentAuthor(), &LastError))
+        if (!WritePdf(Pages(), PageSizeMM(), name, DocumentTitle(), DocumentAuthor(), &LastError, Bookmarks))
             return false;
         WrittenFiles.append(name);
         return true;

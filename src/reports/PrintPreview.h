@@ -10,6 +10,7 @@
 // ComposeCallback, and calls EndDoc (ComposeWithCallback does exactly that).
 
 #include "reports/PagePrinter.h"
+#include "reports/PdfExport.h"
 
 #include <QImage>
 #include <QSizeF>
@@ -71,6 +72,8 @@ public:
     // after the first starts on a new page.
     void BeginSheet(int kind);
     void EndSheet() { FirstSheet = false; }
+    // Where each sheet begins, named by its title: the PDF's outline.
+    std::vector<PdfBookmark> Bookmarks;
 
     // The page title printed for a sheet kind.
     static QString PageTitle(int kind, const ProjectDocument* project, bool dimensionsForced);
@@ -87,7 +90,7 @@ public:
     QStringList WrittenFiles;
     QString LastError;
     // PDF metadata: the document's title and author (the designer).
-    QString DocumentTitle() const;
+    virtual QString DocumentTitle() const;
     QString DocumentAuthor() const;
 
 protected:

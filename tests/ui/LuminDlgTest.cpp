@@ -127,8 +127,8 @@ private slots:
         QVERIFY(!dialog.PropriedadesBtn->isEnabled());
         QVERIFY(dialog.RemoveBtn->isEnabled());
         QVERIFY(!dialog.FichaProdutoBtn->isEnabled());
-        QVERIFY(!dialog.FichaProdutoBtn->toolTip().isEmpty());
         SelectRows(dialog, {1});
+        QVERIFY(dialog.FichaProdutoBtn->isEnabled());
 
         dialog.DiagPolarBtn->click();
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Diagrama Polar"));

@@ -109,7 +109,7 @@ private slots:
     void positionListShowsEveryLuminaireUnderItsReference();
     void layoutKeepsTheStoredPositions();
     void rightButtonDuringADragEndsIt();
-    void pendingPrintItemsAreOff();
+    void printItemsAreOn();
     void numbersReadableAtTheDefaultZoom();
 };
 
@@ -359,15 +359,19 @@ void PlanEditorTest::rightButtonDuringADragEndsIt()
     e.Widget.LuminaireMenu()->close();
 }
 
-void PlanEditorTest::pendingPrintItemsAreOff()
+void PlanEditorTest::printItemsAreOn()
 {
     Editor e;
+    QList<bool> requests;
+    QObject::connect(&e.Widget, &PlanWidget::PrintPlan, [&requests](bool preview) { requests << preview; });
     for (const QString& caption : {QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprime página")}) {
         QAction* a = e.Action(e.Widget.PlanMenu(), caption);
         QVERIFY(a);
-        QVERIFY(!a->isEnabled());
-        QVERIFY(a->toolTip().contains(QStringLiteral("ainda não disponível")));
+        QVERIFY(a->isEnabled());
+        QVERIFY(!a->toolTip().contains(QStringLiteral("ainda não disponível")));
+        a->trigger();
     }
+    QCOMPARE(requests, (QList<bool>{true, false}));
 }
 
 void PlanEditorTest::numbersReadableAtTheDefaultZoom()

@@ -494,11 +494,10 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
-    // Until the report sheets exist, the print items are off and say why instead of
-    // doing nothing; every view opens.
+    // The summary's sheet prints; on the results page every view opens, and the print
+    // items wait for a view to print.
     h.Window.ShowPage(TProjMDIChild::SummaryPage);
-    QCOMPARE(visibleTexts(),
-             (QStringList{QStringLiteral("Ver A&ntes (off)"), QStringLiteral("&Imprimir página (off)")}));
+    QCOMPARE(visibleTexts(), (QStringList{QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprimir página")}));
     QCOMPARE(h.Window.CurrentPageSheet(), 1);
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
     QCOMPARE(visibleTexts().size(), 7);
@@ -507,9 +506,11 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                            QStringLiteral("&Secções...")};
     for (QAction* a : h.Window.PageMenu()->actions())
         if (a->isVisible() && !a->isSeparator()) {
-            QCOMPARE(a->isEnabled(), live.contains(a->text()));
-            if (!a->isEnabled())
-                QVERIFY2(a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
+            const bool printItem =
+                a->text() == QStringLiteral("Ver A&ntes") || a->text() == QStringLiteral("&Imprimir página");
+            QCOMPARE(a->isEnabled(), !printItem);
+            QCOMPARE(printItem, !live.contains(a->text()));
+            QVERIFY2(!a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
         }
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);

@@ -1,0 +1,783 @@
+#include "reports/PrnRelatorio.h"
+
+#include "app/PreferencePresets.h"
+#include "app/PreferencesStore.h"
+#include "base/TextEncoding.h"
+#include "costs/ProjectCosts.h"
+#include "graphics/Bonecos.h"
+#include "graphics/LocaleFormat.h"
+#include "graphics/UnGrafic.h"
+#include "graphics/UnPlanoE.h"
+#include "photometry/DescriptionCatalogue.h"
+#include "photometry/LampBase.h"
+#include "photometry/LuminaireTexts.h"
+#include "project/ProjectDocument.h"
+#include "views/DiagPolar.h"
+
+#include <QAbstractTextDocumentLayout>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocale>
+#include <QPainter>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+#include <cmath>
+
+namespace lumivar {
+
+namespace {
+
+QString Text(const std::string& cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+QString Fixed(double value, int decimals)
+{
+    return FormatFixed(value, decimals);
+}
+
+QString DateAndTime(double days)
+{
+    const double whole = std::floor(days);
+    const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+    const QTime time = QTime(0, 0).addMSecs(static_cast<int>(std::lround((days - whole) * 86400000.0)) % 86400000);
+    return QLocale().toString(QDateTime(date, time), QLocale::ShortFormat);
+}
+
+QFont Narrow(double points, bool bold = false, bool italic = false)
+{
+    return TPagePrinter::PageFont(QStringLiteral("Arial Narrow"), points, bold, italic);
+}
+
+// Writing on the composer's page: table formats in 32nds of the usable width, rows of
+// cells, pictures stretched into boxes.
+class Sheet {
+public:
+    explicit Sheet(TPrintPreview& composer) : c(composer), p(composer.ImprimPag) {}
+
+    double U() const { return p.UsableWidth() / 32.0; }
+    int L() const { return p.LeftOffset(); }
+    int T() const { return p.TopOffset(); }
+    int W() const { return p.UsableWidthPixels(); }
+    int H() const { return p.UsableHeightPixels(); }
+    int Lh() const { return p.LineHeight(); }
+
+    // Columns as (alignment mark, width in units of `unit`).
+    void Columns(std::initializer_list<std::pair<char, double>> columns, double unit = 0)
+    {
+        const double u = unit > 0 ? unit : U();
+        QStringList items;
+        for (const auto& [align, width] : columns)
+            items << QLatin1Char(align) + QString::number(width * u, 'f', 2);
+        p.TableFormat = items.join(c.CellSeparator);
+    }
+    void Row(const QStringList& cells, bool advance = true) { p.WriteTableRow(cells.join(c.CellSeparator), advance); }
+    void Font(const QFont& font)
+    {
+        p.Font = font;
+        p.FontColour = Qt::black;
+    }
+    // A line of text in the current font, as a single full-width column.
+    void Plain(const QString& text)
+    {
+        const QString keep = p.TableFormat;
+        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth(), 'f', 2);
+        p.WriteTableRow(text);
+        p.TableFormat = keep;
+    }
+    void Picture(const QPicture& picture, int left, int top, int width, int height, float ratio)
+    {
+        if (width <= 0 || height <= 0 || !p.Canvas())
+            return;
+        if (ratio > 0)
+            FitAspect(left, top, width, height, ratio);
+        TPagePrinter::DrawPicture(*p.Canvas(), picture, QRectF(left, top, width, height));
+    }
+    // Text at 12 points ending at x, its top at y.
+    void TextEndingAt(const QString& text, int x, int y)
+    {
+        QPainter& canvas = *p.Canvas();
+        canvas.save();
+        const QFont font = Narrow(12);
+        canvas.setFont(font);
+        canvas.setPen(Qt::black);
+        const QFontMetricsF m(font);
+        canvas.drawText(QPointF(x - m.horizontalAdvance(text), y + m.ascent()), text);
+        canvas.restore();
+    }
+
+    TPrintPreview& c;
+    TPagePrinter& p;
+};
+
+QPicture Recorded(int width, int height, const std::function<void(QPainter&)>& paint)
+{
+    QPicture picture;
+    {
+        QPainter painter(&picture);
+        paint(painter);
+    }
+    picture.setBoundingRect(QRect(0, 0, width, height));
+    return picture;
+}
+
+// The small key at the top right of the plan sheet: the room with its walls lettered
+// as the plan has them (A at x = 0, B at the far side, C at x = length, D at y = 0).
+QPicture WallsKey()
+{
+    return Recorded(25, 25, [](QPainter& g) {
+        g.setPen(QPen(Qt::black, 0));
+        g.drawRect(6, 6, 13, 13);
+        QFont font = TPagePrinter::PageFont(QStringLiteral("Arial"), 1, true);
+        font.setPixelSize(6);
+        g.setFont(font);
+        g.drawText(QRect(0, 6, 6, 13), Qt::AlignCenter, QStringLiteral("A"));
+        g.drawText(QRect(6, 0, 13, 6), Qt::AlignCenter, QStringLiteral("B"));
+        g.drawText(QRect(19, 6, 6, 13), Qt::AlignCenter, QStringLiteral("C"));
+        g.drawText(QRect(6, 19, 13, 6), Qt::AlignCenter, QStringLiteral("D"));
+    });
+}
+
+// The work-area row shared by the presentation and plan sheets.
+void WorkAreaRow(Sheet& s, bool advance)
+{
+    const TDadosProjecto& d = s.c.Project->ProjectData;
+    s.Font(Narrow(12));
+    s.p.OnCell = [](TableCellStyle& cell) { cell.Bold = cell.Column == 1; };
+    s.Columns({{'<', 7}, {'^', 3}, {'<', 4}, {'<', 4}, {'^', 2}, {'^', 3}, {'<', 4}, {'<', 4}});
+    const auto at = [](const char* axis, float v) {
+        return QLatin1String(axis) + QStringLiteral(" ") + Fixed(v, 2) + QStringLiteral(" m");
+    };
+    s.Row({QStringLiteral("Local de Trabalho :"), QStringLiteral("início :"), at("x =", d.WorkAreaX1),
+           at("y =", d.WorkAreaY1), QString(), QStringLiteral("fim :"), at("x =", d.WorkAreaX2),
+           at("y =", d.WorkAreaY2)},
+          advance);
+    s.p.OnCell = nullptr;
+}
+
+// The catalogue's runs as a text document whose fonts are sized for the page.
+void AppendRich(QTextCursor& cursor, const RtfText& rich)
+{
+    const QByteArray bytes = QByteArray::fromStdString(rich.Text);
+    for (const RtfRun& run : rich.Runs) {
+        const QString piece = QString::fromUtf8(bytes.mid(qsizetype(run.Start), qsizetype(run.Length)));
+        QTextCharFormat format;
+        const QString family =
+            run.Format.FontName.empty() ? QStringLiteral("Arial") : QString::fromStdString(run.Format.FontName);
+        QFont font = TPagePrinter::PageFont(family, run.Format.HalfPoints / 2.0, run.Format.Bold, run.Format.Italic);
+        font.setUnderline(run.Format.Underline);
+        format.setFont(font);
+        if (run.Format.Colour) {
+            const std::uint32_t c = *run.Format.Colour;
+            format.setForeground(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+        } else {
+            format.setForeground(Qt::black);
+        }
+        const QStringList lines = piece.split(QLatin1Char('\n'));
+        for (int i = 0; i < lines.size(); ++i) {
+            if (i > 0)
+                cursor.insertBlock();
+            cursor.insertText(lines[i], format);
+        }
+    }
+}
+
+} // namespace
+
+QString PreferredImagesFolder()
+{
+    return QString::fromStdString(AppPreferences().ImagesFolder);
+}
+
+std::vector<int> TPrnRelatorio::SheetOrder(const ProjectDocument& project)
+{
+    std::vector<int> order;
+    for (int sheet = 0; sheet <= 20; ++sheet) {
+        if (project.ReportOptions.Sheets[std::size_t(sheet)] == 0)
+            continue;
+        if (sheet == 3) {
+            for (const auto& ref : project.LuminaireRefs)
+                if (ref->Quantity > 0)
+                    order.push_back(3);
+        } else {
+            order.push_back(sheet);
+        }
+    }
+    return order;
+}
+
+QString TPrnRelatorio::DocumentTitle() const
+{
+    // The whole report is named after the project; a single sheet after its title.
+    return m_wholeReport ? ImprimPag.Title : TPrintPreview::DocumentTitle();
+}
+
+void TPrnRelatorio::ComposeReport()
+{
+    m_wholeReport = true;
+    TPrintPreview::ComposeReport();
+}
+
+void TPrnRelatorio::ComposeSheet(int kind)
+{
+    m_wholeReport = false;
+    SheetKind = kind;
+    FirstSheet = true;
+    Bookmarks.clear();
+    ImprimPag.BeginDoc();
+    DrawSheet(kind);
+    ImprimPag.EndDoc();
+}
+
+void TPrnRelatorio::DrawSheet(int sheet)
+{
+    if (!Project) {
+        TPrintPreview::DrawSheet(sheet);
+        return;
+    }
+    switch (sheet) {
+    case 0:
+        DrawCoverSheet();
+        break;
+    case 1:
+        DrawPresentationSheet();
+        break;
+    case 2:
+        DrawPlanSheet(!PlanAsShown);
+        break;
+    case 3:
+        DrawLuminaireSheets();
+        break;
+    case 4:
+        DrawPositionsList();
+        break;
+    case 20:
+        DrawCostSheet();
+        break;
+    default:
+        TPrintPreview::DrawSheet(sheet);
+        break;
+    }
+}
+
+void TPrnRelatorio::DrawCoverSheet()
+{
+    BeginSheet(0);
+    Sheet s(*this);
+    const TDadosProjecto& d = Project->ProjectData;
+    s.Font(Narrow(12));
+    const int lh = s.Lh();
+    const int logoHeight = int(std::lround(s.H() / 15.0));
+    if (ShowLogo && !Logo.isNull() && ImprimPag.Canvas()) {
+        const int w = int(std::lround(double(logoHeight) * Logo.width() / Logo.height()));
+        ImprimPag.Canvas()->drawImage(QRect(s.L() + s.W() - w, s.T() + lh + lh / 5, w, logoHeight), Logo);
+    }
+    DrawRule(lh + lh / 3 + logoHeight, 0, 0);
+
+    ImprimPag.Grid = false;
+    s.Font(Narrow(24, true));
+    for (int i = 0; i < 4; ++i)
+        ImprimPag.NewLine();
+    s.Columns({{'^', 32}});
+    s.Row({QStringLiteral("Projecto de Iluminação")});
+
+    const int clh = s.Lh();
+    if (!Project->Photo.Empty() && Project->Photo.HasKnownKind()) {
+        const ByteSpan bytes = Project->Photo.PictureBytes();
+        const QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
+        if (!photo.isNull() && photo.width() > 0 && photo.height() > 0) {
+            int left = s.L(), top = ImprimPag.CursorY + s.T() + clh / 2, width = s.W(), height = 8 * clh;
+            FitAspect(left, top, width, height, float(photo.height()) / float(photo.width()));
+            ImprimPag.Canvas()->drawImage(QRect(left, top, width, height), photo);
+        }
+    }
+    for (int i = 0; i < 9; ++i)
+        ImprimPag.NewLine();
+    s.Font(Narrow(12));
+    s.Columns({{'<', 5.5}, {'<', 0.5}, {'<', 26}});
+    QStringList notes = Text(Project->Observations).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
+    while (notes.size() > 4)
+        notes.removeLast();
+    while (notes.size() < 4)
+        notes << QString();
+    const QString colon = QStringLiteral(":");
+    s.Row({QStringLiteral("Projecto"), colon, Text(d.ProjectName.Text())});
+    s.Row({QStringLiteral("Espaço"), colon, Text(d.Space.Text())});
+    s.Row({QStringLiteral("Observações"), colon, notes.join(QLatin1Char('\n'))});
+    s.Row({QStringLiteral("Projectista"), colon, Text(d.Designer.Text())});
+    s.Row({QStringLiteral("Nº. de processo"), colon, Text(d.Number.Text())});
+    s.Row({QStringLiteral("Data"), colon, DateAndTime(d.DateTime)});
+    s.Row({QStringLiteral("Rubrica"), colon, QString()});
+
+    s.Columns({{'<', 20}, {'>', 12}});
+    ImprimPag.Grid = false;
+    s.Font(Narrow(6, false, true));
+    ImprimPag.CursorY = s.H() - int(std::lround(1.25 * s.Lh()));
+    s.Row({QString(), QStringLiteral("projectado com o Lumivar %1").arg(QString::fromStdString(VersionText(false)))},
+          false);
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawPresentationSheet()
+{
+    BeginSheet(1);
+    Sheet s(*this);
+    const TDadosProjecto& d = Project->ProjectData;
+    ImprimPag.Grid = false;
+    s.Font(Narrow(16, true));
+    s.Columns({{'<', 11}, {'<', 11}, {'<', 10}});
+    s.Row({QStringLiteral("Espaço"), QString(), QStringLiteral("Índices de reflexão")});
+
+    s.Font(Narrow(12));
+    s.Columns({{'<', 6.5}, {'<', 0.5}, {'>', 4}, {'^', 11}, {'<', 6.5}, {'<', 0.5}, {'>', 3}});
+    const int figureTop = ImprimPag.CursorY;
+    const QString colon = QStringLiteral(":");
+    const auto metres = [](float v) { return Fixed(v, 2) + QStringLiteral(" m"); };
+    const auto percent = [](int v) { return QString::number(v) + QStringLiteral(" %"); };
+    const std::pair<QString, QString> left[] = {
+        {QStringLiteral("Comprimento"), metres(d.Length)},
+        {QStringLiteral("Largura"), metres(d.Width)},
+        {QStringLiteral("Altura"), metres(d.Height)},
+        {QStringLiteral("Altura Plano Trab."), metres(d.WorkPlaneHeight)},
+        {QStringLiteral("Margem"), metres(d.Margin)},
+        {QStringLiteral("Factor manutenção"), Fixed(d.MaintenanceFactor, 2) + QStringLiteral("   ")}};
+    const QString surfaces[] = {QStringLiteral("Parede A"), QStringLiteral("Parede B"),
+                                QStringLiteral("Parede C"), QStringLiteral("Parede D"),
+                                QStringLiteral("Tecto"),    QStringLiteral("Plano Trabalho")};
+    for (std::size_t i = 0; i < 6; ++i)
+        s.Row({left[i].first, colon, left[i].second, QString(), surfaces[i], colon, percent(d.Reflectance[i])});
+
+    // The room sketch beside the dimensions.
+    TMedidas sketch;
+    sketch.SetClientSize(225, 150);
+    sketch.Length = d.Length;
+    sketch.Width = d.Width;
+    sketch.Height = d.Height;
+    sketch.WorkPlaneHeight = d.WorkPlaneHeight;
+    const QPicture picture = Recorded(225, 150, [&](QPainter& g) { sketch.Paint(&g); });
+    const int x0 = s.L() + int(ImprimPag.ToPixels(11.3 * s.U()));
+    const int x1 = s.L() + int(ImprimPag.ToPixels(21 * s.U()));
+    s.Picture(picture, x0, s.T() + figureTop, x1 - x0, ImprimPag.CursorY - figureTop, 0);
+    ImprimPag.NewLine();
+
+    if (d.WorkArea != 0) {
+        WorkAreaRow(s, true);
+        ImprimPag.NewLine();
+    }
+
+    // The luminaires placed, with their lamps.
+    s.Font(Narrow(16, true));
+    s.Plain(QStringLiteral("Luminárias"));
+    s.Font(Narrow(12, true));
+    s.Columns({{'<', 3}, {'<', 10}, {'<', 5}, {'<', 10}, {'<', 4}});
+    s.Row({QStringLiteral("Nº"), QStringLiteral("Referência"), QStringLiteral("Nº lâmpadas"),
+           QStringLiteral("Tipo lâmpada"), QStringLiteral("Rendimento")});
+    s.Font(Narrow(12));
+    s.Columns({{'^', 3}, {'<', 10}, {'^', 5}, {'<', 10}, {'>', 4}});
+    double flux = 0;
+    long long power = 0;
+    for (const auto& entry : Project->LuminaireRefs) {
+        const TRefLuminaria& ref = *entry;
+        if (ref.Quantity < 1)
+            continue;
+        const TDadosLuminaria& l = ref.Data;
+        for (int k = 0; k < l.KindsInUse(); ++k) {
+            const auto kk = std::size_t(k);
+            if (k == 0)
+                s.Row({QString::number(ref.Quantity), Text(l.Reference.Text()), QString::number(l.LampCount[kk]),
+                       Text(l.LampName[kk].Text()), Fixed(l.Efficiency, 2) + QStringLiteral("%")});
+            else
+                s.Row({QString(), QString(), QString::number(l.LampCount[kk]), Text(l.LampName[kk].Text())});
+            flux += double(l.LampCount[kk]) * l.LampFlux[kk] * ref.Quantity;
+            power += static_cast<long long>(l.LampCount[kk]) * l.LampPower[kk] * ref.Quantity;
+        }
+    }
+
+    // The results on the working plane.
+    ImprimPag.NewLine();
+    ImprimPag.NewLine();
+    s.Font(Narrow(16, true));
+    s.Plain(QStringLiteral("Resultados luminotécnicos"));
+    s.Font(Narrow(12));
+    s.Columns({{'<', 9}, {'<', 6}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
+    const TResultadoSuperficie& plane = d.Results.Surfaces[5];
+    const double average = plane.Average + plane.Indirect;
+    const double minimum = plane.Minimum + plane.Indirect;
+    const double maximum = plane.Maximum + plane.Indirect;
+    const auto at = [](float x, float y) {
+        return QStringLiteral("    em  x = ") + Fixed(x, 2) + QStringLiteral("m    y = ") + Fixed(y, 2) +
+               QStringLiteral("m");
+    };
+    s.Row({QStringLiteral("Iluminância Média"), QStringLiteral("Em"), colon, Fixed(average, 0), QStringLiteral("Lux")});
+    s.Row({QStringLiteral("Iluminância Mínima"), QStringLiteral("Emin"), colon, Fixed(minimum, 0),
+           QStringLiteral("Lux") + at(plane.MinX, plane.MinY)});
+    s.Row({QStringLiteral("Iluminância Máxima"), QStringLiteral("Emax"), colon, Fixed(maximum, 0),
+           QStringLiteral("Lux") + at(plane.MaxX, plane.MaxY)});
+    // Without a minimum the ratios have no meaning: their cells stay empty.
+    const auto ratio = [&](double over) -> QStringList {
+        if (minimum <= 0 || over <= 0)
+            return {QString(), QString()};
+        const double r = over / minimum;
+        return {QStringLiteral("1:") + Fixed(r, 1), QStringLiteral("(") + Fixed(1 / r, 2) + QStringLiteral(")")};
+    };
+    const QStringList uAvg = ratio(average), uMax = ratio(maximum);
+    s.Row({QStringLiteral("Uniformidade"), QStringLiteral("Emin/Em"), colon, uAvg[0], uAvg[1]});
+    s.Row({QStringLiteral("Uniformidade"), QStringLiteral("Emin/Emax"), colon, uMax[0], uMax[1]});
+    s.Columns({{'<', 15}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
+    const double area = double(d.Length) * d.Width;
+    const double perArea = area > 0 ? flux / area : 0;
+    s.Row({QStringLiteral("Fluxo luminoso total das lâmpadas"), colon, Fixed(flux, 0), QStringLiteral("Lm")});
+    s.Row({QStringLiteral("Fluxo luminoso por unidades de área"), colon, area > 0 ? Fixed(perArea, 0) : QString(),
+           QStringLiteral("Lm/m²")});
+    s.Row({QStringLiteral("Factor de utilização"), colon, perArea > 0 ? Fixed(average / perArea * 100, 2) : QString(),
+           QStringLiteral("%")});
+
+    ImprimPag.NewLine();
+    if (d.WorkArea == 0)
+        ImprimPag.NewLine();
+    s.Font(Narrow(16, true));
+    s.Plain(QStringLiteral("Resultados eléctricos"));
+    s.Font(Narrow(12));
+    s.Row({QStringLiteral("Potência eléctrica  (só lâmpadas)"), colon, Fixed(double(power), 0), QStringLiteral("W")});
+    s.Row({QStringLiteral("Potência eléctrica por unidade de área"), colon,
+           area > 0 ? Fixed(double(power) / area, 0) : QString(), QStringLiteral("W/m²")},
+          false);
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawPlanSheet(bool forceDimensions)
+{
+    BeginSheet(2);
+    Sheet s(*this);
+    s.Font(Narrow(12));
+    const TDadosProjecto& d = Project->ProjectData;
+    // The plan is drawn by a plan of its own, so the window's plan keeps its size and
+    // marks; the document's mark flag is put back as it was.
+    const Boolean keepMarks = Project->ShowDimensions;
+    const bool keepChanged = Project->PlanChanged;
+    QPicture plan;
+    {
+        TPlanoGrafico grf;
+        grf.SetDocument(Project);
+        if (forceDimensions && !grf.ShowDimensions)
+            grf.ToggleDimensions(false);
+        grf.SetClientSize(538, 430);
+        grf.SetViewport(25, 20, 538 - 25, 430 - 20, true);
+        grf.ApplyRoom();
+        grf.Relayout();
+        plan = grf.RenderToMetafile();
+    }
+    Project->ShowDimensions = keepMarks;
+    Project->PlanChanged = keepChanged;
+
+    const int lh = s.Lh();
+    s.Picture(WallsKey(), s.L() + 3 * (s.W() / 4), s.T() + ImprimPag.CursorY + lh / 3, s.W() / 4, 3 * lh, 1.0f);
+    ImprimPag.NewLine();
+    ImprimPag.NewLine();
+    if (ImprimPag.Orientation() == QPageLayout::Landscape)
+        ImprimPag.NewLine();
+    const float ratio = d.Length > 0 && d.Width > 0 ? d.Width / d.Length : 1.0f;
+    s.Picture(plan, s.L(), s.T() + ImprimPag.CursorY, s.W(), s.H() - ImprimPag.CursorY, ratio);
+    if (d.WorkArea != 0) {
+        ImprimPag.CursorY = s.H() - 2 * lh;
+        WorkAreaRow(s, false);
+    }
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawLuminaireSheets()
+{
+    const QString folder = ImagesFolder.isNull() ? PreferredImagesFolder() : ImagesFolder;
+    const DescriptionCatalogue& catalogue = Catalogue ? *Catalogue : AppDescriptionCatalogue();
+    for (const auto& ref : Project->LuminaireRefs)
+        if (ref->Quantity > 0)
+            DrawLuminaireSheet(*this, *ref, folder, catalogue);
+}
+
+void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const QString& imagesFolder,
+                        const DescriptionCatalogue& catalogue)
+{
+    composer.BeginSheet(3);
+    const QString reference = Text(ref.Data.Reference.Text());
+    if (!composer.Bookmarks.empty())
+        composer.Bookmarks.back().Title += QStringLiteral(" - ") + reference;
+    Sheet s(composer);
+    TPagePrinter& p = composer.ImprimPag;
+    s.Font(Narrow(12));
+    const TDadosLuminaria& l = ref.Data;
+    const int lh = s.Lh();
+    const int a = s.W() / 20;
+    const int b = (s.H() - p.CursorY) / 20;
+    const int boxTop = s.T() + p.CursorY + lh / 3 + 2;
+
+    // The picture, when there is a readable one.
+    const QString pictureName = QString::fromStdString(PictureFileName(reference.toStdString(), ".jpg"));
+    const QString picturePath = QDir(imagesFolder).filePath(pictureName);
+    if (!imagesFolder.isEmpty() && QFileInfo::exists(picturePath)) {
+        const QImage picture(picturePath);
+        if (!picture.isNull())
+            p.Canvas()->drawImage(QRect(s.L(), boxTop, 6 * a, 6 * a), picture);
+    }
+
+    // Dimensions and efficiency under it.
+    p.CursorX = 0;
+    p.CursorY = boxTop - s.T() + 6 * a - 2 * lh;
+    s.Font(Narrow(12, true));
+    s.Plain(QStringLiteral("Características"));
+    s.Font(Narrow(10));
+    p.Grid = false;
+    s.Columns({{'<', 1}, {'<', 4}, {'<', 4}});
+    const auto mm = [](int v) { return QString::number(v) + QStringLiteral(" mm"); };
+    if (l.DiameterD != 0) {
+        s.Row({QString(), QStringLiteral("Diâmetro:"), mm(l.DiameterD)});
+    } else {
+        s.Row({QString(), QStringLiteral("Comprimento:"), mm(l.LengthC)});
+        s.Row({QString(), QStringLiteral("Largura:"), mm(l.WidthL)});
+        s.Row({QString(), QStringLiteral("Altura:"), mm(l.HeightA)});
+    }
+    s.Row({QString(), QStringLiteral("Rendimento:"), Fixed(l.Efficiency, 2) + QStringLiteral("%")});
+
+    // The catalogue's description, the reference as its first line.
+    {
+        QTextDocument doc;
+        doc.setDocumentMargin(0);
+        QTextCursor cursor(&doc);
+        QTextCharFormat title;
+        title.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 14, true));
+        title.setForeground(Qt::black);
+        cursor.insertText(reference, title);
+        cursor.insertBlock();
+        const std::string key = DescriptionCatalogue::KeyOf(reference.toStdString());
+        const Result<RtfText> block = catalogue.Block(key);
+        if (block) {
+            AppendRich(cursor, *block);
+        } else {
+            QTextCharFormat plain;
+            plain.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 10));
+            cursor.insertText(QString::fromStdString(block.Message()), plain);
+        }
+        const QRectF box(s.L() + 7 * a, boxTop - 2 + lh / 4, 13 * a, 12 * b);
+        doc.setTextWidth(box.width());
+        QPainter& canvas = *p.Canvas();
+        canvas.save();
+        canvas.translate(box.topLeft());
+        const QRectF clip(0, 0, box.width(), box.height());
+        canvas.setClipRect(clip);
+        QAbstractTextDocumentLayout::PaintContext context;
+        context.clip = clip;
+        context.palette.setColor(QPalette::Text, Qt::black);
+        doc.documentLayout()->draw(&canvas, context);
+        canvas.restore();
+    }
+
+    // The polar diagram, painted at its screen size and stretched onto the page.
+    {
+        TDiagPolar polar;
+        polar.SetClientSize(400, 400);
+        polar.SetViewport(20, 17, 400 - 20, 400 - 20, false);
+        polar.SetData(ref);
+        const QPicture picture = Recorded(400, 400, [&](QPainter& g) { polar.PaintOn(&g); });
+        const int top = boxTop - 2 + lh / 3 + 12 * b + lh / 2;
+        s.Font(Narrow(12, true));
+        QPainter& canvas = *p.Canvas();
+        canvas.save();
+        canvas.setFont(p.Font);
+        canvas.setPen(Qt::black);
+        const int titleY = top - int(std::lround(2.5 * s.Lh()));
+        canvas.drawText(QPointF(s.L() + p.CursorX, titleY + QFontMetricsF(p.Font).ascent()),
+                        QStringLiteral("Diagrama Polar"));
+        canvas.restore();
+        // Kept inside the usable area, clear of the foot lines.
+        s.Picture(picture, s.L(), top, s.W() / 2, std::min(8 * b, s.T() + s.H() - top), 1.0f);
+        p.CursorY = top - s.T() - int(std::lround(2.5 * s.Lh()));
+    }
+
+    // The UGR table, when the reference has one.
+    const UgrTable& ugr = ref.UGRTable;
+    if (ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0) {
+        s.Font(Narrow(12, true));
+        p.CursorX = s.W() / 2;
+        const QString keepFormat = p.TableFormat;
+        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
+        p.TableLeftOffset = s.L() + s.W() / 2;
+        p.WriteTableRow(QStringLiteral("Valores UGR corrigidos"));
+        p.TableFormat = keepFormat;
+        s.Font(TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6));
+        p.NewLine();
+        p.Grid = true;
+        p.WordWrap = false;
+        const double v = p.UsableWidth() / 244.0;
+        p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
+        const QColor info(255, 255, 225);
+        bool shadeAll = true;
+        p.OnCell = [&](TableCellStyle& cell) {
+            if (shadeAll || cell.Column <= 2)
+                cell.Background = info;
+        };
+        const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
+        columns({{'^', 122}});
+        s.Row({QStringLiteral("Índices de reflexão")});
+        columns({{'<', 32},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9}});
+        s.Row(QStringList{QStringLiteral(" Tecto")} +
+              QStringList{"0,7", "0,7", "0,5", "0,5", "0,3", "0,7", "0,7", "0,5", "0,5", "0,3"});
+        s.Row(QStringList{QStringLiteral(" Paredes")} +
+              QStringList{"0,5", "0,3", "0,5", "0,3", "0,3", "0,5", "0,3", "0,5", "0,3", "0,3"});
+        QStringList plane{QStringLiteral(" Plano Trabalho")};
+        for (int i = 0; i < 10; ++i)
+            plane << QStringLiteral("0,2");
+        s.Row(plane);
+        columns({{'<', 32}, {'^', 45}, {'^', 45}});
+        s.Row({QStringLiteral(" Dimensões do espaço"), QStringLiteral("Vista transversal à(s) lâmpada(s)"),
+               QStringLiteral("Vista longitudinal à(s) lâmpada(s)")});
+        shadeAll = false;
+        columns({{'^', 16},
+                 {'^', 16},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9},
+                 {'^', 9}});
+        static const char* const sizes[kUgrRows][2] = {
+            {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
+            {"4H", "3H"}, {"4H", "4H"},  {"4H", "6H"},  {"4H", "8H"},  {"4H", "12H"}, {"8H", "4H"},  {"8H", "6H"},
+            {"8H", "8H"}, {"8H", "12H"}, {"12H", "4H"}, {"12H", "6H"}, {"12H", "8H"}};
+        for (int r = 0; r < kUgrRows; ++r) {
+            QStringList row{QLatin1String(sizes[r][0]), QLatin1String(sizes[r][1])};
+            for (int c = 0; c < kUgrColumns; ++c)
+                row << Fixed(ugr[std::size_t(r)][std::size_t(c)], 1);
+            s.Row(row, r + 1 < kUgrRows);
+        }
+        p.OnCell = nullptr;
+        p.TableLeftOffset = -1;
+        p.TableColour = QColor();
+        p.WordWrap = true;
+        p.Grid = false;
+    }
+    composer.EndSheet();
+}
+
+void TPrnRelatorio::DrawRunningHeading(int kind)
+{
+    if (kind != 4)
+        return;
+    TPagePrinter& p = ImprimPag;
+    Sheet s(*this);
+    p.Grid = false;
+    s.Font(Narrow(16, true));
+    s.Plain(QStringLiteral("Cotas"));
+    s.Font(Narrow(12, true, true));
+    s.Columns({{'<', 3}, {'<', 9}, {'>', 4}, {'>', 4}, {'>', 4}, {'>', 4}, {'>', 4}});
+    s.Row({QStringLiteral("Nº"), QStringLiteral("Luminária"), QStringLiteral("Posição:"), QStringLiteral("X (m)"),
+           QStringLiteral("Y (m)"), QStringLiteral("Z(m)"), QStringLiteral("Ang.(º)")});
+}
+
+void TPrnRelatorio::DrawPositionsList()
+{
+    BeginSheet(4);
+    Sheet s(*this);
+    ImprimPag.Grid = false;
+    s.Font(Narrow(12));
+    s.Columns({{'<', 3}, {'<', 13}, {'>', 4}, {'>', 4}, {'>', 4}, {'>', 4}});
+    const auto& lums = Project->Luminaires;
+    for (std::size_t i = 0; i < lums.size(); ++i) {
+        const TObjectoLuminaria& l = lums[i];
+        QString name;
+        if (l.RefIndex >= 0 && std::size_t(l.RefIndex) < Project->LuminaireRefs.size())
+            name = Text(Project->LuminaireRefs[std::size_t(l.RefIndex)]->Data.Reference.Text());
+        s.Row({QString::number(l.Number), name, Fixed(l.X, 2), Fixed(l.Y, 2), Fixed(l.Z, 2), Fixed(l.Angle, 2)},
+              i + 1 < lums.size());
+    }
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawCostSheet()
+{
+    BeginSheet(20);
+    Sheet s(*this);
+    TPagePrinter& p = ImprimPag;
+    const PreferencesStore& prefs = AppPreferences();
+    const ProjectCostFigures totals = ProjectCosts(Project->LuminaireRefs);
+    const auto money = [&](double v) { return FormatMoney(v, prefs.PriceDecimals); };
+    p.WordWrap = false;
+    const QFont body = Narrow(11);
+    const QFont heading = Narrow(10, true);
+    s.Font(body);
+    p.OnCell = [](TableCellStyle& cell) {
+        if (cell.Column == 1)
+            cell.Grid = false;
+    };
+    const double c = p.UsableWidth() / 100.0;
+    const auto head = [&](std::initializer_list<std::pair<char, double>> columns, const QStringList& cells) {
+        s.Font(heading);
+        p.Grid = true;
+        s.Columns(columns, c);
+        s.Row(cells);
+        s.Font(body);
+        p.Grid = false;
+    };
+    for (const auto& entry : Project->LuminaireRefs) {
+        const TRefLuminaria& ref = *entry;
+        if (ref.Quantity <= 0)
+            continue;
+        const TDadosLuminaria& l = ref.Data;
+        const TCustosLuminaria& k = ref.Costs;
+        head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}},
+             {QStringLiteral("LUMINARIA"), QStringLiteral("Referência"), QStringLiteral("Quant."),
+              QStringLiteral("Preço Tabela"), QStringLiteral("Utilização Anual")});
+        s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'>', 20}}, c);
+        s.Row({QString(), Text(l.Reference.Text()), QString::number(ref.Quantity), money(k.LuminairePrice),
+               Fixed(k.AnnualUse, 0) + QStringLiteral(" h")});
+        head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}, {'^', 12}, {'^', 13}},
+             {QStringLiteral("LÂMPADA(S)"), QStringLiteral("Referência"), QStringLiteral("Quant."),
+              QStringLiteral("Preço unit."), QStringLiteral("Balastro"), QStringLiteral("Consumo"),
+              QStringLiteral("Tempo vida")});
+        s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'^', 20}, {'>', 12}, {'>', 13}}, c);
+        for (int i = 0; i < l.KindsInUse(); ++i) {
+            const auto kk = std::size_t(i);
+            s.Row({QString(), Text(l.LampName[kk].Text()), QString::number(l.LampCount[kk]), money(k.LampPrice[kk]),
+                   QString::fromStdString(BallastName(k.Ballast[kk])),
+                   Fixed(k.Consumption[kk], 1) + QStringLiteral(" W"),
+                   Fixed(k.LampLife[kk], 0) + QStringLiteral(" h")});
+        }
+        head({{'<', 15}, {'^', 13}, {'^', 14}, {'^', 13}, {'^', 20}},
+             {QStringLiteral("CUSTOS"), QStringLiteral("Montagem"), QStringLiteral("Energia/KWh"),
+              QStringLiteral("Limpeza"), QStringLiteral("Substituição")});
+        s.Columns({{'<', 15}, {'>', 13}, {'>', 14}, {'>', 13}, {'>', 20}}, c);
+        s.Row({QString(), money(k.InstallCost), FormatMoney(k.EnergyPrice, prefs.EnergyPriceDecimals),
+               money(k.CleaningCost), money(k.ReplacementCost)});
+        p.NewLine();
+    }
+    p.Grid = false;
+    s.Font(body);
+    s.Columns({{'<', 41}, {'>', 19}}, c);
+    s.Row({QStringLiteral("Custos de aquisição"), money(totals.Acquisition)});
+    s.Row({QStringLiteral("Consumo de Energia Anual"), money(totals.Energy)});
+    s.Row({QStringLiteral("Custos de Manutenção Anual"), money(totals.Maintenance)});
+    p.Grid = true;
+    s.Row({QStringLiteral("SOMATÓRIO DOS CUSTOS DO 1º ANO"), money(totals.FirstYearTotal())}, false);
+    p.OnCell = nullptr;
+    p.Grid = false;
+    p.WordWrap = true;
+    EndSheet();
+}
+
+} // namespace lumivar

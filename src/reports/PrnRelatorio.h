@@ -1,0 +1,72 @@
+#pragma once
+// The project report: the sheets chosen in the project's report options, each drawn
+// into the composer's open document below the page frame, in a fixed order (cover,
+// presentation, plan, one data sheet per placed luminaire type, list of positions, the
+// result pictures, costs). The project window also composes a single sheet of it to
+// print the page it shows; the references dialog prints one luminaire data sheet.
+
+#include "reports/PrintPreview.h"
+
+#include <QImage>
+#include <QPicture>
+#include <QString>
+
+#include <vector>
+
+namespace lumivar {
+
+class DescriptionCatalogue;
+class TRefLuminaria;
+
+class TPrnRelatorio : public TPrintPreview {
+public:
+    void ComposeReport() override;
+    QString DocumentTitle() const override;
+    // One sheet kind alone (a page of the project window): 1 presentation, 2 plan with
+    // its dimension marks, 3 the placed types' data sheets, 4 the list, 20 costs.
+    void ComposeSheet(int kind);
+
+    // The sheets ComposeReport draws for the project's selection, one entry per sheet
+    // kind drawn (a data sheet per placed reference), in drawing order.
+    static std::vector<int> SheetOrder(const ProjectDocument& project);
+
+    // Where the data sheets look for luminaire pictures; the preferences' folder unless set.
+    QString ImagesFolder;
+    // The catalogue the data sheets describe the luminaires from; the program's unless set.
+    const DescriptionCatalogue* Catalogue = nullptr;
+    // The plan's dimension marks on the plan sheet: forced on by the report, or as the
+    // plan shows them when the plan alone is printed from its own menu.
+    bool PlanAsShown = false;
+
+protected:
+    void DrawSheet(int sheet) override;
+    void DrawRunningHeading(int kind) override;
+
+private:
+    void DrawCoverSheet();
+    void DrawPresentationSheet();
+    void DrawPlanSheet(bool forceDimensions);
+    void DrawLuminaireSheets();
+    void DrawPositionsList();
+    void DrawCostSheet();
+
+    bool m_wholeReport = false;
+};
+
+// The luminaire data sheet of one reference (kind 3): picture, dimensions, the
+// catalogue's description with its formatting, the polar diagram and, when the
+// reference has one, the UGR table.
+void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& reference, const QString& imagesFolder,
+                        const DescriptionCatalogue& catalogue);
+
+// The data sheet printed from the references dialog.
+class TPrnLumin : public TPrintPreview {
+public:
+    static constexpr int Kind = 3;
+    void ComposeReport() override { ComposeWithCallback(Kind); }
+};
+
+// The folder of the luminaire pictures as the preferences name it.
+QString PreferredImagesFolder();
+
+} // namespace lumivar

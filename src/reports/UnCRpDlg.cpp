@@ -1,0 +1,152 @@
+#include "reports/UnCRpDlg.h"
+
+#include "calc/DialogButtons.h"
+
+#include <QApplication>
+#include <QFontDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QTextEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumivar {
+
+std::array<QString, 3> SplitHeaderFooter(const QString& format, const QString& text, QChar separator)
+{
+    std::array<QString, 3> out;
+    const QStringList items = format.split(separator);
+    const QStringList texts = text.split(separator);
+    for (int i = 0; i < items.size(); ++i) {
+        const QString item = items[i].trimmed();
+        if (item.isEmpty())
+            continue;
+        const QString value = i < texts.size() ? texts[i].trimmed() : QString();
+        if (item.startsWith(QLatin1Char('<')))
+            out[0] = value;
+        else if (item.startsWith(QLatin1Char('^')))
+            out[1] = value;
+        else if (item.startsWith(QLatin1Char('>')))
+            out[2] = value;
+    }
+    return out;
+}
+
+JoinedBand JoinHeaderFooter(std::array<QString, 3> s, double usableWidth, QChar separator)
+{
+    int used = 0;
+    for (const QString& t : s)
+        used += t.isEmpty() ? 0 : 1;
+    if (!s[1].isEmpty() && used == 2) {
+        (s[0].isEmpty() ? s[0] : s[2]) = QStringLiteral(" ");
+        used = 3;
+    }
+    if (used == 0)
+        used = 3;
+    const QString width = QString::number(usableWidth / used, 'f', 2);
+    static const char marks[] = "<^>";
+    QStringList format, text;
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (s[i].isEmpty())
+            continue;
+        format << QLatin1Char(marks[i]) + width;
+        text << QString(s[i]).remove(QLatin1Char('\r'));
+    }
+    return {format.join(separator), text.join(separator)};
+}
+
+TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("CabecRodapeDlg"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(
+        tr("Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e"), this));
+    layout->addWidget(new QLabel(
+        tr("escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora..."), this));
+
+    auto* tools = new QHBoxLayout;
+    const auto tool = [&](const char* name, const QString& text, const QString& tip) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(QString::fromLatin1(name));
+        b->setText(text);
+        b->setToolTip(tip);
+        b->setFocusPolicy(Qt::NoFocus); // the memo being edited keeps the focus
+        tools->addWidget(b);
+        return b;
+    };
+    connect(tool("sbFonte", tr("A"), tr("Fonte de letra")), &QToolButton::clicked, this, &TCabecRodapeDlg::ChooseFont);
+    connect(tool("sbPagina", tr("#"), tr("Número da página")), &QToolButton::clicked, this,
+            [this] { InsertMark(QStringLiteral("{$PAGE}")); });
+    QToolButton* title = tool("sbTitulo", tr("T"), tr("Título"));
+    title->setStyleSheet(QStringLiteral("font-weight: bold; color: navy;"));
+    connect(title, &QToolButton::clicked, this, [this] { InsertMark(QStringLiteral("{$TITLE}")); });
+    connect(tool("sbData", tr("D"), tr("Data")), &QToolButton::clicked, this,
+            [this] { InsertMark(QStringLiteral("{$DATE}")); });
+    connect(tool("sbHora", tr("H"), tr("Hora")), &QToolButton::clicked, this,
+            [this] { InsertMark(QStringLiteral("{$TIME}")); });
+    tools->addStretch(1);
+    layout->addLayout(tools);
+
+    auto* grid = new QGridLayout;
+    const QString captions[] = {tr("Secção &Esquerda"), tr("Secção &Central"), tr("Secção &Direita")};
+    const Qt::Alignment aligns[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight};
+    const char* names[] = {"MemoEsquerda", "MemoCentral", "MemoDireita"};
+    for (int i = 0; i < 3; ++i) {
+        auto* memo = new QTextEdit(this);
+        memo->setObjectName(QString::fromLatin1(names[i]));
+        memo->setAcceptRichText(false);
+        memo->setTabChangesFocus(true);
+        QTextOption option = memo->document()->defaultTextOption();
+        option.setAlignment(aligns[i]);
+        memo->document()->setDefaultTextOption(option);
+        auto* label = new QLabel(captions[i], this);
+        label->setBuddy(memo);
+        grid->addWidget(label, 0, i);
+        grid->addWidget(memo, 1, i);
+        m_memos[std::size_t(i)] = memo;
+    }
+    layout->addLayout(grid);
+
+    const DialogButtons buttons = MakeDialogButtons(this);
+    buttons.Ok->setEnabled(true);
+    layout->addLayout(buttons.Row);
+}
+
+void TCabecRodapeDlg::SetSections(const std::array<QString, 3>& sections)
+{
+    for (std::size_t i = 0; i < 3; ++i)
+        m_memos[i]->setPlainText(sections[i]);
+}
+
+std::array<QString, 3> TCabecRodapeDlg::Sections() const
+{
+    return {m_memos[0]->toPlainText(), m_memos[1]->toPlainText(), m_memos[2]->toPlainText()};
+}
+
+void TCabecRodapeDlg::SetBandFont(const QFont& font)
+{
+    m_font = font;
+    for (QTextEdit* memo : m_memos)
+        memo->setFont(font);
+}
+
+void TCabecRodapeDlg::InsertMark(const QString& mark)
+{
+    for (QTextEdit* memo : m_memos)
+        if (memo->hasFocus() || QApplication::focusWidget() == memo) {
+            memo->textCursor().insertText(mark); // the caret ends right after the mark
+            return;
+        }
+}
+
+void TCabecRodapeDlg::ChooseFont()
+{
+    bool ok = false;
+    const QFont font = QFontDialog::getFont(&ok, m_font, this, tr("Fonte de letra"));
+    if (ok)
+        SetBandFont(font);
+}
+
+} // namespace lumivar

@@ -1,0 +1,54 @@
+#pragma once
+// The header or footer of the report pages as three sections (left, centre, right),
+// each a few lines of text into which marks for the page number, the title, the date
+// and the time can be inserted, all in one font.
+//
+// A band is stored as a format ("<w|^w|>w", one item per used section) and a text (the
+// used sections' texts joined by the same separator).
+
+#include <QDialog>
+#include <QFont>
+#include <QString>
+
+#include <array>
+
+class QTextEdit;
+
+namespace lumivar {
+
+// The three sections of a stored band, left, centre, right; each trimmed of blanks.
+std::array<QString, 3> SplitHeaderFooter(const QString& format, const QString& text,
+                                         QChar separator = QLatin1Char('|'));
+
+struct JoinedBand {
+    QString Format;
+    QString Text;
+};
+// The stored form of three sections on a page `usableWidth` wide (measure unit). A
+// centre section beside a single side section gets a blank partner on the other side
+// so that it stays in the middle of the page; carriage returns are dropped.
+JoinedBand JoinHeaderFooter(std::array<QString, 3> sections, double usableWidth, QChar separator = QLatin1Char('|'));
+
+class TCabecRodapeDlg : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit TCabecRodapeDlg(QWidget* parent = nullptr);
+
+    void SetSections(const std::array<QString, 3>& sections);
+    std::array<QString, 3> Sections() const;
+    void SetBandFont(const QFont& font);
+    QFont BandFont() const { return m_font; }
+
+    QTextEdit* Memo(int section) const { return m_memos[std::size_t(section)]; }
+    // Inserts a mark ("{$PAGE}", ...) at the caret of the memo that has the focus.
+    void InsertMark(const QString& mark);
+
+private:
+    void ChooseFont();
+
+    std::array<QTextEdit*, 3> m_memos{};
+    QFont m_font;
+};
+
+} // namespace lumivar

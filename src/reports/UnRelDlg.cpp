@@ -1,0 +1,426 @@
+#include "reports/UnRelDlg.h"
+
+#include "app/PreferencePresets.h"
+#include "app/PreferencesStore.h"
+#include "base/TextEncoding.h"
+#include "calc/DialogButtons.h"
+#include "project/ProjectDocument.h"
+#include "reports/PageView.h"
+#include "reports/UnCRpDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace lumivar {
+
+namespace {
+
+QString FromCp1252(const std::string& text)
+{
+    return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+std::string ToCp1252(const QString& text)
+{
+    return Utf8ToCp1252(text.toStdString());
+}
+
+// The check list's items: each group's later items are written as ditto marks under its
+// first item.
+QStringList SheetItems()
+{
+    const QString walls[] = {QStringLiteral("Parede A"), QStringLiteral("Parede B"), QStringLiteral("Parede C"),
+                             QStringLiteral("Parede D"), QStringLiteral("Plano de Trabalho")};
+    const auto ditto = [](int lastBlanks, const QString& surface) {
+        return QString(9, QLatin1Char(' ')) + QLatin1Char('"') + QString(14, QLatin1Char(' ')) + QLatin1Char('"') +
+               QString(lastBlanks, QLatin1Char(' ')) + surface;
+    };
+    QStringList items{QStringLiteral("Página de Rosto"),   QStringLiteral("Apresentação do Projecto"),
+                      QStringLiteral("Desenho cotado"),    QStringLiteral("Ficha Técnica das Luminárias"),
+                      QStringLiteral("Listagem de cotas"), QStringLiteral("Valores de Iluminância Tecto")};
+    for (const QString& w : walls)
+        items << ditto(11, w);
+    items << QStringLiteral("Escala de tonalidades Tecto");
+    for (const QString& w : walls)
+        items << ditto(10, w);
+    items << QStringLiteral("Linhas Isolux") << QStringLiteral("Representação em 3D")
+          << QStringLiteral("Secções de Iluminância") << QStringLiteral("Cálculo dos custos");
+    return items;
+}
+
+std::uint8_t StyleBits(const QFont& font)
+{
+    return std::uint8_t((font.bold() ? 1 : 0) | (font.italic() ? 2 : 0) | (font.underline() ? 4 : 0) |
+                        (font.strikeOut() ? 8 : 0));
+}
+
+std::int32_t ColourRef(const QColor& c)
+{
+    return std::int32_t(c.red() | (c.green() << 8) | (c.blue() << 16));
+}
+
+} // namespace
+
+TRelatoriosDlg::TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelatorio& options, QWidget* parent)
+    : QDialog(parent), m_page(page), m_options(options)
+{
+    setObjectName(QStringLiteral("RelatoriosDlg"));
+    setWindowTitle(tr("Relatórios"));
+    resize(640, 520);
+    auto* layout = new QVBoxLayout(this);
+    auto* tabs = new QTabWidget(this);
+    auto* sheets = new QWidget(tabs);
+    auto* sample = new QWidget(tabs);
+    BuildSheetsPage(sheets);
+    BuildSamplePage(sample);
+    tabs->addTab(sheets, tr("Folhas de Relatórios"));
+    tabs->addTab(sample, tr("Cabeçalho / Rodapé"));
+    // The calculation page is never shown: its fields travel through unchanged.
+    layout->addWidget(tabs);
+    const DialogButtons buttons = MakeDialogButtons(this);
+    buttons.Ok->setEnabled(true);
+    layout->addLayout(buttons.Row);
+
+    // Opening: the sample page, then the selection under the stored type.
+    LoadPageSample();
+    for (std::size_t i = 0; i < m_selection.size(); ++i)
+        m_selection[i] = options.Sheets[i] != 0;
+    SetReportType(options.ReportType >= 0 && options.ReportType <= 3 ? options.ReportType : ReportCustom);
+}
+
+void TRelatoriosDlg::BuildSheetsPage(QWidget* page)
+{
+    auto* layout = new QHBoxLayout(page);
+    auto* typeBox = new QGroupBox(tr("Tipo"), page);
+    auto* typeLayout = new QVBoxLayout(typeBox);
+    m_type = new QButtonGroup(this);
+    const QString types[] = {tr("&Simples       (relatórios curtos)"), tr("&Normal        (mais informação)"),
+                             tr("A&vançado   (muitos pormenores)"), tr("&Personalizado...")};
+    for (int i = 0; i < 4; ++i) {
+        auto* b = new QRadioButton(types[i], typeBox);
+        m_type->addButton(b, i);
+        typeLayout->addWidget(b);
+    }
+    typeLayout->addStretch(1);
+    connect(m_type, &QButtonGroup::idClicked, this, [this](int id) { SetReportType(id); });
+    layout->addWidget(typeBox);
+
+    auto* right = new QVBoxLayout;
+    auto* listBox = new QGroupBox(tr("&Folhas"), page);
+    auto* listLayout = new QVBoxLayout(listBox);
+    m_sheets = new QListWidget(listBox);
+    m_sheets->setObjectName(QStringLiteral("clbFolhas"));
+    for (const QString& text : SheetItems()) {
+        auto* item = new QListWidgetItem(text, m_sheets);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    connect(m_sheets, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
+        if (m_loading)
+            return;
+        SetSheetChecked(m_sheets->row(item), item->checkState() == Qt::Checked);
+    });
+    listLayout->addWidget(m_sheets);
+    right->addWidget(listBox);
+    auto* buttons = new QHBoxLayout;
+    auto* none = new QPushButton(tr("&Nenhuma"), page);
+    auto* all = new QPushButton(tr("T&odas"), page);
+    connect(none, &QPushButton::clicked, this, &TRelatoriosDlg::SelectNone);
+    connect(all, &QPushButton::clicked, this, &TRelatoriosDlg::SelectAll);
+    buttons->addStretch(1);
+    buttons->addWidget(none);
+    buttons->addWidget(all);
+    right->addLayout(buttons);
+    layout->addLayout(right, 1);
+}
+
+void TRelatoriosDlg::BuildSamplePage(QWidget* page)
+{
+    auto* layout = new QVBoxLayout(page);
+    auto* bar = new QToolBar(tr("Zoom & Bordos"), page);
+    m_zoom = new QComboBox(bar);
+    m_zoom->setEditable(true);
+    m_zoom->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"), QStringLiteral("25%"),
+                      tr("Largura da Página"), tr("Altura da Página"), tr("Toda a Página")});
+    connect(m_zoom, &QComboBox::activated, this, &TRelatoriosDlg::ZoomChosen);
+    bar->addWidget(m_zoom);
+    bar->addSeparator();
+    const std::pair<const char*, QString> borders[] = {{"xiBordos", tr("Bordos da página")},
+                                                       {"xiBordoSup", tr("Bordo superior")},
+                                                       {"xiBordoInf", tr("Bordo inferior")},
+                                                       {"xiBordoEsq", tr("Bordo esquerdo")},
+                                                       {"xiBordoDir", tr("Bordo direito")}};
+    const QString glyphs[] = {QStringLiteral("□"), QStringLiteral("▔"), QStringLiteral("▁"), QStringLiteral("▏"),
+                              QStringLiteral("▕")};
+    const unsigned bits[] = {15u, BorderTop, BorderBottom, BorderLeft, BorderRight};
+    for (std::size_t i = 0; i < 5; ++i) {
+        auto* b = new QToolButton(bar);
+        b->setObjectName(QString::fromLatin1(borders[i].first));
+        b->setToolTip(borders[i].second);
+        b->setText(glyphs[i]);
+        b->setCheckable(true);
+        const unsigned bit = bits[i];
+        connect(b, &QToolButton::clicked, this, [this, bit] { ToggleBorders(bit); });
+        bar->addWidget(b);
+        m_borderButtons[i] = b;
+    }
+    bar->addSeparator();
+    m_margins = new QToolButton(bar);
+    m_margins->setObjectName(QStringLiteral("xiMargens"));
+    m_margins->setToolTip(tr("Mostrar as margens"));
+    m_margins->setText(tr("Margens"));
+    m_margins->setCheckable(true);
+    bar->addWidget(m_margins);
+    layout->addWidget(bar);
+
+    m_view = new TPageView(page);
+    m_view->setObjectName(QStringLiteral("ppCabRod"));
+    m_view->SetZoom(42);
+    connect(m_margins, &QToolButton::toggled, m_view, &TPageView::SetShowMargins);
+    layout->addWidget(m_view, 1);
+
+    auto* row = new QHBoxLayout;
+    auto* header = new QPushButton(tr("&Cabeçalho"), page);
+    auto* footer = new QPushButton(tr("&Rodapé"), page);
+    connect(header, &QPushButton::clicked, this, [this] { EditBand(true); });
+    connect(footer, &QPushButton::clicked, this, [this] { EditBand(false); });
+    m_savePrefs = new QCheckBox(tr("&Grava nas Pref."), page);
+    row->addWidget(header);
+    row->addWidget(footer);
+    row->addStretch(1);
+    row->addWidget(m_savePrefs);
+    layout->addLayout(row);
+}
+
+int TRelatoriosDlg::ReportType() const
+{
+    return m_type->checkedId() < 0 ? ReportCustom : m_type->checkedId();
+}
+
+void TRelatoriosDlg::SetReportType(int type)
+{
+    if (QAbstractButton* b = m_type->button(type))
+        b->setChecked(true);
+    if (type != ReportCustom) {
+        const auto preset = SheetPreset(type);
+        std::copy(preset.begin(), preset.end(), m_selection.begin());
+    }
+    ShowSelection();
+}
+
+void TRelatoriosDlg::ShowSelection()
+{
+    m_loading = true;
+    for (int i = 0; i < m_sheets->count(); ++i)
+        m_sheets->item(i)->setCheckState(m_selection[std::size_t(i)] ? Qt::Checked : Qt::Unchecked);
+    m_loading = false;
+}
+
+void TRelatoriosDlg::SetSheetChecked(int sheet, bool checked)
+{
+    if (sheet < 0 || sheet >= int(m_selection.size()))
+        return;
+    m_selection[std::size_t(sheet)] = checked;
+    m_type->button(ReportCustom)->setChecked(true);
+    ShowSelection();
+}
+
+void TRelatoriosDlg::SelectNone()
+{
+    m_selection.fill(false);
+    m_type->button(ReportCustom)->setChecked(true);
+    ShowSelection();
+}
+
+void TRelatoriosDlg::SelectAll()
+{
+    m_selection.fill(true);
+    m_type->button(ReportCustom)->setChecked(true);
+    ShowSelection();
+}
+
+TOpcoesRelatorio TRelatoriosDlg::Options() const
+{
+    TOpcoesRelatorio out = m_options;
+    out.ReportType = ReportType();
+    for (std::size_t i = 0; i < m_selection.size(); ++i)
+        out.Sheets[i] = m_selection[i] ? 1 : 0;
+    return out;
+}
+
+void TRelatoriosDlg::LoadPageSample()
+{
+    m_sample.ApplyPageSettings(m_page, QLocale().decimalPoint().front());
+    ShowBorders();
+    DrawPageSample();
+    m_margins->setChecked(m_view->ShowMargins());
+    m_view->FitWidth();
+    m_zoom->setEditText(QStringLiteral("%1%").arg(m_view->Zoom()));
+}
+
+void TRelatoriosDlg::DrawPageSample()
+{
+    m_sample.SetPageBorders(m_page.PageBorders);
+    m_sample.OnNewPage = nullptr;
+    m_sample.BeginDoc();
+    QPainter& canvas = *m_sample.Canvas();
+    const QFont big = TPagePrinter::PageFont(QStringLiteral("Arial"), 48, true);
+    canvas.setFont(big);
+    canvas.setPen(Qt::black);
+    const QFontMetricsF bm(big);
+    const QString name = QStringLiteral("Lumivar");
+    const double y = m_sample.TopOffset() + m_sample.UsableHeightPixels() / 3.0;
+    canvas.drawText(QPointF(m_sample.LeftOffset() + (m_sample.UsableWidthPixels() - bm.horizontalAdvance(name)) / 2,
+                            y + bm.ascent()),
+                    name);
+    // The personalisation lines, as every report page ends.
+    const QFont small = TPagePrinter::PageFont(QStringLiteral("Arial"), 9);
+    const QFontMetricsF sm(small);
+    canvas.setFont(small);
+    double foot = m_sample.TopOffset() + m_sample.UsableHeightPixels();
+    for (const std::string& line : AppPreferences().PageEndLines) {
+        const QString text = QString::fromStdString(line);
+        canvas.drawText(
+            QPointF(m_sample.LeftOffset() + int((m_sample.UsableWidthPixels() - sm.horizontalAdvance(text)) / 2),
+                    foot + sm.ascent()),
+            text);
+        foot += sm.boundingRect(QStringLiteral("M")).height();
+    }
+    m_sample.EndDoc();
+    m_view->SetPages(&m_sample.Pages(), m_sample.PageSizeMM(),
+                     QRect(m_sample.LeftOffset(), m_sample.TopOffset(), m_sample.UsableWidthPixels(),
+                           m_sample.UsableHeightPixels()));
+}
+
+void TRelatoriosDlg::ToggleBorders(unsigned which)
+{
+    unsigned bits = m_page.PageBorders & 15u;
+    if (which == 15u)
+        bits = (bits & 15u) != 15u ? 15u : 0u;
+    else
+        bits ^= which;
+    m_page.PageBorders = std::uint8_t((m_page.PageBorders & ~15u) | bits);
+    ShowBorders();
+    DrawPageSample();
+}
+
+void TRelatoriosDlg::ShowBorders()
+{
+    const unsigned bits = m_page.PageBorders & 15u;
+    m_borderButtons[0]->setChecked(bits == 15u);
+    const unsigned single[] = {BorderTop, BorderBottom, BorderLeft, BorderRight};
+    for (std::size_t i = 0; i < 4; ++i)
+        m_borderButtons[i + 1]->setChecked((bits & single[i]) != 0);
+}
+
+std::array<QString, 3> TRelatoriosDlg::SplitBand(bool header) const
+{
+    const TPagePrinter::Band& band = header ? m_sample.Header : m_sample.Footer;
+    return SplitHeaderFooter(band.Format, band.Text, TPagePrinter::CellSeparator);
+}
+
+void TRelatoriosDlg::JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font)
+{
+    const JoinedBand joined = JoinHeaderFooter(sections, m_sample.UsableWidth(), TPagePrinter::CellSeparator);
+    const std::string name = ToCp1252(font.family());
+    const auto size = std::int32_t(std::lround(QFontInfo(font).pointSizeF() > 0 ? font.pointSizeF() : 9));
+    const QColor colour = (header ? m_sample.Header : m_sample.Footer).Colour;
+    if (header) {
+        m_page.HeaderFontName.Assign(name);
+        m_page.HeaderFontSize = size;
+        m_page.HeaderFontStyle = StyleBits(font);
+        m_page.HeaderFontColour = ColourRef(colour);
+        m_page.HeaderFormat.Assign(ToCp1252(joined.Format));
+        m_page.HeaderText.Assign(ToCp1252(joined.Text));
+    } else {
+        m_page.FooterFontName.Assign(name);
+        m_page.FooterFontSize = size;
+        m_page.FooterFontStyle = StyleBits(font);
+        m_page.FooterFontColour = ColourRef(colour);
+        m_page.FooterFormat.Assign(ToCp1252(joined.Format));
+        m_page.FooterText.Assign(ToCp1252(joined.Text));
+    }
+    m_sample.ApplyPageSettings(m_page, QLocale().decimalPoint().front());
+    DrawPageSample();
+}
+
+void TRelatoriosDlg::EditBand(bool header)
+{
+    TCabecRodapeDlg dialog(this);
+    dialog.setWindowTitle(header ? tr("Cabeçalho") : tr("Rodapé"));
+    // The band font is sized for the pages; the dialog shows it in points.
+    QFont font = (header ? m_sample.Header : m_sample.Footer).Font;
+    const double points = header ? m_page.HeaderFontSize : m_page.FooterFontSize;
+    font.setPointSizeF(points > 0 ? points : 9);
+    dialog.SetBandFont(font);
+    dialog.SetSections(SplitBand(header));
+    if (dialog.exec() == QDialog::Accepted)
+        JoinBand(header, dialog.Sections(), dialog.BandFont());
+}
+
+void TRelatoriosDlg::ZoomChosen(int index)
+{
+    switch (index) {
+    case 4:
+        m_view->FitWidth();
+        break;
+    case 5:
+        m_view->FitHeight();
+        break;
+    case 6:
+        m_view->FitPage();
+        break;
+    default:
+        m_view->SetZoom(QString(m_zoom->itemText(index)).remove(QLatin1Char('%')).toInt());
+        break;
+    }
+    m_zoom->setEditText(QStringLiteral("%1%").arg(m_view->Zoom()));
+}
+
+void TRelatoriosDlg::StoreInPreferences() const
+{
+    PreferencesStore& prefs = AppPreferences();
+    prefs.PageBorders = m_page.PageBorders & 15;
+    prefs.HeaderFontName = FromCp1252(m_page.HeaderFontName.Text()).toStdString();
+    prefs.HeaderFontSize = m_page.HeaderFontSize;
+    prefs.HeaderFontColour = m_page.HeaderFontColour;
+    prefs.HeaderFontStyle = m_page.HeaderFontStyle;
+    prefs.HeaderFormat = FromCp1252(m_page.HeaderFormat.Text()).toStdString();
+    prefs.HeaderText = FromCp1252(m_page.HeaderText.Text()).toStdString();
+    prefs.FooterFontName = FromCp1252(m_page.FooterFontName.Text()).toStdString();
+    prefs.FooterFontSize = m_page.FooterFontSize;
+    prefs.FooterFontColour = m_page.FooterFontColour;
+    prefs.FooterFontStyle = m_page.FooterFontStyle;
+    prefs.FooterFormat = FromCp1252(m_page.FooterFormat.Text()).toStdString();
+    prefs.FooterText = FromCp1252(m_page.FooterText.Text()).toStdString();
+}
+
+bool TRelatoriosDlg::Edit(ProjectDocument& project, QWidget* parent)
+{
+    TRelatoriosDlg dialog(project.ReportPage, project.ReportOptions, parent);
+    const bool ok = dialog.exec() == QDialog::Accepted;
+    if (dialog.SaveToPreferences()->isChecked())
+        dialog.StoreInPreferences();
+    if (!ok)
+        return false;
+    project.ReportPage = dialog.Page();
+    const TOpcoesRelatorio options = dialog.Options();
+    const bool changed = !(options == project.ReportOptions);
+    project.ReportOptions = options;
+    return changed;
+}
+
+} // namespace lumivar

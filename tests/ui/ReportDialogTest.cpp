@@ -1,0 +1,152 @@
+// The report dialog and the header/footer dialog: the report types' presets against a
+// selection of one's own, the border buttons, and the header's three sections as stored.
+
+#include "reports/PageView.h"
+#include "reports/UnCRpDlg.h"
+#include "reports/UnRelDlg.h"
+
+#include <QListWidget>
+#include <QTest>
+#include <QTextEdit>
+
+using namespace lumivar;
+
+class ReportDialogTest : public QObject {
+    Q_OBJECT
+
+private:
+    static std::vector<int> Checked(const TRelatoriosDlg& dialog)
+    {
+        std::vector<int> out;
+        for (int i = 0; i < dialog.SheetList()->count(); ++i)
+            if (dialog.SheetList()->item(i)->checkState() == Qt::Checked)
+                out.push_back(i);
+        return out;
+    }
+
+    static TPaginaRelatorio Page()
+    {
+        TPaginaRelatorio page;
+        page.MeasureUnit = 1;
+        page.MarginTop = page.MarginBottom = 20;
+        page.MarginLeft = page.MarginRight = 15; // usable width 180 mm on A4
+        page.PageBorders = 2;
+        return page;
+    }
+
+private slots:
+    void presetsAgainstOwnSelection()
+    {
+        TOpcoesRelatorio options;
+        options.ReportType = 3;
+        options.Sheets[5] = options.Sheets[20] = 1;
+        TRelatoriosDlg dialog(Page(), options);
+        QCOMPARE(dialog.SheetList()->count(), 21);
+        QCOMPARE(Checked(dialog), (std::vector<int>{5, 20}));
+
+        dialog.SetReportType(1); // Normal replaces the own selection
+        QCOMPARE(Checked(dialog), (std::vector<int>{0, 1, 2, 4, 10, 16, 18}));
+        dialog.SheetList()->item(20)->setCheckState(Qt::Checked); // as a click
+        QCOMPARE(dialog.ReportType(), 3);
+        QCOMPARE(Checked(dialog), (std::vector<int>{0, 1, 2, 4, 10, 16, 18, 20}));
+        QCOMPARE(dialog.Options().Sheets[20], std::uint8_t(1));
+        QCOMPARE(dialog.Options().ReportType, 3);
+
+        dialog.SelectNone();
+        QVERIFY(Checked(dialog).empty());
+        const auto none = dialog.Options().Sheets;
+        QVERIFY(std::none_of(none.begin(), none.end(), [](auto f) { return f != 0; }));
+        dialog.SelectAll();
+        QCOMPARE(int(Checked(dialog).size()), 21);
+        const auto all = dialog.Options().Sheets;
+        QVERIFY(std::all_of(all.begin(), all.end(), [](auto f) { return f != 0; }));
+    }
+
+    void bordersAndSamplePage()
+    {
+        TRelatoriosDlg dialog(Page(), TOpcoesRelatorio{});
+        QCOMPARE(dialog.Sample()->PageCount(), 1);
+        dialog.ToggleBorders(15); // some clear: all on
+        QCOMPARE(dialog.Page().PageBorders, std::uint8_t(15));
+        dialog.ToggleBorders(15); // all set: all off
+        QCOMPARE(dialog.Page().PageBorders, std::uint8_t(0));
+        dialog.ToggleBorders(BorderLeft);
+        dialog.ToggleBorders(BorderTop);
+        QCOMPARE(dialog.Page().PageBorders, std::uint8_t(BorderLeft | BorderTop));
+        QCOMPARE(dialog.SamplePrinter().PageBorders(), unsigned(BorderLeft | BorderTop));
+    }
+
+    void headerSectionsStored_data()
+    {
+        QTest::addColumn<QString>("left");
+        QTest::addColumn<QString>("centre");
+        QTest::addColumn<QString>("right");
+        QTest::addColumn<QString>("format");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("centre only") << ""
+                                     << "Lumivar"
+                                     << ""
+                                     << "^180.00"
+                                     << "Lumivar";
+        QTest::newRow("left and centre") << "Obra 12"
+                                         << "{$TITLE}"
+                                         << ""
+                                         << "<60.00|^60.00|>60.00"
+                                         << "Obra 12|{$TITLE}| ";
+        QTest::newRow("left and right") << "a\r\nb"
+                                        << ""
+                                        << "{$PAGE}"
+                                        << "<90.00|>90.00"
+                                        << "a\nb|{$PAGE}";
+        QTest::newRow("nothing") << ""
+                                 << ""
+                                 << ""
+                                 << ""
+                                 << "";
+    }
+
+    void headerSectionsStored()
+    {
+        QFETCH(QString, left);
+        QFETCH(QString, centre);
+        QFETCH(QString, right);
+        QFETCH(QString, format);
+        QFETCH(QString, text);
+        const JoinedBand band = JoinHeaderFooter({left, centre, right}, 180.0);
+        QCOMPARE(band.Format, format);
+        QCOMPARE(band.Text, text);
+
+        // Stored through the dialog and split back for the header dialog: the blank
+        // partner reads as an empty memo.
+        TRelatoriosDlg dialog(Page(), TOpcoesRelatorio{});
+        const TOpcoesRelatorio before = dialog.Options();
+        dialog.JoinBand(true, {left, centre, right}, QFont(QStringLiteral("Arial"), 10));
+        const auto split = dialog.SplitBand(true);
+        QCOMPARE(split[0], QString(left).remove(QLatin1Char('\r')).trimmed());
+        QCOMPARE(split[1], centre);
+        QCOMPARE(split[2], right);
+        QCOMPARE(QString::fromLatin1(dialog.Page().HeaderFormat.Text().c_str()),
+                 JoinHeaderFooter({left, centre, right}, dialog.SamplePrinter().UsableWidth()).Format);
+        // The header is page layout: the sheet options, which mark a project modified, stay.
+        QVERIFY(dialog.Options() == before);
+    }
+
+    void marksGoToTheFocusedMemo()
+    {
+        TCabecRodapeDlg dialog;
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.SetSections({QStringLiteral("Pág. "), QString(), QString()});
+        QTextEdit* left = dialog.Memo(0);
+        left->setFocus();
+        QTextCursor caret = left->textCursor();
+        caret.movePosition(QTextCursor::End);
+        left->setTextCursor(caret);
+        dialog.InsertMark(QStringLiteral("{$PAGE}"));
+        QCOMPARE(dialog.Sections()[0], QStringLiteral("Pág. {$PAGE}"));
+        QCOMPARE(left->textCursor().position(), int(QStringLiteral("Pág. {$PAGE}").size()));
+    }
+};
+
+QTEST_MAIN(ReportDialogTest)
+#include "ReportDialogTest.moc"
