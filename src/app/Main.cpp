@@ -7,6 +7,7 @@
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
 #include "graphics/PlanWidget.h"
+#include "memo/REForm.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
@@ -70,11 +71,11 @@ QString LongHint(const QString& hint)
 bool TMainForm::CommandPending(const QString& name)
 {
     static const QSet<QString> pending{
-        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),    QStringLiteral("aCriarPDF"),
-        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),  QStringLiteral("aImprimir"),
-        QStringLiteral("aMemDescr"),   QStringLiteral("aValores"),   QStringLiteral("aTons"),
-        QStringLiteral("aIsolux"),     QStringLiteral("a3D"),        QStringLiteral("aSeccoes"),
-        QStringLiteral("aCustos"),     QStringLiteral("aCustosComp")};
+        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"),
+        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"),
+        QStringLiteral("aValores"),    QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
+        QStringLiteral("a3D"),         QStringLiteral("aSeccoes"),  QStringLiteral("aCustos"),
+        QStringLiteral("aCustosComp")};
     return pending.contains(name);
 }
 
@@ -273,8 +274,12 @@ void TMainForm::CreateActions()
         MakeAction("aCalculo", tr("Cálculo das &Iluminâncias..."), QKeySequence(tr("F9")),
                    tr("Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto")),
         &QAction::triggered, this, &TMainForm::RunCalculation);
-    MakeAction("aMemDescr", tr("&Memória Descritiva"), {},
-               tr("Visualização e edição da memória descritiva do projecto activo"));
+    connect(MakeAction("aMemDescr", tr("&Memória Descritiva"), {},
+                       tr("Visualização e edição da memória descritiva do projecto activo")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject())
+                    AssembleMemo(p, m_mdi);
+            });
     MakeAction("aValores", tr("&Valores de Iluminância..."), {},
                tr("Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto"));
     MakeAction("aTons", tr("&Escala de Tons..."), {},
