@@ -506,6 +506,11 @@ void TRichEditForm::FillFontNames()
     xcbiFontName->setCurrentText(QStringLiteral("Times New Roman"));
 }
 
+void TRichEditForm::BindProject(TProjMDIChild* project)
+{
+    Project = project;
+}
+
 void TRichEditForm::Assemble(const ProjectDocument& project)
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -31,7 +31,7 @@ public:
     ~TRichEditForm() override;
 
     // The project window the memo belongs to (its page frame when printed).
-    void BindProject(TProjMDIChild* project) { Project = project; }
+    void BindProject(TProjMDIChild* project);
 
     // Fills the editor with the memo of the project's luminaire families and puts the
     // caret at the start.
