@@ -9,8 +9,8 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 PACKAGES=(g++ cmake ninja-build python3 pkg-config clang-format
           qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
-          xvfb xauth poppler-utils
-          libreoffice-core libreoffice-writer)
+          xvfb xauth poppler-utils fonts-liberation
+          libreoffice-core libreoffice-draw libreoffice-writer)
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

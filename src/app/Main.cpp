@@ -6,11 +6,13 @@
 #include "app/SettingsBackend.h"
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
+#include "costs/UnCmpPrj.h"
 #include "graphics/PlanWidget.h"
 #include "memo/REForm.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
+#include "reports/PageSetupDlg.h"
 
 #include <QActionGroup>
 #include <QApplication>
@@ -70,12 +72,11 @@ QString LongHint(const QString& hint)
 
 bool TMainForm::CommandPending(const QString& name)
 {
-    static const QSet<QString> pending{
-        QStringLiteral("aConfPag"),    QStringLiteral("aFolhas"),   QStringLiteral("aCriarPDF"),
-        QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"), QStringLiteral("aImprimir"),
-        QStringLiteral("aValores"),    QStringLiteral("aTons"),     QStringLiteral("aIsolux"),
-        QStringLiteral("a3D"),         QStringLiteral("aSeccoes"),  QStringLiteral("aCustos"),
-        QStringLiteral("aCustosComp")};
+    static const QSet<QString> pending{QStringLiteral("aFolhas"),     QStringLiteral("aCriarPDF"),
+                                       QStringLiteral("aEnviaEmail"), QStringLiteral("aPrevisao"),
+                                       QStringLiteral("aImprimir"),   QStringLiteral("aValores"),
+                                       QStringLiteral("aTons"),       QStringLiteral("aIsolux"),
+                                       QStringLiteral("a3D"),         QStringLiteral("aSeccoes")};
     return pending.contains(name);
 }
 
@@ -229,7 +230,15 @@ void TMainForm::CreateActions()
     connect(MakeAction("aGravaComo", tr("Grava &Como..."), {},
                        tr("Grava o ficheiro de projecto corrente como um ficheiro em...")),
             &QAction::triggered, this, [this] { SaveProject(true); });
-    MakeAction("aConfPag", tr("C&onfigurar Página..."), {}, tr("Configuração da página que deseja para a impressão"));
+    connect(MakeAction("aConfPag", tr("C&onfigurar Página..."), {},
+                       tr("Configuração da página que deseja para a impressão")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject()) {
+                    if (TPageSetupDlg::Edit(p->Document().ReportPage, this))
+                        p->Document().Modified = true;
+                }
+                RefreshCommands();
+            });
     MakeAction("aFolhas", tr("Folhas de &Relatório..."), {},
                tr("Seleccionar e configurar as folhas de relatório que deseja imprimir"));
     MakeAction("aCriarPDF", tr("Criar &PDF..."), {}, tr("Criar PDF|Criar um ficheiro PDF com as folhas projecto"));
@@ -291,9 +300,17 @@ void TMainForm::CreateActions()
                tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
     MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto"));
-    MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto"));
-    MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
-               tr("Custos comparativos|Comparação dos custos do projecto com outros projectos"));
+    connect(
+        MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto")),
+        &QAction::triggered, this, [this] {
+            if (TProjMDIChild* p = ActiveProject()) {
+                p->UpdateCosts();
+                p->ShowPage(TProjMDIChild::CostsPage);
+            }
+        });
+    connect(MakeAction("aCustosComp", tr("Custos C&omparativos..."), {},
+                       tr("Custos comparativos|Comparação dos custos do projecto com outros projectos")),
+            &QAction::triggered, this, [this] { TCustosComp::Execute(ActiveProject(), Projects(), this); });
     connect(MakeAction("aUndo", tr("&Anular"), QKeySequence(tr("Ctrl+Z")), tr("Anular acção")), &QAction::triggered,
             this, &TMainForm::Undo);
     connect(MakeAction("aRedo", tr("&Repetir"), QKeySequence(tr("Shift+Ctrl+Z")), tr("Repetir acção")),

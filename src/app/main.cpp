@@ -5,6 +5,7 @@
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
 #include "app/ToolkitTranslator.h"
+#include "reports/MailHandoff.h"
 
 #include <QApplication>
 
@@ -33,8 +34,15 @@ int main(int argc, char** argv)
         return registered ? 0 : 1;
     }
 
+    // Attachments handed to the mail program earlier stay until they are old; the mail
+    // program may still be reading the newer ones.
+    const lumivar::MailHandoff mail;
+    mail.CleanUp();
+
     lumivar::TMainForm frame(parameters);
     frame.show();
     splash->SetClosable(true);
-    return QApplication::exec();
+    const int result = QApplication::exec();
+    mail.CleanUp();
+    return result;
 }

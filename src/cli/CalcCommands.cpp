@@ -1,6 +1,6 @@
 // The calculation sub-commands: calc (direct and reflected illuminance of a
-// project, stored back into the file), point (direct illuminance at one point) and
-// lumen (the lumen method for one reference).
+// project; printed, and stored only when asked to), point (direct illuminance at one
+// point) and lumen (the lumen method for one reference).
 
 #include "calc/CalculationInputs.h"
 #include "calc/DirectCalculation.h"
@@ -128,20 +128,25 @@ void PrintSummary(const TResultadosCalculo& results)
 
 } // namespace
 
-// calc FILE.prj [-o OUT.prj] [--json] [--plain]
+// calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]
+// A checking command leaves its input alone: the results are stored only into the file
+// named by -o, or back into FILE.prj with --write.
 int RunCalc(const Args& args)
 {
-    constexpr const char* kUsage = "calc FILE.prj [-o OUT.prj] [--json] [--plain]";
+    constexpr const char* kUsage = "calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]";
     std::string input;
     std::string output;
     bool json = false;
     bool plain = false;
+    bool writeBack = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
         if (a == "--json") {
             json = true;
         } else if (a == "--plain") {
             plain = true;
+        } else if (a == "--write") {
+            writeBack = true;
         } else if (a == "-o") {
             if (i + 1 >= args.size() || !output.empty()) {
                 return UsageError(kUsage);
@@ -155,7 +160,7 @@ int RunCalc(const Args& args)
             return UsageError(kUsage);
         }
     }
-    if (input.empty()) {
+    if (input.empty() || (writeBack && !output.empty())) {
         return UsageError(kUsage);
     }
 
@@ -168,9 +173,11 @@ int RunCalc(const Args& args)
     if (Status done = CalculateIlluminances(doc->ProjectData, doc->Luminaires, options); !done) {
         return Fail("calc", done.Message());
     }
-    doc->Modified = true;
-    if (Status saved = SaveProjectFile(*doc, output.empty() ? input : output); !saved) {
-        return Fail("calc", saved.Message());
+    if (writeBack || !output.empty()) {
+        doc->Modified = true;
+        if (Status saved = SaveProjectFile(*doc, writeBack ? input : output); !saved) {
+            return Fail("calc", saved.Message());
+        }
     }
 
     if (json) {

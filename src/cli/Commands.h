@@ -10,8 +10,11 @@ namespace lumivar::cli {
 using Args = std::vector<std::string>;
 
 int RunInfo(const Args& args); // info FILE [--json]
-int RunCalc(const Args& args); // calc FILE.prj [-o OUT.prj] [--json] [--plain]
+int RunCalc(const Args& args); // calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]
 int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
+int RunCosts(const Args& args); // costs FILE.prj [--json]
+int RunMemo(const Args& args); // memo FILE.prj -o MEMO.rtf|.txt|.pdf [--catalogue FILE]
+int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]
 
 } // namespace lumivar::cli

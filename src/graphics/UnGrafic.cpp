@@ -1,5 +1,6 @@
 #include "graphics/UnGrafic.h"
 
+#include "graphics/LocaleFormat.h"
 #include "graphics/PainterState.h"
 
 #include <QFont>
@@ -149,23 +150,11 @@ int ScaleExponent(int digits, float value)
 QString FormatFixed(double value, int decimals, int precision)
 {
     decimals = std::max(decimals, 0);
-    QString text;
+    if (std::isfinite(value) && std::fabs(value) < std::pow(10.0, precision))
+        return FormatFixed(value, decimals, QLocale());
     if (!std::isfinite(value))
-        text = QString::number(value);
-    else if (std::fabs(value) >= std::pow(10.0, precision))
-        text = QString::number(value, 'E', std::max(precision - 1, 0));
-    else {
-        text = QString::number(value, 'f', decimals);
-        // A value that rounds to zero prints without a sign.
-        const bool allZero = std::none_of(text.begin(), text.end(),
-                                          [](QChar c) { return c >= QLatin1Char('1') && c <= QLatin1Char('9'); });
-        if (allZero && text.startsWith(QLatin1Char('-')))
-            text.remove(0, 1);
-    }
-    const QString point = QLocale().decimalPoint();
-    if (point != QLatin1String("."))
-        text.replace(QLatin1Char('.'), point);
-    return text;
+        return QString::number(value);
+    return QLocale().toString(value, 'E', std::max(precision - 1, 0));
 }
 
 QString FormatScaled(int exponent, int decimals, float value)

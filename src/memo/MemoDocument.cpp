@@ -11,6 +11,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
+#include <QTextOption>
 
 #include <cmath>
 #include <map>
@@ -133,6 +134,10 @@ void PrepareMemoDocument(QTextDocument& doc)
     doc.setDefaultFont(font);
     doc.setIndentWidth(kListIndentPixels);
     doc.setDocumentMargin(4);
+    // Tab stops every half inch, as word processors place them by default.
+    QTextOption option = doc.defaultTextOption();
+    option.setTabStopDistance(36 * kMemoPixelsPerPoint);
+    doc.setDefaultTextOption(option);
 }
 
 void SetRichText(QTextDocument& doc, const RtfText& text)

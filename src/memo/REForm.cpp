@@ -6,9 +6,12 @@
 #include "memo/MemoDocument.h"
 #include "memo/MemoRuler.h"
 #include "memo/ParagDlg.h"
+#include "memo/PrnRichEdit.h"
 #include "memo/Reabout.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
+#include "reports/PreviewWindow.h"
+#include "reports/ReportOutput.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -274,15 +277,12 @@ void TRichEditForm::CreateActions()
     connect(aSave, &QAction::triggered, this, [this] { FileSave(); });
     aSaveAs = MakeAction("aSaveAs", tr("Grava &Como..."), tr("Grava Como|Grava com um novo nome"));
     connect(aSaveAs, &QAction::triggered, this, [this] { FileSaveAs(); });
-    // Printing waits for the page composer; until then both commands say so.
-    const QString pending = QStringLiteral(" — ") + tr("ainda não disponível nesta versão");
     aPreview = MakeAction("aPreview", tr("&Ver Antes..."), tr("Ver Antes|Ver uma previsão da impresão"));
-    aPreview->setToolTip(aPreview->toolTip() + pending);
-    aPreview->setEnabled(false);
+    aPreview->setIcon(st->standardIcon(QStyle::SP_FileDialogContentsView));
+    connect(aPreview, &QAction::triggered, this, &TRichEditForm::Preview);
     aPrint =
         MakeAction("aPrint", tr("&Imprimir..."), tr("Imprimir|Imprime o ficheiro actual"), QKeySequence(tr("Ctrl+P")));
-    aPrint->setToolTip(aPrint->toolTip() + pending);
-    aPrint->setEnabled(false);
+    connect(aPrint, &QAction::triggered, this, &TRichEditForm::Print);
 
     aUndo = MakeAction("aUndo", tr("&Anular"), tr("Anular|Anula a última acção"), QKeySequence(tr("Ctrl+Z")));
     aUndo->setIcon(st->standardIcon(QStyle::SP_ArrowBack));
@@ -901,6 +901,34 @@ void TRichEditForm::ShowParagraphDialog()
     c.endEditBlock();
     SetAlignment(dialog.Alignment());
     SelectionChange();
+}
+
+void TRichEditForm::PrepareDocument(TPrnRichEdit& document)
+{
+    if (Project)
+        document.BindProject(Project->Document());
+    document.ComposeCallback = [this](TPrintPreview& composer) { DrawMemo(composer, *Editor->document()); };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    document.ComposeReport();
+    QApplication::restoreOverrideCursor();
+}
+
+void TRichEditForm::Preview()
+{
+    TPrnRichEdit document;
+    PrepareDocument(document);
+    TPrintPreviewWindow window(document, this);
+    window.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()));
+    window.FitWholePage();
+    window.UpdatePageLabel();
+    window.exec();
+}
+
+void TRichEditForm::Print()
+{
+    TPrnRichEdit document;
+    PrepareDocument(document);
+    PrintWithDialog(document, this);
 }
 
 void AssembleMemo(TProjMDIChild* project, QWidget* area)

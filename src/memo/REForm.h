@@ -103,6 +103,12 @@ public:
     // Refreshes the toolbars, ruler and status from the caret and selection.
     void SelectionChange();
 
+    // "&Ver Antes..." and "&Imprimir...": the memo in the project's page frame.
+    void Preview();
+    void Print();
+    // Binds a printed memo to the project and composes its pages.
+    void PrepareDocument(class TPrnRichEdit& document);
+
 protected:
     // Questions and file dialogs, replaceable where no one is there to answer.
     virtual QMessageBox::StandardButton Confirm(const QString& question);

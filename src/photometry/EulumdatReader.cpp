@@ -14,6 +14,7 @@ namespace lumivar {
 namespace {
 
 constexpr double kSameAngle = 1e-6; // degrees
+constexpr double kLorlTolerance = 0.05; // relative: makers round the ratio, the grid of angles is coarse
 
 // The file's lines, numbered from 1 as the format describes them.
 class Lines {
@@ -218,13 +219,19 @@ Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descripti
     if (!table)
         return Error{table.Message()};
 
+    // The intensities are per 1000 lm of lamp flux, so their flux is the light output
+    // ratio. A declared ratio that contradicts them would give the lumen method another
+    // luminaire than the point calculation: beyond rounding, the intensities win.
     std::vector<std::string> notes;
-    if (lorl > 0) {
+    Result<double> flux = SourceFlux(source);
+    const double integrated = flux ? *flux / 10.0 : 0.0; // lm per klm -> percent
+    if (lorl > 0 && std::abs(integrated - lorl) <= kLorlTolerance * lorl) {
         d.Efficiency = float(lorl);
     } else {
-        Result<double> flux = SourceFlux(source);
-        d.Efficiency = flux ? float(*flux / 10.0) : 0.0f; // lm per klm -> percent
-        notes.push_back("rendimento calculado das intensidades");
+        d.Efficiency = float(integrated);
+        notes.push_back(lorl > 0 ? "rendimento declarado " + ShortNumber(lorl) +
+                                       " % não condiz com as intensidades: calculado delas"
+                                 : "rendimento calculado das intensidades");
     }
     if (std::abs(tilt) > kSameAngle)
         notes.push_back("medida com inclinação de " + ShortNumber(tilt) + "°");

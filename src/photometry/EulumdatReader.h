@@ -13,8 +13,9 @@
 //   LampName = lamp type, LampFlux = the set's flux over its lamps, LampPower = the
 //   set's wattage over its lamps, LampCode = count and watts written together.
 //   Files with more sets are refused: their flux could not all be kept.
-// - Efficiency = light output ratio (line 23); when the file gives none (0), the ratio
-//   integrated from the intensities. Intensities x conversion factor (line 24).
+// - Efficiency = light output ratio (line 23); when the file gives none (0), or one
+//   that differs by more than 5 % from the ratio integrated from the intensities, the
+//   integrated ratio (a note says so). Intensities x conversion factor (line 24).
 // - Length (line 13) -> LengthC, width (line 14) -> WidthL, height -> HeightA; width 0
 //   marks a round luminaire: DiameterD = line 13, LengthC and WidthL stay 0.
 // - Symmetry Isym 0..4. Isym 3 stores the half C270 -> C0 -> C90 (the planes from

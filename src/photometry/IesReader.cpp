@@ -58,6 +58,7 @@ public:
     }
 
     std::size_t Remaining() const { return m_tokens.size() - m_next; }
+    bool PeekIsNumber() const { return m_next < m_tokens.size() && ParseNumber(m_tokens[m_next].Text).has_value(); }
 
     Result<double> Next(std::string_view what)
     {
@@ -259,9 +260,11 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
     auto photometricType = numbers.NextInteger("tipo fotométrico", 1, 3);
     if (!photometricType)
         return Error{photometricType.Message()};
-    if (*photometricType != 1)
-        return Error{LineText(typeLine) + ": fotometria do tipo " + (*photometricType == 2 ? "B" : "A") +
-                     " não é suportada (só o tipo C, o das luminárias de interior)"};
+    if (*photometricType == 3)
+        return Error{LineText(typeLine) +
+                     ": fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o "
+                     "dos projectores)"};
+    const bool typeB = *photometricType == 2;
     auto units = numbers.NextInteger("tipo de unidades (1 pés, 2 metros)", 1, 2);
     if (!units)
         return Error{units.Message()};
@@ -293,66 +296,91 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
                      std::to_string(numbers.Remaining()) + " dos " + std::to_string(nV + nH + nV * nH) +
                      " valores que se seguem"};
 
-    SourceDistribution source;
+    // Type C: vertical 0..180 from straight down, horizontal 0..360. Type B: both -90..90.
+    const double lowV = typeB ? -90 : 0, highV = typeB ? 90 : 180;
+    const double lowH = typeB ? -90 : 0, highH = typeB ? 90 : 360;
+    std::vector<double> vertical, horizontal;
     for (std::size_t i = 0; i < nV; ++i) {
         auto a = numbers.Next("ângulo vertical");
         if (!a)
             return Error{a.Message()};
-        if (*a < -kSameAngle || *a > 180 + kSameAngle)
-            return Error{LineText(numbers.PreviousLine()) + ": ângulo vertical " + ShortNumber(*a) +
-                         " fora de 0 a 180 graus"};
-        if (i > 0 && *a <= source.GammaAngles.back())
+        if (*a < lowV - kSameAngle || *a > highV + kSameAngle)
+            return Error{LineText(numbers.PreviousLine()) + ": ângulo vertical " + ShortNumber(*a) + " fora de " +
+                         ShortNumber(lowV) + " a " + ShortNumber(highV) + " graus"};
+        if (i > 0 && *a <= vertical.back())
             return Error{LineText(numbers.PreviousLine()) + ": os ângulos verticais não são crescentes"};
-        source.GammaAngles.push_back(std::clamp(*a, 0.0, 180.0));
+        vertical.push_back(std::clamp(*a, lowV, highV));
     }
     for (std::size_t i = 0; i < nH; ++i) {
         auto a = numbers.Next("ângulo horizontal");
         if (!a)
             return Error{a.Message()};
-        if (*a < -kSameAngle || *a > 360 + kSameAngle)
-            return Error{LineText(numbers.PreviousLine()) + ": ângulo horizontal " + ShortNumber(*a) +
-                         " fora de 0 a 360 graus"};
-        if (i > 0 && *a <= source.CAngles.back())
+        if (*a < lowH - kSameAngle || *a > highH + kSameAngle)
+            return Error{LineText(numbers.PreviousLine()) + ": ângulo horizontal " + ShortNumber(*a) + " fora de " +
+                         ShortNumber(lowH) + " a " + ShortNumber(highH) + " graus"};
+        if (i > 0 && *a <= horizontal.back())
             return Error{LineText(numbers.PreviousLine()) + ": os ângulos horizontais não são crescentes"};
-        source.CAngles.push_back(*a);
+        horizontal.push_back(typeB ? std::clamp(*a, lowH, highH) : *a);
     }
-    const double firstH = source.CAngles.front();
-    const double lastH = source.CAngles.back();
-    auto same = [](double a, double b) { return std::abs(a - b) <= kSameAngle; };
-    if (nH == 1)
-        source.Symmetry = CPlaneSymmetry::Rotational;
-    else if (same(firstH, 0) && same(lastH, 90))
-        source.Symmetry = CPlaneSymmetry::BothPlanes;
-    else if (same(firstH, 0) && same(lastH, 180))
-        source.Symmetry = CPlaneSymmetry::AboutC0C180;
-    else if (same(firstH, 90) && same(lastH, 270))
-        source.Symmetry = CPlaneSymmetry::AboutC90C270;
-    else if (same(firstH, 0) && lastH > 180)
-        source.Symmetry = CPlaneSymmetry::None;
-    else
-        return Error{"ângulos horizontais de " + ShortNumber(firstH) + " a " + ShortNumber(lastH) +
-                     ": não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)"};
+
+    SourceDistribution source;
+    if (!typeB) {
+        source.GammaAngles = vertical;
+        source.CAngles = horizontal;
+        const double firstH = horizontal.front();
+        const double lastH = horizontal.back();
+        auto same = [](double a, double b) { return std::abs(a - b) <= kSameAngle; };
+        if (nH == 1)
+            source.Symmetry = CPlaneSymmetry::Rotational;
+        else if (same(firstH, 0) && same(lastH, 90))
+            source.Symmetry = CPlaneSymmetry::BothPlanes;
+        else if (same(firstH, 0) && same(lastH, 180))
+            source.Symmetry = CPlaneSymmetry::AboutC0C180;
+        else if (same(firstH, 90) && same(lastH, 270))
+            source.Symmetry = CPlaneSymmetry::AboutC90C270;
+        else if (same(firstH, 0) && lastH > 180)
+            source.Symmetry = CPlaneSymmetry::None;
+        else
+            return Error{"ângulos horizontais de " + ShortNumber(firstH) + " a " + ShortNumber(lastH) +
+                         ": não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)"};
+    }
 
     // 2002 reserves the ballast-lamp factor and 2019 uses the field for the file's origin.
     double scale = *multiplier * *ballastFactor * tiltFactor;
     if (edition < "2002")
         scale *= *ballastLampFactor;
-    source.Values.reserve(nV * nH);
+    std::vector<double> values;
+    values.reserve(nV * nH);
     for (std::size_t i = 0; i < nV * nH; ++i) {
         auto v = numbers.Next("valor de candela");
         if (!v)
             return Error{v.Message()};
-        source.Values.push_back(*v * scale);
+        values.push_back(*v * scale);
     }
-    if (numbers.Remaining() > 0)
+    // Older files may close with a text line ("END"); a further number means the
+    // counts do not describe the table.
+    if (numbers.Remaining() > 0 && numbers.PeekIsNumber())
         return Error{LineText(numbers.CurrentLine()) + ": há " + std::to_string(numbers.Remaining()) +
                      " valores a mais depois da tabela de candelas (contagens erradas?)"};
+
+    // A type B distribution is turned into C planes; its flux comes from its own angles.
+    Result<double> luminaireFlux = 0.0;
+    if (typeB) {
+        const TypeBDistribution floodlight{horizontal, vertical, std::move(values)};
+        luminaireFlux = TypeBFlux(floodlight);
+        Result<SourceDistribution> converted = TypeBToCPlanes(floodlight);
+        if (!converted)
+            return Error{converted.Message()};
+        source = std::move(*converted);
+    } else {
+        source.Values = std::move(values);
+        luminaireFlux = SourceFlux(source);
+    }
 
     // Resample in candela, then to cd per 1000 lm of lamp flux.
     Result<IntensityTable> table = ResampleToTable(source);
     if (!table)
         return Error{table.Message()};
-    Result<double> luminaireFlux = SourceFlux(source);
     if (!luminaireFlux)
         return Error{luminaireFlux.Message()};
     if (!(*luminaireFlux > 0))
@@ -380,7 +408,7 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
     d.LampPower[0] = int(wattsPerLamp);
     d.LampCode[0] = std::to_string(*lampCount) + (wattsPerLamp > 0 ? std::to_string(wattsPerLamp) : "");
     d.LampName[0] = RecordField(keywords.Get("LAMP").empty() ? keywords.Get("LAMPCAT") : keywords.Get("LAMP"));
-    std::string test = "IES LM-63-" + edition;
+    std::string test = "IES LM-63-" + edition + (typeB ? ", tipo B" : "");
     for (const auto& [key, label] : {std::pair{"TEST", "ensaio "}, {"TESTLAB", "laboratório "}, {"ISSUEDATE", "data "}})
         if (const std::string value = keywords.Get(key); !value.empty())
             test += std::string("; ") + label + Cp1252ToUtf8(RecordField(value));

@@ -1,6 +1,6 @@
 #pragma once
 // IES LM-63 photometric files (".ies"): the 1986, 1991, 1995, 2002 and 2019 editions,
-// photometric type C. The candela table is resampled onto the reference's grid in
+// photometric types C and B (floodlights). The candela table is resampled onto the reference's grid in
 // cd per 1000 lm of lamp flux (see PhotometryResampler.h for the C-plane convention).
 //
 // What lands where:
@@ -25,7 +25,11 @@
 //   (width -> WidthL, length -> LengthC, height -> HeightA); a negative width or
 //   length marks a round opening: DiameterD takes the larger of the two, LengthC and
 //   WidthL stay 0.
-// - Types A and B are refused, as are malformed files; the message names the line.
+// - Type B (floodlights) is turned into C planes with the floodlight aimed straight
+//   down (see TypeBDistribution); its flux is integrated on its own angles.
+// - Text lines after a complete candela table (an "END" line) are ignored; further
+//   numbers mean wrong counts and refuse the file.
+// - Type A is refused, as are malformed files; the message names the line.
 
 #include "base/ByteCodec.h"
 #include "base/Result.h"

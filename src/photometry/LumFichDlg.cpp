@@ -2,6 +2,7 @@
 
 #include "base/TextEncoding.h"
 #include "calc/DialogButtons.h"
+#include "graphics/LocaleFormat.h"
 #include "photometry/LuminaireTexts.h"
 #include "photometry/PhotometryFile.h"
 #include "photometry/ReferenceListEdit.h"
@@ -186,7 +187,7 @@ public:
             QString lamp = FromCp1252(data.LampName[k].View()) + QStringLiteral("   x ");
             lamp = lamp.left(45) + QString::number(data.LampCount[k]);
             m_rows.push_back(
-                {lamp, QString::fromStdString(FixedText(data.LampFlux[k], 0, ".")) + QStringLiteral(" lm"),
+                {lamp, FormatFixed(data.LampFlux[k], 0) + QStringLiteral(" lm"),
                  QString::number(data.LampPower[k]) + QStringLiteral(" W"), FromCp1252(data.LampBase[k].View()),
                  QString::fromStdString(EfficiencyText(data.Efficiency, QLocale().decimalPoint().toStdString()))});
         }

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <optional>
+#include <utility>
 
 namespace lumivar {
 
@@ -137,7 +139,117 @@ void SegmentWeights(double a, double b, double& wa, double& wb)
     wa = (std::cos(a) - std::cos(b)) - wb;
 }
 
+Status CheckTypeB(const TypeBDistribution& source)
+{
+    const auto& h = source.HorizontalAngles;
+    const auto& v = source.VerticalAngles;
+    if (h.empty() || v.empty())
+        return Error{"A distribuição não tem ângulos."};
+    if (source.Values.size() != h.size() * v.size())
+        return Error{"O número de intensidades não condiz com o número de ângulos."};
+    for (const auto* angles : {&h, &v})
+        for (std::size_t i = 0; i < angles->size(); ++i) {
+            const double a = (*angles)[i];
+            if (!std::isfinite(a) || std::abs(a) > 90.0 + kAngleTolerance)
+                return Error{"Ângulo do tipo B fora de -90 a 90 graus."};
+            if (i > 0 && a <= (*angles)[i - 1])
+                return Error{"Os ângulos do tipo B não são crescentes."};
+        }
+    for (double x : source.Values)
+        if (!std::isfinite(x))
+            return Error{"Intensidade que não é um número finito."};
+    return Done{};
+}
+
+// Where x falls among the ascending angles: the index of the segment's lower end and
+// the fraction towards the upper one; nullopt outside the range.
+std::optional<std::pair<std::size_t, double>> Locate(const std::vector<double>& angles, double x)
+{
+    if (x < angles.front() - kAngleTolerance || x > angles.back() + kAngleTolerance)
+        return std::nullopt;
+    if (angles.size() == 1)
+        return std::pair<std::size_t, double>{0, 0.0};
+    const auto upper = std::lower_bound(angles.begin(), angles.end(), x - kAngleTolerance);
+    const std::size_t k = std::size_t(upper - angles.begin());
+    if (k < angles.size() && std::abs(angles[k] - x) <= kAngleTolerance)
+        return std::pair<std::size_t, double>{k, 0.0};
+    return std::pair<std::size_t, double>{k - 1, (x - angles[k - 1]) / (angles[k] - angles[k - 1])};
+}
+
+double TypeBAt(const TypeBDistribution& source, double h, double v)
+{
+    const auto& hs = source.HorizontalAngles;
+    if (h < 0 && hs.front() >= -kAngleTolerance)
+        h = -h; // only one side stored: the other is its mirror image
+    const auto ih = Locate(hs, h);
+    const auto iv = Locate(source.VerticalAngles, v);
+    if (!ih || !iv)
+        return 0;
+    const std::size_t nV = source.VerticalAngles.size();
+    auto at = [&](std::size_t hi, std::size_t vi) { return source.Values[hi * nV + vi]; };
+    auto alongV = [&](std::size_t hi) {
+        return iv->second == 0 ? at(hi, iv->first)
+                               : at(hi, iv->first) + iv->second * (at(hi, iv->first + 1) - at(hi, iv->first));
+    };
+    const double low = alongV(ih->first);
+    return ih->second == 0 ? low : low + ih->second * (alongV(ih->first + 1) - low);
+}
+
 } // namespace
+
+Result<SourceDistribution> TypeBToCPlanes(const TypeBDistribution& source)
+{
+    if (Status ok = CheckTypeB(source); !ok)
+        return Error{ok.Message()};
+    constexpr int kPlanes = 144; // every 2.5 degrees
+    constexpr int kGammas = 181; // every degree
+    SourceDistribution out;
+    out.Symmetry = CPlaneSymmetry::None;
+    for (int c = 0; c < kPlanes; ++c)
+        out.CAngles.push_back(2.5 * c);
+    for (int g = 0; g < kGammas; ++g)
+        out.GammaAngles.push_back(double(g));
+    out.Values.reserve(std::size_t(kPlanes) * kGammas);
+    for (int c = 0; c < kPlanes; ++c) {
+        const double cr = out.CAngles[std::size_t(c)] * kDegree;
+        for (int g = 0; g < kGammas; ++g) {
+            const double gr = out.GammaAngles[std::size_t(g)] * kDegree;
+            // Direction in the luminaire's frame: x towards C0, y towards C90, z up.
+            const double x = std::sin(gr) * std::cos(cr);
+            const double y = std::sin(gr) * std::sin(cr);
+            const double down = std::cos(gr);
+            const double h = std::asin(std::clamp(y, -1.0, 1.0)) / kDegree;
+            // Along the tilting axis itself every V names the same direction.
+            const double v = std::abs(std::abs(h) - 90.0) < 1e-9 ? 0.0 : std::atan2(x, down) / kDegree;
+            out.Values.push_back(TypeBAt(source, h, v));
+        }
+    }
+    return out;
+}
+
+Result<double> TypeBFlux(const TypeBDistribution& source)
+{
+    if (Status ok = CheckTypeB(source); !ok)
+        return Error{ok.Message()};
+    const auto& hs = source.HorizontalAngles;
+    const auto& vs = source.VerticalAngles;
+    const std::size_t nV = vs.size();
+    // Integral over H of each V column; cos H = sin(H + 90), so the gamma weights serve.
+    std::vector<double> column(nV, 0.0);
+    for (std::size_t k = 0; k + 1 < hs.size(); ++k) {
+        double wa = 0, wb = 0;
+        SegmentWeights((hs[k] + 90.0) * kDegree, (hs[k + 1] + 90.0) * kDegree, wa, wb);
+        for (std::size_t j = 0; j < nV; ++j)
+            column[j] += wa * source.Values[k * nV + j] + wb * source.Values[(k + 1) * nV + j];
+    }
+    if (hs.front() >= -kAngleTolerance)
+        for (double& c : column)
+            c *= 2; // the mirrored half
+    double flux = 0;
+    for (std::size_t j = 0; j + 1 < nV; ++j)
+        flux += 0.5 * (column[j] + column[j + 1]) * (vs[j + 1] - vs[j]) * kDegree;
+    return flux;
+}
 
 Result<IntensityTable> ResampleToTable(const SourceDistribution& source)
 {

@@ -34,6 +34,31 @@ struct SourceDistribution {
     std::vector<double> Values; // [plane * GammaAngles.size() + gamma]; unit kept as given
 };
 
+// A floodlight's type B distribution. Its polar axis is the luminaire's horizontal
+// (tilting) axis: V turns a plane about that axis, measured from the aiming direction,
+// and H runs across the plane, from the aiming direction towards the axis (H = +-90
+// are the axis' two ends). A distribution stored only for H >= 0 is mirrored to
+// negative H.
+//
+// Onto our directions the aiming direction goes straight down (gamma 0), the tilting
+// axis along C90-C270 (positive H towards C90) and positive V towards C0: a floodlight
+// used indoors shines downwards, its yoke axis along the plan symbol's length.
+struct TypeBDistribution {
+    std::vector<double> HorizontalAngles; // H, strictly increasing, within -90..90
+    std::vector<double> VerticalAngles; // V, strictly increasing, within -90..90
+    std::vector<double> Values; // [h * VerticalAngles.size() + v]; unit kept as given
+};
+
+// The type B distribution as C planes (every 2.5 degrees) and gamma angles (every
+// degree): each direction is turned into the type B frame and the table read there,
+// linearly in H and V, 0 outside the measured ranges. ResampleToTable then takes it
+// onto the reference's grid like any other source.
+Result<SourceDistribution> TypeBToCPlanes(const TypeBDistribution& source);
+
+// Flux of a type B distribution on its own angles: linear in H between angles with
+// the cos H weight integrated exactly, trapezoids in V.
+Result<double> TypeBFlux(const TypeBDistribution& source);
+
 // Intensities larger than this (cd/klm) are cut to it: no indoor luminaire comes near
 // it, and values beyond it would only come from a damaged or mis-scaled file.
 constexpr double kMaxIntensity = 1.0e7;

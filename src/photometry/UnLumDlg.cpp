@@ -3,6 +3,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "calc/DialogButtons.h"
+#include "graphics/LocaleFormat.h"
 #include "graphics/PositionList.h"
 #include "graphics/UnPlanoE.h"
 #include "photometry/DescriptionCatalogue.h"
@@ -69,14 +70,6 @@ QString Lines(const std::string& crlfText)
 int LampRowsOf(const TDadosLuminaria& data)
 {
     return std::max(1, data.KindsInUse());
-}
-
-MoneyFormat PriceFormat()
-{
-    MoneyFormat format;
-    format.DecimalSeparator = DecimalSeparator();
-    format.Decimals = AppPreferences().PriceDecimals;
-    return format;
 }
 
 double Round2(double v)
@@ -296,7 +289,7 @@ public:
         case 0:
             return r.Lamp;
         case 1:
-            return QString::fromStdString(FixedText(r.Flux, 0)) + QStringLiteral(" lm");
+            return FormatFixed(r.Flux, 0) + QStringLiteral(" lm");
         case 2:
             return r.Count;
         default:
@@ -412,7 +405,6 @@ public:
         }
         if (role != Qt::DisplayRole)
             return {};
-        const std::string sep = DecimalSeparator();
         switch (index.column()) {
         case 0:
             return r.Lamp;
@@ -421,11 +413,11 @@ public:
         case 2:
             return QString::fromStdString(BallastName(r.Ballast));
         case 3:
-            return QString::fromStdString(FixedText(r.Consumption, 2, sep)) + QStringLiteral(" W");
+            return FormatFixed(r.Consumption, 2) + QStringLiteral(" W");
         case 4:
-            return QString::fromStdString(MoneyText(r.Price, PriceFormat()));
+            return FormatMoney(r.Price, AppPreferences().PriceDecimals);
         default:
-            return QString::fromStdString(FixedText(r.Life, 0, sep)) + QStringLiteral(" h");
+            return FormatFixed(r.Life, 0) + QStringLiteral(" h");
         }
     }
     bool setData(const QModelIndex& index, const QVariant& value, int role) override
@@ -532,11 +524,8 @@ private:
     QString Text(int row, int column) const
     {
         static const char* const kRowNames[] = {"Tecto", "Paredes", "Plano Trabalho"};
-        static const char* const kReflectances[5][3] = {{"0,7", "0,5", "0,2"},
-                                                        {"0,7", "0,3", "0,2"},
-                                                        {"0,5", "0,5", "0,2"},
-                                                        {"0,5", "0,3", "0,2"},
-                                                        {"0,3", "0,3", "0,2"}};
+        static const double kReflectances[5][3] = {
+            {0.7, 0.5, 0.2}, {0.7, 0.3, 0.2}, {0.5, 0.5, 0.2}, {0.5, 0.3, 0.2}, {0.3, 0.3, 0.2}};
         // Room sizes of the nineteen table rows, X then Y, in multiples of the height H.
         static const char* const kSizes[19][2] = {
             {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
@@ -549,8 +538,7 @@ private:
                 return TLuminDlg::tr(kRowNames[row - 1]);
             if (column < kHeadColumns)
                 return {};
-            return QLocale().toString(
-                QString::fromLatin1(kReflectances[(column - 2) % 5][row - 1]).replace(',', '.').toDouble(), 'f', 1);
+            return FormatFixed(kReflectances[(column - 2) % 5][row - 1], 1);
         }
         if (row == 4) {
             if (column == 0)
@@ -564,7 +552,7 @@ private:
         const int tableRow = row - kHeadRows;
         if (column < kHeadColumns)
             return QString::fromLatin1(kSizes[tableRow][column]);
-        return QLocale().toString(double(m_table[std::size_t(tableRow)][std::size_t(column - 2)]), 'f', 1);
+        return FormatFixed(double(m_table[std::size_t(tableRow)][std::size_t(column - 2)]), 1);
     }
 
     UgrTable m_table{};
@@ -788,7 +776,9 @@ QWidget* TLuminDlg::BuildCostsPage()
         spin->setDecimals(fields[i].Decimals);
         spin->setSingleStep(fields[i].Step);
         neCustos[std::size_t(i)] = spin;
-        auto* label = new QLabel(tr(fields[i].Label) + QStringLiteral("  ") + QString::fromUtf8(fields[i].Unit), page);
+        // The money units name the currency the grid below shows: the locale's.
+        const QString unit = QString::fromUtf8(fields[i].Unit).replace(QStringLiteral("€"), QLocale().currencySymbol());
+        auto* label = new QLabel(tr(fields[i].Label) + QStringLiteral("  ") + unit, page);
         label->setBuddy(spin);
         const int row = 1 + i % 3;
         const int column = (i / 3) * 2;
@@ -807,8 +797,7 @@ QWidget* TLuminDlg::BuildCostsPage()
         2, new PickListDelegate([this](int row) { return BallastChoices(row); }, false, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(3, new SpinDelegate(QStringLiteral(" W"), 2, 1, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(
-        4, new SpinDelegate(QStringLiteral(" ") + QString::fromStdString(MoneyFormat{}.CurrencySymbol),
-                            prefs.PriceDecimals, 1, dxtlCustos));
+        4, new SpinDelegate(QStringLiteral(" ") + QLocale().currencySymbol(), prefs.PriceDecimals, 1, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(5, new SpinDelegate(QStringLiteral(" h"), 0, 500, dxtlCustos));
     dxtlCustos->setColumnWidth(0, 180);
     dxtlCustos->horizontalHeader()->setStretchLastSection(true);

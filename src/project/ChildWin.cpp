@@ -6,6 +6,8 @@
 #include "calc/DirectCalculation.h"
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
+#include "costs/CostsPage.h"
+#include "graphics/LocaleFormat.h"
 #include "graphics/MedidasWidget.h"
 #include "graphics/PlanWidget.h"
 #include "graphics/UnPlanoE.h"
@@ -328,13 +330,14 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     m_pages->setTabToolTip(SummaryPage, tr("Resumo dos resultados do cálculo do projecto"));
     m_pages->addTab(BuildResultsPage(), tr("Resultados"));
     m_pages->setTabToolTip(ResultsPage, tr("Resultados do projecto"));
-    auto* costs = new QWidget(m_pages);
-    costs->setObjectName(QStringLiteral("CostsPage"));
-    m_pages->addTab(costs, tr("Custos"));
+    m_costs = new TCustosPage(m_pages);
+    m_pages->addTab(m_costs, tr("Custos"));
     m_pages->setTabToolTip(CostsPage, tr("Custos do projecto"));
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == PlanPage)
             FitPlan();
+        if (index == CostsPage)
+            UpdateCosts();
         emit ZoomStateChanged();
         emit CommandsChanged();
     });
@@ -984,7 +987,7 @@ void TProjMDIChild::UpdateSummary()
     const TResultadosCalculo& results = m_doc.ProjectData.Results;
     if (!results.DirectDone || !m_summary)
         return;
-    const auto number = [](double value) { return QString::number(value, 'f', 1); };
+    const auto number = [](double value) { return FormatFixed(value, 1); };
     const int rowOf[6] = {0, 1, 2, 3, 4, 6}; // by surface: ceiling, walls A..D, working plane
     for (int surface = 0; surface < 6; ++surface) {
         const TResultadoSuperficie& s = results.Surfaces[std::size_t(surface)];
@@ -1018,7 +1021,7 @@ void TProjMDIChild::UpdateSurfaceExtremes(int surface, IlluminanceKind kind, con
 
 void TProjMDIChild::UpdateCosts()
 {
-    // The costs page has no contents yet.
+    m_costs->UpdateCosts(m_doc);
 }
 
 void TProjMDIChild::FreeResultViews()
@@ -1155,6 +1158,7 @@ void TProjMDIChild::HistoryMoved(bool texts, bool luminaires)
     ShowProjectData(texts);
     UpdatePageVisibility();
     FitPlan();
+    UpdateCosts();
     emit CommandsChanged();
 }
 
@@ -1212,6 +1216,7 @@ void TProjMDIChild::EditReferences()
     dialog.exec();
     plan.ReferencesEdited(dialog.Changed());
     m_plan->update();
+    UpdateCosts(); // cost figures may change without touching the results
     emit CommandsChanged();
 }
 

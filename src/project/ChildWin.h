@@ -42,6 +42,7 @@ namespace lumivar {
 class MedidasWidget;
 class PhotoFrame;
 class PlanWidget;
+class TCustosPage;
 class TUndoRedoList;
 struct CalculationJob;
 
@@ -155,6 +156,7 @@ public:
     QWidget* ResultsClientPanel() const { return m_resultsClient; }
     QTreeWidget* ResultsStatistics() const { return m_resultsStats; }
     QToolBar* Options3D() const { return m_options3D; }
+    TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
     enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
@@ -259,6 +261,7 @@ private:
     double m_keptH = 0, m_keptV = 0;
     PlanWidget* m_plan = nullptr;
     QTreeWidget* m_summary = nullptr;
+    TCustosPage* m_costs = nullptr;
     QLabel* m_resultsTitle = nullptr;
     QWidget* m_resultsClient = nullptr;
     QTreeWidget* m_resultsStats = nullptr;

@@ -1,5 +1,6 @@
 #include "photometry/EulumdatReader.h"
 #include "base/TextEncoding.h"
+#include "photometry/PhotometryResampler.h"
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,7 @@ TEST(EulumdatReader, LampSetsDimensionsAndTexts)
     LdtFile file;
     file.Sets = {{"2", "T5 28 W", "5200", "4000", "85", "62"}, {"-1", "LED de presença", "300,5", "3000", "80", "3"}};
     file.Header23To25 = {"68,5", "2", "0"};
+    file.PlaneValue = [](double) { return 27.25; }; // x 2 all round: 68.5 % within rounding
     const Result<PhotometryFile> f = Read(file.Text());
     ASSERT_TRUE(f) << f.Message();
     const TDadosLuminaria& d = f->Data;
@@ -152,7 +154,7 @@ TEST(EulumdatReader, LampSetsDimensionsAndTexts)
     EXPECT_EQ(d.Description.Text(), "Projector de teste");
     EXPECT_EQ(d.Description2.Text(), "Fabricante");
     EXPECT_EQ(Cp1252ToUtf8(d.Characteristics[1].Text()), "EULUMDAT; relatório REL-1; 2024-05-01");
-    EXPECT_NEAR(f->Intensities[9][2], 2 * (100 + 30), 1e-9); // conversion factor 2
+    EXPECT_NEAR(f->Intensities[9][2], 2 * 27.25, 1e-9); // conversion factor 2
 
     file.Width = "0";
     const Result<PhotometryFile> round = Read(file.Text());
@@ -160,6 +162,24 @@ TEST(EulumdatReader, LampSetsDimensionsAndTexts)
     EXPECT_EQ(round->Data.DiameterD, 600);
     EXPECT_EQ(round->Data.LengthC, 0);
     EXPECT_EQ(round->Data.WidthL, 0);
+}
+
+TEST(EulumdatReader, ALightOutputRatioTheIntensitiesContradictGivesWayToThem)
+{
+    // 100 + C cd/klm all round integrate to far more than the declared 75 %; a file
+    // declaring none (0) is treated the same, with its own note.
+    for (const char* lorl : {"75", "0"}) {
+        LdtFile file;
+        file.Header23To25 = {lorl, "1", "0"};
+        const Result<PhotometryFile> f = Read(file.Text());
+        ASSERT_TRUE(f) << f.Message();
+        EXPECT_NEAR(f->Data.Efficiency, TableFlux(f->Intensities) / 10, 0.01 * f->Data.Efficiency) << lorl;
+        const std::string notes = Cp1252ToUtf8(f->Data.Characteristics[3].Text());
+        EXPECT_NE(notes.find(std::string(lorl) == "0" ? "rendimento calculado das intensidades"
+                                                      : "rendimento declarado 75 % não condiz com as intensidades"),
+                  std::string::npos)
+            << notes;
+    }
 }
 
 TEST(EulumdatReader, MalformedFilesAreRefusedNamingTheLine)

@@ -175,6 +175,64 @@ TEST(IesReader, TextsLandInTheDescriptionFields)
     EXPECT_EQ(f->Data.LampKindCount, 1);
 }
 
+// A floodlight in type B: V and H each -90, -45, 0, 45, 90 (or H from 0, mirrored),
+// absolute photometry, intensity(H, V) from the given rule.
+std::string Floodlight(const std::string& horizontal, double (*intensity)(double h, double v))
+{
+    std::vector<double> hs;
+    for (std::size_t p = 0; p < horizontal.size();) {
+        std::size_t q = horizontal.find(' ', p);
+        q = q == std::string::npos ? horizontal.size() : q;
+        hs.push_back(std::stod(horizontal.substr(p, q - p)));
+        p = q + 1;
+    }
+    std::string text = "IESNA:LM-63-2002\n[LUMCAT] F-1\nTILT=NONE\n1 -1 1 5 " + std::to_string(hs.size()) +
+                       " 2 2 0.3 0.2 0\n1 1 100\n-90 -45 0 45 90\n" + horizontal + "\n";
+    for (double h : hs) {
+        for (double v : {-90.0, -45.0, 0.0, 45.0, 90.0})
+            text += std::to_string(intensity(h, v)) + " ";
+        text += "\n";
+    }
+    return text;
+}
+
+TEST(IesReader, TypeBFloodlightsShineDownwards)
+{
+    // The aiming direction goes straight down, the tilting axis (H = +-90) along C90-C270
+    // and positive V towards C0; nothing reaches the upper half.
+    auto rule = [](double h, double v) { return 200 + v + 2 * std::abs(h); };
+    for (const char* horizontal : {"-90 -45 0 45 90", "0 45 90"}) {
+        const Result<PhotometryFile> f = Read(Floodlight(horizontal, rule));
+        ASSERT_TRUE(f) << horizontal << ": " << f.Message();
+        const double perKlm = 1000 / TotalFlux(f->Data); // candela -> cd/klm
+        struct Probe {
+            int Row, Column;
+            double Candela;
+        };
+        const Probe probes[] = {{0, 5, 200},  {9, 0, 245},  {9, 12, 155},  {9, 6, 290}, {9, 18, 290},
+                                {18, 0, 290}, {18, 6, 380}, {18, 12, 110}, {27, 0, 0},  {36, 3, 0}};
+        for (const Probe& p : probes)
+            EXPECT_NEAR(f->Intensities[p.Row][p.Column], p.Candela * perKlm, 1e-6)
+                << horizontal << " gamma " << 5 * p.Row << " C " << 15 * p.Column;
+    }
+    // The flux comes from the floodlight's own angles: a uniform 100 cd over the front
+    // half-sphere gives 200 pi lm.
+    const Result<PhotometryFile> uniform = Read(Floodlight("-90 -45 0 45 90", [](double, double) { return 100.0; }));
+    ASSERT_TRUE(uniform) << uniform.Message();
+    EXPECT_NEAR(TotalFlux(uniform->Data), 200 * std::numbers::pi, 1e-6);
+    EXPECT_EQ(uniform->Data.Efficiency, 100.0f);
+}
+
+TEST(IesReader, TextAfterACompleteTableIsIgnored)
+{
+    const std::string table = Planes("0 90", 2);
+    const Result<PhotometryFile> plain = Read(table);
+    const Result<PhotometryFile> ended = Read(table + "END\n\x1A");
+    ASSERT_TRUE(plain) << plain.Message();
+    ASSERT_TRUE(ended) << ended.Message();
+    EXPECT_EQ(ended->Intensities, plain->Intensities);
+}
+
 TEST(IesReader, MalformedFilesAreRefusedNamingTheLine)
 {
     const std::string head = "IESNA:LM-63-2002\nTILT=NONE\n";
@@ -193,7 +251,7 @@ TEST(IesReader, MalformedFilesAreRefusedNamingTheLine)
         {head + "1 1000 1 3 1 1 2 0 0 0\n1 1 10\n0 90 45\n0\n100 0 0\n",
          "linha 5: os ângulos verticais não são crescentes"},
         {head + "1 1000 1 2 2 1 2 0 0 0\n1 1 10\n0 90\n0 45\n100 0 100 0\n", "simetria"},
-        {head + "1 1000 1 2 1 2 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "tipo B não é suportada"},
+        {head + "1 1000 1 2 1 2 2 0 0 0\n1 1 10\n-90 95\n0\n100 0\n", "linha 5: ângulo vertical 95 fora de -90 a 90"},
         {head + "1 1000 1 2 1 3 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "tipo A não é suportada"},
         {head + "1 0 1 2 1 1 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "lúmenes por lâmpada inválidos"},
         {head + "1 1000 1 90000 90000 1 2 0 0 0\n1 1 10\n0 90\n", "anuncia 90000 ângulos verticais"},

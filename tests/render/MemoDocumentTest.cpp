@@ -3,6 +3,7 @@
 
 #include "memo/MemoDocument.h"
 #include "GuiApplication.h"
+#include "memo/PrnRichEdit.h"
 
 #include <QDir>
 #include <QFile>
@@ -180,6 +181,48 @@ TEST_F(MemoFiles, AFailedSaveLeavesTheOldFile)
     EXPECT_EQ(back.toPlainText(), QStringLiteral("antigo"));
     EXPECT_FALSE(LoadMemoFile(back, m_dir.filePath(QStringLiteral("nenhum.rtf"))).Ok());
     EXPECT_EQ(back.toPlainText(), QStringLiteral("antigo"));
+}
+
+TEST_F(MemoFiles, PrintedMemoFlowsAcrossPagesWithoutLosingALine)
+{
+    const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+    if (pdftotext.isEmpty())
+        GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+    QTextDocument memo;
+    PrepareMemoDocument(memo);
+    QTextCursor c(&memo);
+    QTextCharFormat big;
+    big.setFontPointSize(20);
+    for (int i = 1; i <= 120; ++i) {
+        if (i > 1)
+            c.insertBlock();
+        // Some paragraphs wrap over several lines, some are in a larger size.
+        c.insertText(QStringLiteral("Linha%1").arg(i) +
+                         (i % 7 == 0 ? QStringLiteral(" palavra").repeated(40) : QString()),
+                     i % 11 == 0 ? big : QTextCharFormat());
+    }
+    TPrnRichEdit document;
+    document.ComposeCallback = [&memo](TPrintPreview& composer) { DrawMemo(composer, memo); };
+    document.ComposeReport();
+    EXPECT_EQ(document.SheetKind, TPrnRichEdit::Kind);
+    ASSERT_GE(document.PageCount(), 3);
+    const QString pdf = m_dir.filePath(QStringLiteral("memoria.pdf"));
+    ASSERT_TRUE(document.ExportPages(FormatPdf, pdf)) << document.LastError.toStdString();
+    QProcess p;
+    p.start(pdftotext, {pdf, QStringLiteral("-")});
+    ASSERT_TRUE(p.waitForFinished(60000));
+    const QString text = QString::fromUtf8(p.readAllStandardOutput());
+    // Every line once, in order, across the page breaks.
+    qsizetype at = 0;
+    for (int i = 1; i <= 120; ++i) {
+        const QRegularExpression line(QStringLiteral("\\bLinha%1\\b").arg(i));
+        const QRegularExpressionMatch m = line.match(text, at);
+        ASSERT_TRUE(m.hasMatch()) << "Linha" << i;
+        at = m.capturedEnd();
+        EXPECT_FALSE(line.match(text, at).hasMatch()) << "Linha" << i << " twice";
+    }
+    EXPECT_EQ(text.count(QStringLiteral("palavra")), 17 * 40);
+    EXPECT_EQ(text.count(QChar::FormFeed), document.PageCount());
 }
 
 } // namespace

@@ -275,6 +275,63 @@ private slots:
         QCOMPARE(doc.LuminaireRefs[2]->Costs.LuminairePrice, 125.0f);
     }
 
+    void NumbersFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QStringList>("shown"); // efficiency, UGR heading, UGR value, consumption
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("pt_PT") << QLocale(QLocale::Portuguese, QLocale::Portugal)
+                               << QStringList{"60,00 %", "0,7", "18,5", "35,60 W"} << QStringLiteral("2,5");
+        QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                               << QStringList{"60.00 %", "0.7", "18.5", "35.60 W"} << QStringLiteral("2.5");
+    }
+
+    void NumbersFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(QStringList, shown);
+        QFETCH(QString, typed);
+        struct Restore {
+            QLocale Saved;
+            ~Restore() { QLocale::setDefault(Saved); }
+        } restore;
+        QLocale::setDefault(locale);
+        ProjectDocument doc = Project();
+        doc.LuminaireRefs[2]->Costs.Consumption[0] = 35.6f;
+        doc.LuminaireRefs[2]->Costs.LampPrice[0] = 1234.5f;
+        TLuminDlg dialog(doc);
+        SelectRows(dialog, {2});
+        const QModelIndex selected = dialog.dxtlLuminarias->selectionModel()->selectedRows().constFirst();
+        QCOMPARE(selected.siblingAtColumn(4).data().toString(), shown[0]);
+
+        dialog.ValoresUgrBtn->click();
+        QCOMPARE(dialog.sgUGR->model()->index(1, 2).data().toString(), shown[1]);
+        QCOMPARE(dialog.sgUGR->model()->index(5, 2).data().toString(), shown[2]);
+        dialog.CancelPage();
+
+        dialog.CustosBtn->click();
+        const QAbstractItemModel* costs = dialog.dxtlCustos->model();
+        QCOMPARE(costs->index(0, 3).data().toString(), shown[3]);
+        const QString price = costs->index(0, 4).data().toString();
+        QVERIFY2(price.contains(locale.currencySymbol()) &&
+                     price.contains(QStringLiteral("234") + locale.decimalPoint() + "50"),
+                 qPrintable(price));
+        if (locale.country() == QLocale::UnitedStates)
+            QCOMPARE(price, QStringLiteral("$1,234.50"));
+        const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
+        const auto priceLabel = std::find_if(labels.begin(), labels.end(),
+                                             [&](const QLabel* l) { return l->buddy() == dialog.neCustos[0]; });
+        QVERIFY(priceLabel != labels.end());
+        QVERIFY2((*priceLabel)->text().endsWith("( " + locale.currencySymbol() + " )"),
+                 qPrintable((*priceLabel)->text()));
+        // A figure typed in the locale's own writing is read as meant.
+        QDoubleSpinBox* install = dialog.neCustos[1];
+        install->selectAll();
+        QTest::keyClicks(install, typed);
+        QCOMPARE(install->value(), 2.5);
+        dialog.reject();
+    }
+
     void AddReadsTheChosenFileOrSaysItCannot()
     {
         ProjectDocument doc = Project();

@@ -3,6 +3,7 @@
 
 #include "app/PreferencesStore.h"
 #include "calc/DirectCalculation.h"
+#include "graphics/LocaleFormat.h"
 #include "graphics/PlanWidget.h"
 #include "project/ChildWin.h"
 #include "project/ProjectFile.h"
@@ -95,6 +96,8 @@ private slots:
     void ZoomScalesThePlanAndKeepsTheScrollPlace();
     void ClosingItsFrameWindowAsksAndStoresTheState();
     void PageMenuFollowsThePage();
+    void SummaryFollowsTheLocale_data();
+    void SummaryFollowsTheLocale();
 };
 
 void ProjectWindowTest::ChecksRunInOrderAndKeepEditMode_data()
@@ -257,7 +260,7 @@ void ProjectWindowTest::CalculationStoresResultsThatUndoAndRedoKeep()
     QCOMPARE(h.Window.CurrentPage(), TProjMDIChild::SummaryPage);
     const QTreeWidgetItem* plane = h.Window.SummaryList()->topLevelItem(6);
     const TResultadoSuperficie& s = expected.Results.Surfaces[WorkPlane];
-    QCOMPARE(plane->text(1), QString::number(s.Average + s.Indirect, 'f', 1));
+    QCOMPARE(plane->text(1), FormatFixed(s.Average + s.Indirect, 1));
     QVERIFY(plane->text(4).startsWith(QStringLiteral("1:")));
     QVERIFY(h.Window.SummaryList()->topLevelItem(8)->text(2).endsWith(QStringLiteral(" m")));
 
@@ -493,6 +496,41 @@ void ProjectWindowTest::PageMenuFollowsThePage()
     QVERIFY(visibleTexts().constLast().endsWith(QStringLiteral("(off)")));
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
+}
+
+void ProjectWindowTest::SummaryFollowsTheLocale_data()
+{
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QStringList>("plane"); // average, minimum, maximum, the two ratios
+    QTest::addColumn<QString>("minX");
+    QTest::newRow("pt_PT") << QLocale(QLocale::Portuguese, QLocale::Portugal)
+                           << QStringList{"462,3", "300,0", "1600,0", "1:5,3", "1:1,5"} << QStringLiteral("1,3 m");
+    QTest::newRow("en_US") << QLocale(QLocale::English, QLocale::UnitedStates)
+                           << QStringList{"462.3", "300.0", "1600.0", "1:5.3", "1:1.5"} << QStringLiteral("1.3 m");
+}
+
+void ProjectWindowTest::SummaryFollowsTheLocale()
+{
+    QFETCH(QLocale, locale);
+    QFETCH(QStringList, plane);
+    QFETCH(QString, minX);
+    const QLocale saved;
+    QLocale::setDefault(locale);
+    Harness h;
+    TResultadosCalculo& results = h.Window.Document().ProjectData.Results;
+    results.DirectDone = 1;
+    TResultadoSuperficie& s = results.Surfaces[WorkPlane];
+    s.Indirect = 62.3;
+    s.Average = 400.04;
+    s.Minimum = 237.7;
+    s.Maximum = 1537.7; // no group separator in the table
+    s.MinX = 1.26f;
+    h.Window.UpdateSummary();
+    QLocale::setDefault(saved);
+    const QTreeWidgetItem* row = h.Window.SummaryList()->topLevelItem(6);
+    for (int column = 1; column <= 5; ++column)
+        QCOMPARE(row->text(column), plane[column - 1]);
+    QCOMPARE(h.Window.SummaryList()->topLevelItem(8)->text(2), minX);
 }
 
 QTEST_MAIN(ProjectWindowTest)

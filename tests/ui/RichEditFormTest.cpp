@@ -105,9 +105,7 @@ private slots:
         QCOMPARE(form.ModifiedPanel->text(), QString());
         QCOMPARE(form.PositionPanel->text(), QStringLiteral("Lin:   1   Col:   1"));
         QCOMPARE(form.DocumentName(), QStringLiteral("Sem nome"));
-        // Printing waits for the page composer: both commands say so.
-        QVERIFY(!form.aPreview->isEnabled() && !form.aPrint->isEnabled());
-        QVERIFY(form.aPrint->toolTip().contains(QStringLiteral("ainda não disponível")));
+        QVERIFY(form.aPreview->isEnabled() && form.aPrint->isEnabled());
         form.Editor->insertPlainText(QStringLiteral("x"));
         QCOMPARE(form.ModifiedPanel->text(), QStringLiteral("Modificado"));
         QVERIFY(form.aUndo->isEnabled());

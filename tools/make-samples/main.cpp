@@ -278,5 +278,22 @@ int main(int argc, char** argv)
         return 1;
     }
     std::printf("wrote %s\n", prj.string().c_str());
+
+    // The same office with electronic ballasts in the louvres: dearer to buy, cheaper to
+    // run, so the two projects make a comparison with a payback time.
+    SetText(p.ProjectName, "Escritório do piso 1 - balastros electrónicos");
+    SetText(p.Number, "2026/015");
+    TCustosLuminaria& led = doc.LuminaireRefs[0]->Costs;
+    led.Ballast[0] = 1;
+    led.Consumption[0] = 70;
+    led.LuminairePrice = 128;
+    led.LampLife[0] = 20000;
+    const fs::path variant = data / "samples" / "EscritorioElectronico.prj";
+    const Status savedVariant = SaveProjectFile(doc, variant.string());
+    if (!savedVariant) {
+        std::fprintf(stderr, "%s\n", savedVariant.Message().c_str());
+        return 1;
+    }
+    std::printf("wrote %s\n", variant.string().c_str());
     return 0;
 }

@@ -1,0 +1,280 @@
+#include "costs/UnCmpPrj.h"
+
+#include "base/TextEncoding.h"
+#include "calc/DialogButtons.h"
+#include "costs/AmortiGrf.h"
+#include "graphics/LocaleFormat.h"
+#include "graphics/MundoGraficoWidget.h"
+#include "project/ChildWin.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace lumivar {
+
+namespace {
+
+constexpr int kMoneyDecimals = 2;
+
+QString Text(std::string_view cp1252)
+{
+    return QString::fromStdString(Cp1252ToUtf8(cp1252));
+}
+
+// The project's file name without its folder; a project never saved goes by its title.
+QString ShortFileName(const TProjMDIChild* window)
+{
+    const QString path = window->FileName();
+    return path.isEmpty() ? window->windowTitle() : QFileInfo(path).fileName();
+}
+
+QString Indented(const QString& name)
+{
+    return QStringLiteral("\n\n") + QString(12, QLatin1Char(' ')) + name + QStringLiteral("\n\n");
+}
+
+} // namespace
+
+QString TCustosComp::FewProjectsMessage()
+{
+    return tr("Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois "
+              "projectos abertos no Lumivar.") +
+           QStringLiteral("\n\n") +
+           tr("Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja "
+              "comparar, e depois já pode seleccionar de novo esta opção.");
+}
+
+QString TCustosComp::ProjectLabel(const TProjMDIChild* window)
+{
+    const TDadosProjecto& p = window->Document().ProjectData;
+    const QString name = ShortFileName(window).section(QLatin1Char('.'), 0, 0);
+    return name + QStringLiteral(" -  Nº ") + Text(p.Number.View()) + QStringLiteral("  |   ") +
+           Text(p.ProjectName.View()) + QStringLiteral("  |   ") + Text(p.Designer.View());
+}
+
+void TCustosComp::Execute(TProjMDIChild* active, const QList<TProjMDIChild*>& open, QWidget* parent,
+                          const std::function<void(const QString&)>& inform)
+{
+    const auto tell = [&](const QString& text) {
+        if (inform) {
+            inform(text);
+            return;
+        }
+        QApplication::beep();
+        QMessageBox::information(parent, QStringLiteral("Lumivar"), text);
+    };
+    if (!active || open.size() < 2) {
+        tell(FewProjectsMessage());
+        return;
+    }
+    TCustosComp dialog(active, open, parent);
+    if (inform)
+        dialog.ShowInformation = inform;
+    dialog.exec();
+}
+
+TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& open, QWidget* parent)
+    : QDialog(parent), m_projectA(active)
+{
+    setObjectName(QStringLiteral("CustosComp"));
+    setWindowTitle(tr("Custos comparativos"));
+    ShowInformation = [this](const QString& text) {
+        QApplication::beep();
+        QMessageBox::information(this, windowTitle(), text);
+    };
+
+    auto* layout = new QVBoxLayout(this);
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    layout->addWidget(m_pages, 1);
+
+    // First page: the two projects and the ten rows.
+    auto* costs = new QWidget(m_pages);
+    costs->setObjectName(QStringLiteral("TabCustos"));
+    auto* costsLayout = new QVBoxLayout(costs);
+    costsLayout->addWidget(new QLabel(tr("Projecto A  (projecto activo)"), costs));
+    m_projA = new QLineEdit(costs);
+    m_projA->setObjectName(QStringLiteral("eProjA"));
+    m_projA->setReadOnly(true);
+    costsLayout->addWidget(m_projA);
+    costsLayout->addWidget(new QLabel(tr("Projecto B  (projecto a comparar)"), costs));
+    m_projects = new QComboBox(costs);
+    m_projects->setObjectName(QStringLiteral("cbProjectos"));
+    costsLayout->addWidget(m_projects);
+    m_rows = new QTreeWidget(costs);
+    m_rows->setObjectName(QStringLiteral("lvCustos"));
+    m_rows->setRootIsDecorated(false);
+    m_rows->setSelectionMode(QAbstractItemView::NoSelection);
+    m_rows->setHeaderLabels({tr("Custos"), tr("Projecto A"), tr("Projecto B")});
+    m_rows->headerItem()->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+    m_rows->headerItem()->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    m_rows->setColumnWidth(0, 175);
+    m_rows->setColumnWidth(1, 135);
+    m_rows->setColumnWidth(2, 135);
+    for (const ComparisonRow& row : ComparisonRows(CostComparison{})) {
+        auto* item = new QTreeWidgetItem(m_rows, {tr(row.Caption.c_str()), QString(), QString()});
+        item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
+    }
+    // The captions keep their column's width unless the font needs more.
+    m_rows->header()->setStretchLastSection(false);
+    m_rows->resizeColumnToContents(0);
+    m_rows->setColumnWidth(0, std::max(175, m_rows->columnWidth(0)));
+    m_rows->setMinimumWidth(m_rows->columnWidth(0) + 135 + 135 + 2 * m_rows->frameWidth() + 2);
+    costsLayout->addWidget(m_rows, 1);
+    m_pages->addTab(costs, tr("Projectos e custos"));
+
+    // Second page: the amortisation chart, inset by 2 pixels in its panel.
+    auto* chartPage = new QWidget(m_pages);
+    chartPage->setObjectName(QStringLiteral("TabGrafico"));
+    auto* chartLayout = new QVBoxLayout(chartPage);
+    m_chartPanel = new QFrame(chartPage);
+    m_chartPanel->setObjectName(QStringLiteral("PainelGrf"));
+    m_chartPanel->setFrameShape(QFrame::StyledPanel);
+    auto* panelLayout = new QVBoxLayout(m_chartPanel);
+    panelLayout->setContentsMargins(2, 2, 2, 2);
+    auto chart = std::make_unique<TAmortiGrf>();
+    m_chart = chart.get();
+    m_chartHost = new MundoGraficoWidget(std::move(chart), m_chartPanel);
+    m_chartHost->setAutoFillBackground(true);
+    QPalette white = m_chartHost->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_chartHost->setPalette(white);
+    panelLayout->addWidget(m_chartHost);
+    chartLayout->addWidget(m_chartPanel);
+    m_pages->addTab(chartPage, tr("Gráfico de amortização"));
+
+    auto* buttons = new QHBoxLayout;
+    m_print = new QPushButton(tr("&Impressão..."), this);
+    m_print->setObjectName(QStringLiteral("ImprimBtn"));
+    // The comparison's printout needs the report composer.
+    m_print->setEnabled(false);
+    m_print->setToolTip(tr("Impressão") + QStringLiteral(" — ") + tr("ainda não disponível nesta versão"));
+    auto* ok = new QPushButton(tr("Ok"), this);
+    ok->setObjectName(QStringLiteral("OkBtn"));
+    ok->setDefault(true);
+    auto* help = new QPushButton(tr("&Ajuda"), this);
+    help->setObjectName(QStringLiteral("AjudaBtn"));
+    MarkHelpPending(help);
+    buttons->addWidget(m_print);
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(help);
+    layout->addLayout(buttons);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    resize(560, 460);
+
+    if (m_projectA)
+        m_projA->setText(ProjectLabel(m_projectA));
+    for (TProjMDIChild* window : open) {
+        if (!window || window == active)
+            continue;
+        m_candidates.append(window);
+        m_projects->addItem(ProjectLabel(window));
+    }
+    m_projects->setCurrentIndex(-1);
+    connect(m_projects, &QComboBox::currentIndexChanged, this, [this](int index) {
+        if (!m_returning)
+            ChooseProject(index);
+    });
+    if (m_candidates.size() == 1) {
+        m_lastIndex = 0;
+        m_projects->setCurrentIndex(0); // runs the comparison at once
+    }
+}
+
+QWidget* TCustosComp::ChartWidget() const
+{
+    return m_chartHost;
+}
+
+void TCustosComp::ReturnToLastIndex()
+{
+    m_returning = true;
+    m_projects->setCurrentIndex(m_lastIndex);
+    m_returning = false;
+}
+
+void TCustosComp::ChooseProject(int index)
+{
+    if (index < 0 || index >= m_candidates.size() || !m_projectA)
+        return;
+    TProjMDIChild* chosen = m_candidates[index];
+    if (chosen == m_projectB)
+        return;
+    m_projectB = chosen;
+
+    const CostComparison c = CompareCosts(ProjectCosts(m_projectA->Document().LuminaireRefs),
+                                          ProjectCosts(chosen->Document().LuminaireRefs));
+    const QString nameA = ShortFileName(m_projectA);
+    const QString nameB = ShortFileName(chosen);
+    if (!c.HasFigures()) {
+        const QString& name = c.Outcome == ComparisonOutcome::ZeroTotalA ? nameA : nameB;
+        ShowInformation(tr("O projecto: ") + Indented(name) +
+                        tr("Não contêm informação suficiente para efectuar uma comparação de custos.") +
+                        QStringLiteral("\n\n") +
+                        tr("Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários."));
+        ReturnToLastIndex();
+        return;
+    }
+    m_comparison = c;
+    const QString between = tr("Entre o projecto:") + Indented(nameA) + tr("e o projecto:") + Indented(nameB);
+    if (c.Outcome == ComparisonOutcome::EqualRunning) {
+        ShowInformation(between +
+                        tr("não existe um valor de poupança anual, porque os valores anuais de consumo de energia e "
+                           "de manutênção são iguais.") +
+                        QStringLiteral("\n") + tr("Isto impossibilita a determinação de um ponto de amortização."));
+        ReturnToLastIndex();
+    } else if (c.Outcome == ComparisonOutcome::CheaperOnBoth) {
+        // The cheaper project never has to catch up with the other: there is no payback.
+        ShowInformation(between + tr("não existe um ponto de amortização, porque o projecto %1 tem custos de "
+                                     "aquisição e custos anuais de energia e de manutenção inferiores.")
+                                      .arg(c.Cheaper == 'A' ? nameA : nameB));
+    }
+    ShowRows();
+    if (c.Payback >= 0) {
+        m_chart->SetUp(AmortisationSetup(c));
+        m_chartHost->update();
+        m_lastIndex = index;
+    }
+}
+
+void TCustosComp::ShowRows()
+{
+    const auto money = [](double v) { return FormatMoney(v, kMoneyDecimals); };
+    const auto rows = ComparisonRows(m_comparison);
+    for (int i = 0; i < int(rows.size()); ++i) {
+        QTreeWidgetItem* item = m_rows->topLevelItem(i);
+        const ComparisonRow& row = rows[std::size_t(i)];
+        switch (row.Type) {
+        case ComparisonRow::Blank:
+            break;
+        case ComparisonRow::BothProjects:
+            item->setText(1, money(row.A));
+            item->setText(2, money(row.B));
+            break;
+        case ComparisonRow::OneFigure:
+            item->setText(1, money(row.A));
+            break;
+        case ComparisonRow::Years:
+            item->setText(1,
+                          row.A >= 0 ? FormatFixed(row.A, 2) + QLatin1Char(' ') + tr("Anos") : QStringLiteral("?????"));
+            break;
+        }
+    }
+}
+
+} // namespace lumivar

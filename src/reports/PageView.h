@@ -1,0 +1,66 @@
+#pragma once
+// The pages of a composed document on screen, one below the other on a grey desk, at a
+// zoom where 100 % is the paper's real size. Scrolling changes the current page; a
+// click on a page and the wheel are reported to the owner.
+
+#include <QAbstractScrollArea>
+#include <QPicture>
+#include <QRect>
+#include <QSizeF>
+
+#include <vector>
+
+namespace lumivar {
+
+class TPageView : public QAbstractScrollArea {
+    Q_OBJECT
+
+public:
+    explicit TPageView(QWidget* parent = nullptr);
+
+    // `pages` must outlive the view or be replaced; `usableArea` is the area inside the
+    // margins in the pages' own pixels, shown when the margins are on.
+    void SetPages(const std::vector<QPicture>* pages, QSizeF pageSizeMm, const QRect& usableArea);
+
+    int PageCount() const;
+    int Zoom() const { return m_zoom; }
+    void SetZoom(int percent);
+    void FitWidth();
+    void FitHeight();
+    void FitPage();
+
+    // 1-based; 0 for an empty document.
+    int CurrentPage() const { return m_current; }
+    // False when `page` does not exist.
+    bool GoToPage(int page);
+
+    bool ShowMargins() const { return m_showMargins; }
+    void SetShowMargins(bool show);
+
+signals:
+    void PageNumberChanged(int page);
+    void PageClicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+
+private:
+    QSizeF PageSizePixels() const; // on screen at the current zoom
+    int PageTop(int index) const; // in content coordinates
+    void UpdateScrollBars();
+    void UpdateCurrentFromScroll();
+    int FitZoom(double available, double pageMm) const;
+
+    const std::vector<QPicture>* m_pages = nullptr;
+    QSizeF m_pageMm{210, 297};
+    QRect m_usable;
+    int m_zoom = 28;
+    int m_current = 0;
+    bool m_showMargins = false;
+};
+
+} // namespace lumivar

@@ -1,0 +1,119 @@
+#pragma once
+// The printed document of a project: a page composer, the frame drawn on every page
+// (logo, the project's header table, the page title of the sheet kind, the three foot
+// lines of the preferences) and the contract with the documents built on it. The
+// preview window shows one of these; lumivar-cli and the project window's direct
+// output commands use it without any window.
+//
+// A document kind derives from TPrintPreview and overrides ComposeReport: it sets
+// SheetKind, sets FirstSheet, calls BeginDoc, lets its owner draw through
+// ComposeCallback, and calls EndDoc (ComposeWithCallback does exactly that).
+
+#include "reports/PagePrinter.h"
+
+#include <QImage>
+#include <QSizeF>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+
+namespace lumivar {
+
+class ProjectDocument;
+
+// Export formats, in the order of the save dialog's filters.
+enum ReportFileFormat : int { FormatPdf = 0, FormatEmf = 1, FormatBmp = 2, FormatJpeg = 3 };
+
+// ".pdf", ".emf", ".bmp", ".jpg".
+QString ReportFileExtension(int format);
+
+class TPrintPreview {
+public:
+    TPrintPreview();
+    virtual ~TPrintPreview();
+    TPrintPreview(const TPrintPreview&) = delete;
+    TPrintPreview& operator=(const TPrintPreview&) = delete;
+
+    TPagePrinter ImprimPag;
+
+    ProjectDocument* Project = nullptr; // not owned
+    QChar CellSeparator = TPagePrinter::CellSeparator;
+    int SheetKind = -1;
+    bool DimensionsForced = false;
+    bool FirstSheet = true;
+    // Set by the owner of a document kind; draws the content into the composer.
+    std::function<void(TPrintPreview&)> ComposeCallback;
+    int FileFormat = FormatPdf;
+    int MailFormat = FormatPdf;
+
+    // Page frame settings, taken from the preferences when created.
+    bool ShowLogo = true;
+    std::array<QString, 3> FootLines;
+    QImage Logo;
+
+    // Tells the user something (beep and message box in the window); unset: nothing.
+    std::function<void(const QString& text)> Inform;
+
+    // Binds the project and applies its page settings.
+    void BindProject(ProjectDocument& project);
+    void ApplyPageSettings(const TPaginaRelatorio& page);
+
+    // The project report from the sheets selected in the project's report options.
+    virtual void ComposeReport();
+
+    // Horizontal line on the current page at the cursor's Y + dy, from the left margin
+    // + dx0 to the right margin + dx1 (device pixels).
+    void DrawRule(int dy, int dx0, int dx1);
+
+    // The start and end every sheet follows: the kind decides the page title; a sheet
+    // after the first starts on a new page.
+    void BeginSheet(int kind);
+    void EndSheet() { FirstSheet = false; }
+
+    // The page title printed for a sheet kind.
+    static QString PageTitle(int kind, const ProjectDocument* project, bool dimensionsForced);
+
+    int PageCount() const { return ImprimPag.PageCount(); }
+    const std::vector<QPicture>& Pages() const { return ImprimPag.Pages(); }
+    QSizeF PageSizeMM() const { return ImprimPag.PageSizeMM(); }
+
+    // --- Output ---
+    // Writes the pages as `format` to `fileName` (a PDF file, or one picture file per
+    // page); WrittenFiles lists what was written. False on failure (then nothing
+    // partial is left behind by the PDF writer).
+    bool ExportPages(int format, const QString& fileName);
+    QStringList WrittenFiles;
+    QString LastError;
+    // PDF metadata: the document's title and author (the designer).
+    QString DocumentTitle() const;
+    QString DocumentAuthor() const;
+
+    // How picture formats are written; set by the output module when it is linked in.
+    using PictureExporter =
+        std::function<bool(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& fileName, int format,
+                           QStringList* written, QString* error)>;
+    static PictureExporter& PictureWriter();
+
+protected:
+    // Draws sheet number `sheet` of the project report. The sheet contents come with the
+    // report sheets; until then a sheet is an empty framed page.
+    virtual void DrawSheet(int sheet);
+    // Written below the frame on every page of a sheet whose rows run over several pages
+    // (the list of positions repeats its column heading this way).
+    virtual void DrawRunningHeading(int kind);
+    // ComposeReport of a document kind drawn by its owner: SheetKind := kind,
+    // FirstSheet := true, the document, ComposeCallback.
+    void ComposeWithCallback(int kind);
+
+private:
+    void DrawPageFrame();
+    void DrawHeaderTable(int logoHeight);
+    void DrawFootLines();
+};
+
+// The program's logo as drawn on the report pages.
+QImage ReportLogo();
+
+} // namespace lumivar

@@ -1,0 +1,225 @@
+#include "reports/ReportOutput.h"
+
+#include "project/ProjectDocument.h"
+#include "reports/PrintPreview.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QProcess>
+#include <QProgressDialog>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace lumivar {
+
+namespace {
+
+QString DialogFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filters,
+                       int* index)
+{
+    QFileDialog dialog(parent, title, proposed, filters);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    // The overwrite question is ours, asked for the name with its extension.
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    const QStringList list = filters.split(QStringLiteral(";;"));
+    if (index && *index >= 0 && *index < list.size())
+        dialog.selectNameFilter(list[*index]);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    if (index)
+        *index = std::max<int>(0, static_cast<int>(list.indexOf(dialog.selectedNameFilter())));
+    return dialog.selectedFiles().front();
+}
+
+bool AskYesNo(QWidget* parent, const QString& question)
+{
+    return QMessageBox::question(parent, QStringLiteral("Lumivar"), question, QMessageBox::Yes | QMessageBox::No,
+                                 QMessageBox::No) == QMessageBox::Yes;
+}
+
+// The user's mail program through the desktop's hand-over: a new message with the files
+// attached and nothing else filled in.
+bool DesktopMail(const QStringList& attachments)
+{
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
+    if (program.isEmpty() || attachments.isEmpty())
+        return false;
+    QStringList arguments;
+    for (const QString& file : attachments)
+        arguments << QStringLiteral("--attach") << file;
+    return QProcess::startDetached(program, arguments);
+}
+
+// A folder of its own per message under the user's temporary folder; the mail program
+// reads the files after the hand-over returned, so they are not deleted then.
+QString PrivateMailFolder()
+{
+    QTemporaryDir dir(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
+                          .filePath(QStringLiteral("lumivar-mail-XXXXXX")));
+    if (!dir.isValid())
+        return {};
+    dir.setAutoRemove(false);
+    return dir.path();
+}
+
+class BusyCursor {
+public:
+    BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { QApplication::restoreOverrideCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+};
+
+} // namespace
+
+void PreparePrinter(const TPrintPreview& document, QPrinter& printer)
+{
+    const QSizeF mm = document.PageSizeMM();
+    const bool landscape = mm.width() > mm.height();
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(QPageSize(landscape ? mm.transposed() : mm, QPageSize::Millimeter),
+                                      landscape ? QPageLayout::Landscape : QPageLayout::Portrait, {}));
+    printer.setDocName(document.ImprimPag.Title);
+    printer.setCreator(QStringLiteral("Lumivar"));
+}
+
+ReportOutputHooks& OutputHooks()
+{
+    static ReportOutputHooks hooks{DialogFileName, AskYesNo, DesktopMail, PrivateMailFolder};
+    return hooks;
+}
+
+QStringList SaveFilters()
+{
+    return {QStringLiteral("Adobe PDF (*.pdf)"), QStringLiteral("Enhanced Metafiles (*.emf)"),
+            QStringLiteral("Bitmap imagens (*.bmp)"), QStringLiteral("JPEG imagens (*.jpg)")};
+}
+
+QString SavedFileName(const QString& name, int format)
+{
+    const QString extension = ReportFileExtension(format);
+    return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
+}
+
+bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
+{
+    const ReportOutputHooks& hooks = OutputHooks();
+    const QStringList filters = pdfOnly ? QStringList{SaveFilters().front()} : SaveFilters();
+    QString proposed;
+    if (document.Project && !document.Project->FileName.empty()) {
+        const QFileInfo info(QString::fromStdString(document.Project->FileName));
+        proposed = info.dir().filePath(info.completeBaseName());
+    }
+    int index = 0;
+    const QString chosen =
+        hooks.ChooseFile(parent, QStringLiteral("Gravar como"), proposed, filters.join(QStringLiteral(";;")), &index);
+    if (chosen.isEmpty())
+        return false;
+    document.FileFormat = pdfOnly ? FormatPdf : std::clamp(index, 0, 3);
+    const QString name = SavedFileName(chosen, document.FileFormat);
+    // Picture formats write name001.ext and on; ask about the first file that would go.
+    QString existing = QFileInfo::exists(name) ? name : QString();
+    if (existing.isEmpty() && document.FileFormat != FormatPdf) {
+        const QFileInfo info(name);
+        const QString first = info.dir().filePath(info.completeBaseName() + QStringLiteral("001.") + info.suffix());
+        if (QFileInfo::exists(first))
+            existing = first;
+    }
+    if (!existing.isEmpty()) {
+        QApplication::beep();
+        if (!hooks.Confirm(parent, QStringLiteral("Existe já um ficheiro %1\n\nDeseja sobrepor o novo ficheiro ao "
+                                                  "existente?")
+                                       .arg(QDir::toNativeSeparators(existing))))
+            return false;
+    }
+    bool written = false;
+    {
+        const BusyCursor busy;
+        written = document.ExportPages(document.FileFormat, name);
+    }
+    if (!written)
+        QApplication::beep();
+    return written;
+}
+
+bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)
+{
+    const ReportOutputHooks& hooks = OutputHooks();
+    if (pdfOnly)
+        document.MailFormat = FormatPdf;
+    bool written = false;
+    {
+        const BusyCursor busy;
+        const QString folder = hooks.MailFolder();
+        if (!folder.isEmpty())
+            written =
+                document.ExportPages(document.MailFormat, QDir(folder).filePath(QStringLiteral("Lumivar Projecto")));
+    }
+    // Nothing written, nothing to attach: the mail program is not started for an empty
+    // message.
+    if (!written || !hooks.Mail(document.WrittenFiles)) {
+        QApplication::beep();
+        return false;
+    }
+    return true;
+}
+
+bool PrintDocument(TPrintPreview& document, QPrinter& printer, QWidget* parent)
+{
+    const int count = document.PageCount();
+    if (count == 0)
+        return false;
+    const int from = printer.fromPage() > 0 ? std::min(printer.fromPage(), count) : 1;
+    const int to = printer.toPage() > 0 ? std::clamp(printer.toPage(), from, count) : count;
+    // Printers that cannot make copies themselves get the pages that many times.
+    const int copies = printer.supportsMultipleCopies() ? 1 : std::max(1, printer.copyCount());
+    const bool collate = printer.collateCopies();
+    std::vector<int> sequence;
+    for (int outer = 0; outer < (collate ? copies : to - from + 1); ++outer)
+        for (int inner = 0; inner < (collate ? to - from + 1 : copies); ++inner)
+            sequence.push_back(collate ? from + inner : from + outer);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    QProgressDialog progress(QStringLiteral("A efectuar a impressão..."), QStringLiteral("Cancela"), 0,
+                             static_cast<int>(sequence.size()), parent);
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setMinimumDuration(500);
+    for (std::size_t i = 0; i < sequence.size(); ++i) {
+        progress.setValue(static_cast<int>(i));
+        if (progress.wasCanceled()) {
+            printer.abort();
+            return false;
+        }
+        if (i > 0)
+            printer.newPage();
+        TPagePrinter::DrawPicture(painter, document.Pages()[static_cast<std::size_t>(sequence[i] - 1)],
+                                  QRectF(0, 0, printer.width(), printer.height()));
+    }
+    progress.setValue(static_cast<int>(sequence.size()));
+    return painter.end();
+}
+
+bool PrintWithDialog(TPrintPreview& document, QWidget* parent)
+{
+    QPrinter printer(QPrinter::HighResolution);
+    PreparePrinter(document, printer);
+    QPrintDialog dialog(&printer, parent);
+    dialog.setMinMax(1, std::max(1, document.PageCount()));
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    return PrintDocument(document, printer, parent);
+}
+
+} // namespace lumivar

@@ -1,0 +1,26 @@
+# Runs "lumivar-cli calc" on a copy of the sample project and checks what happens to the
+# input: without an output option it must stay byte for byte as it was; with --write
+# it must be rewritten with the results.
+#   cmake -DCLI=... -DSAMPLE=... -DWORK=... -DMODE=print|write -P CalcKeepsInput.cmake
+file(MAKE_DIRECTORY "${WORK}")
+set(copy "${WORK}/calc_${MODE}.prj")
+file(COPY_FILE "${SAMPLE}" "${copy}")
+file(SHA256 "${copy}" before)
+if(MODE STREQUAL "print")
+  execute_process(COMMAND "${CLI}" calc "${copy}" RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+else()
+  execute_process(COMMAND "${CLI}" calc "${copy}" --write RESULT_VARIABLE rc OUTPUT_VARIABLE out)
+endif()
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "calc failed (${rc})")
+endif()
+if(NOT out MATCHES "Plano Trabalho")
+  message(FATAL_ERROR "calc printed no summary:\n${out}")
+endif()
+file(SHA256 "${copy}" after)
+if(MODE STREQUAL "print" AND NOT before STREQUAL after)
+  message(FATAL_ERROR "calc without -o or --write changed its input")
+endif()
+if(MODE STREQUAL "write" AND before STREQUAL after)
+  message(FATAL_ERROR "calc --write did not store the results")
+endif()

@@ -1,0 +1,288 @@
+// The page composer and the page frame: header/footer formats, page breaks with a
+// heading that repeats, the cover's frame, and a document written as PDF and read back
+// with poppler's tools.
+
+#include "render/GuiApplication.h"
+#include "render/PageText.h"
+
+#include "base/TextEncoding.h"
+#include "project/ProjectDocument.h"
+#include "reports/PdfExport.h"
+#include "reports/PrintPreview.h"
+
+#include <QDir>
+#include <QLocale>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace lumivar {
+namespace {
+
+ProjectDocument SampleProject()
+{
+    ProjectDocument doc;
+    doc.ProjectData.ProjectName = Utf8ToCp1252("Escritório Norte");
+    doc.ProjectData.Number = "P-17";
+    doc.ProjectData.Space = Utf8ToCp1252("Sala de reuniões");
+    doc.ProjectData.Designer = "Ana Reis";
+    doc.ProjectData.DateTime = 46000.5;
+    doc.ReportPage.MeasureUnit = 1;
+    doc.ReportPage.MarginTop = 15;
+    doc.ReportPage.MarginBottom = 25;
+    doc.ReportPage.MarginLeft = 15;
+    doc.ReportPage.MarginRight = 15;
+    doc.ReportPage.HeaderFontName = "Arial";
+    doc.ReportPage.HeaderFontSize = 9;
+    doc.ReportPage.HeaderFormat = "<90.00|>90.00";
+    doc.ReportPage.HeaderText = "Lumivar|{$PAGE}";
+    return doc;
+}
+
+// A document kind whose owner writes a long table; its running heading is the column
+// titles, as the list of luminaire positions does.
+class LongTableSheet : public TPrintPreview {
+public:
+    void ComposeReport() override { ComposeWithCallback(4); }
+    int Rows = 120;
+
+protected:
+    void DrawRunningHeading(int kind) override
+    {
+        if (kind != 4)
+            return;
+        ImprimPag.TableFormat = QStringLiteral("<20.00|>40.00|>40.00");
+        ImprimPag.WriteTableRow(QStringLiteral("Nº|X (m)|Y (m)"));
+    }
+};
+
+class ScopedLocale {
+public:
+    explicit ScopedLocale(const QLocale& locale) : m_saved(QLocale()) { QLocale::setDefault(locale); }
+    ~ScopedLocale() { QLocale::setDefault(m_saved); }
+
+private:
+    QLocale m_saved;
+};
+
+TEST(PageComposerTest, HeaderAndFooterWidthsTakeTheLocaleDecimalSeparator)
+{
+    EnsureGuiApplication();
+    struct Case {
+        QLocale locale;
+        const char* stored;
+        QString applied;
+    };
+    const Case cases[] = {
+        {QLocale(QLocale::Portuguese, QLocale::Portugal), "<53.33|^53.33|>53.33", "<53,33|^53,33|>53,33"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "<53,33|^53,33|>53,33", "<53.33|^53.33|>53.33"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "^160.00", "^160.00"},
+    };
+    for (const Case& c : cases) {
+        const ScopedLocale scoped(c.locale);
+        TPaginaRelatorio page;
+        page.MeasureUnit = 1;
+        page.HeaderFormat = c.stored;
+        page.FooterFormat = c.stored;
+        page.HeaderText = "a|b.c|d,e";
+        TPrintPreview preview;
+        preview.ApplyPageSettings(page);
+        EXPECT_EQ(preview.ImprimPag.Header.Format, c.applied) << c.stored;
+        EXPECT_EQ(preview.ImprimPag.Footer.Format, c.applied) << c.stored;
+        EXPECT_EQ(preview.ImprimPag.Header.Text, QStringLiteral("a|b.c|d,e")); // texts stay as stored
+        const auto columns = ParseTableFormat(preview.ImprimPag.Header.Format);
+        ASSERT_FALSE(columns.empty());
+        EXPECT_NEAR(columns.front().Width, c.applied.startsWith(QLatin1Char('^')) ? 160.0 : 53.33, 1e-9);
+    }
+}
+
+TEST(PageComposerTest, LongTableBreaksPagesAndRepeatsItsHeadingBelowTheFrame)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = SampleProject();
+    LongTableSheet sheet;
+    sheet.BindProject(doc);
+    sheet.ComposeCallback = [](TPrintPreview& p) {
+        p.BeginSheet(4);
+        p.ImprimPag.TableFormat = QStringLiteral("<20.00|>40.00|>40.00");
+        for (int i = 1; i <= 120; ++i)
+            p.ImprimPag.WriteTableRow(QStringLiteral("%1|%2|%3").arg(i).arg(i * 0.5).arg(i * 0.25));
+        p.EndSheet();
+    };
+    sheet.ComposeReport();
+    ASSERT_GE(sheet.PageCount(), 3);
+
+    const double bottom = sheet.ImprimPag.TopOffset() + sheet.ImprimPag.UsableHeightPixels();
+    int rowsSeen = 0;
+    int lastRow = 0;
+    for (int i = 0; i < sheet.PageCount(); ++i) {
+        const PageReader page(sheet.Pages()[static_cast<std::size_t>(i)]);
+        SCOPED_TRACE(i + 1);
+        // The frame first, then the heading, then the rows, in that order down the page.
+        ASSERT_TRUE(page.Has(QStringLiteral("Listagem de Cotas")));
+        ASSERT_TRUE(page.Has(QStringLiteral("Nº")));
+        EXPECT_LT(page.YOf(QStringLiteral("Listagem de Cotas")), page.YOf(QStringLiteral("Nº")));
+        EXPECT_TRUE(page.Has(QString::number(i + 1))); // the header's {$PAGE}
+        EXPECT_TRUE(page.Has(QStringLiteral("Tavik Iluminação, Lda."))); // first foot line
+        for (const PageText& t : page.Texts) {
+            bool number = false;
+            const int row = t.Text.toInt(&number);
+            if (!number || t.At.x() > sheet.ImprimPag.LeftOffset() + 400 || t.At.y() < page.YOf(QStringLiteral("Nº")))
+                continue;
+            EXPECT_EQ(row, lastRow + 1); // no row lost or repeated across the break
+            EXPECT_LT(t.At.y(), bottom); // and none runs into the foot lines
+            lastRow = row;
+            ++rowsSeen;
+        }
+    }
+    EXPECT_EQ(rowsSeen, 120);
+}
+
+TEST(PageComposerTest, FrameByKindLogoAndBinding)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = SampleProject();
+    struct Case {
+        int kind;
+        bool logo;
+        bool headerTable;
+        QString title;
+    };
+    const Case cases[] = {
+        {0, true, false, QString()}, // the cover: foot lines only
+        {1, true, true, QStringLiteral("Apresentação do Projecto")},
+        {21, false, true, QStringLiteral("Custos comparativos de Projectos")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.kind);
+        struct Doc : TPrintPreview {
+            int Kind = 0;
+            void ComposeReport() override { ComposeWithCallback(Kind); }
+        } preview;
+        preview.Kind = c.kind;
+        preview.ShowLogo = c.logo;
+        preview.BindProject(doc);
+        preview.ComposeReport();
+        ASSERT_EQ(preview.PageCount(), 1);
+        const PageReader page(preview.Pages().front());
+        const bool withLogo = c.kind != 0 && c.logo;
+        EXPECT_EQ(page.Images.size(), withLogo ? 1u : 0u);
+        EXPECT_EQ(page.Has(QStringLiteral("Projecto:")), c.headerTable);
+        EXPECT_EQ(page.Has(QStringLiteral("Escritório Norte")), c.headerTable);
+        EXPECT_EQ(page.Has(QStringLiteral("Projectista:")), c.headerTable);
+        EXPECT_EQ(page.Has(QStringLiteral("projectado com o Lumivar 3.1")), c.headerTable);
+        if (!c.title.isEmpty()) {
+            EXPECT_TRUE(page.Has(c.title));
+        }
+        for (const QString& line : preview.FootLines)
+            EXPECT_TRUE(page.Has(line)) << line.toStdString();
+        // The foot lines start at the bottom of the usable area and go down.
+        EXPECT_GE(page.YOf(preview.FootLines[0]),
+                  preview.ImprimPag.TopOffset() + preview.ImprimPag.UsableHeightPixels());
+        EXPECT_GT(page.YOf(preview.FootLines[2]), page.YOf(preview.FootLines[0]));
+        if (c.headerTable) {
+            // Without the logo the header table starts at the left margin; with it, one
+            // fifth of the usable width further right.
+            const double expected =
+                preview.ImprimPag.LeftOffset() + (withLogo ? preview.ImprimPag.UsableWidthPixels() / 5 : 0);
+            EXPECT_NEAR(page.XOf(QStringLiteral("Projecto:")), expected, 60);
+            if (withLogo) {
+                EXPECT_NEAR(page.Images.front().left(), preview.ImprimPag.LeftOffset(), 1);
+            }
+        }
+    }
+}
+
+TEST(PageComposerTest, PageTitlesFollowTheViewSettings)
+{
+    ProjectDocument doc;
+    doc.ProjectData.ValuesView.IlluminanceKind = 0;
+    doc.ProjectData.TonesView.IlluminanceKind = 2;
+    doc.ProjectData.TonesView.WorkAreaOnly = 1;
+    EXPECT_EQ(TPrintPreview::PageTitle(5, &doc, false), QStringLiteral("Iluminâncias directas Tecto"));
+    EXPECT_EQ(TPrintPreview::PageTitle(7, &doc, false), QStringLiteral("Iluminâncias directas Parede B"));
+    EXPECT_EQ(TPrintPreview::PageTitle(10, &doc, false), QStringLiteral("Iluminâncias directas Plano Trabalho"));
+    EXPECT_EQ(TPrintPreview::PageTitle(16, &doc, false), QStringLiteral("Iluminância Local de Trabalho"));
+    EXPECT_EQ(TPrintPreview::PageTitle(2, &doc, false), QStringLiteral("Desenho Não Cotado"));
+    EXPECT_EQ(TPrintPreview::PageTitle(2, &doc, true), QStringLiteral("Desenho Cotado"));
+    EXPECT_EQ(TPrintPreview::PageTitle(23, &doc, false), QStringLiteral("?? 23 ??"));
+}
+
+QString RunTool(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(30000) || process.exitCode() != 0)
+        return QStringLiteral("<%1 failed>").arg(program);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+TEST(PageComposerTest, ThreePagesAsPdfWithTextFontsAndInformation)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = SampleProject();
+    doc.ReportPage.Orientation = 1;
+    struct Doc : TPrintPreview {
+        void ComposeReport() override { ComposeWithCallback(21); }
+    } preview;
+    preview.BindProject(doc);
+    preview.ComposeCallback = [](TPrintPreview& p) {
+        p.BeginSheet(21);
+        for (int i = 1; i <= 3; ++i) {
+            if (i > 1)
+                p.ImprimPag.NewPage();
+            p.ImprimPag.WriteLine(QStringLiteral("Página de teste %1").arg(i));
+        }
+        p.EndSheet();
+    };
+    preview.ComposeReport();
+    ASSERT_EQ(preview.PageCount(), 3);
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("relatorio"));
+    ASSERT_TRUE(preview.ExportPages(FormatPdf, path)) << preview.LastError.toStdString();
+    ASSERT_EQ(preview.WrittenFiles, QStringList{path + QStringLiteral(".pdf")}); // the empty extension became .pdf
+
+    const QString info = RunTool(QStringLiteral("pdfinfo"), {path + QStringLiteral(".pdf")});
+    EXPECT_TRUE(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n")))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Author:          Ana Reis"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Title:           Custos comparativos de Projectos - Escritório Norte")));
+    EXPECT_TRUE(info.contains(QStringLiteral("842 x 595 pts (A4)"))) << info.toStdString(); // landscape
+
+    const QString text = RunTool(QStringLiteral("pdftotext"), {path + QStringLiteral(".pdf"), QStringLiteral("-")});
+    for (const char* expected : {"Página de teste 1", "Página de teste 3", "Projectista:", "Sala de reuniões",
+                                 "Custos comparativos de Projectos", "Tavik Iluminação, Lda."})
+        EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
+
+    // Every font in the file is embedded; the narrow face stands in for "Arial Narrow".
+    const QString fonts = RunTool(QStringLiteral("pdffonts"), {path + QStringLiteral(".pdf")});
+    const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+    ASSERT_FALSE(rows.isEmpty()) << fonts.toStdString();
+    for (const QString& row : rows)
+        EXPECT_TRUE(row.contains(QRegularExpression(QStringLiteral("\\s+yes\\s+(yes|no)\\s+(yes|no)\\s+\\d+"))))
+            << row.toStdString();
+    EXPECT_TRUE(fonts.contains(QStringLiteral("LiberationSansNarrow"))) << fonts.toStdString();
+}
+
+TEST(PageComposerTest, FailedPdfLeavesTheExistingFileAlone)
+{
+    EnsureGuiApplication();
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("keep.pdf"));
+    QFile existing(path);
+    ASSERT_TRUE(existing.open(QIODevice::WriteOnly));
+    existing.write("old");
+    existing.close();
+    QString error;
+    EXPECT_FALSE(WritePdf({}, QSizeF(210, 297), path, {}, {}, &error)); // nothing composed
+    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(
+        WritePdf({QPicture()}, QSizeF(210, 297), dir.filePath(QStringLiteral("no/such/dir/x.pdf")), {}, {}, &error));
+    ASSERT_TRUE(existing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(existing.readAll(), QByteArray("old"));
+}
+
+} // namespace
+} // namespace lumivar
