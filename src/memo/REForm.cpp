@@ -446,7 +446,9 @@ void TRichEditForm::CreateToolBars()
     tbFormat->setObjectName(QStringLiteral("tbFormat"));
     xcbiFontName = new QComboBox(tbFormat);
     xcbiFontName->setObjectName(QStringLiteral("xcbiFontName"));
-    xcbiFontName->setEditable(false);
+    // Editable, so that a font this system lacks still shows its name.
+    xcbiFontName->setEditable(true);
+    xcbiFontName->setInsertPolicy(QComboBox::NoInsert);
     xcbiFontName->setMinimumContentsLength(18);
     xcbiFontName->setItemDelegate(new FontNameDelegate(xcbiFontName));
     xcbiFontName->setToolTip(tr("Tipo de letra"));
