@@ -39,6 +39,7 @@
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -921,8 +922,11 @@ void TRichEditForm::Preview()
     PrepareDocument(document);
     TPrintPreviewWindow window(document, this);
     window.setGeometry(QRect(mapToGlobal(QPoint(0, 0)), size()));
-    window.FitWholePage();
-    window.UpdatePageLabel();
+    // Fitted once shown, when its page view has its size.
+    QTimer::singleShot(0, &window, [&window] {
+        window.FitWholePage();
+        window.UpdatePageLabel();
+    });
     window.exec();
 }
 
