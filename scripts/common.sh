@@ -10,7 +10,8 @@ PACKAGES=(g++ cmake ninja-build python3 pkg-config clang-format
           qt6-base-dev qt6-base-dev-tools qt6-translations-l10n libgl-dev
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth poppler-utils fonts-liberation
-          libreoffice-core libreoffice-draw libreoffice-writer)
+          libreoffice-core libreoffice-draw libreoffice-writer
+          clang libclang-rt-14-dev)  # the fuzz harnesses: clang and its libFuzzer runtime
 
 as_root() {
     if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi

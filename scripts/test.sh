@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test and check:
-# the test suites, the engine tests under AddressSanitizer + UBSan, the layer
-# check and the formatting check.
+# the test suites, the engine tests under AddressSanitizer + UBSan, a short run of
+# every fuzz harness, the layer check and the formatting check.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages
@@ -18,6 +18,9 @@ cmake -S "$ROOT" -B "$SAN" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DLUMIVAR_WITH_QT=O
 cmake --build "$SAN" -j "$JOBS" --target engine_tests
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1 \
     "$SAN/tests/engine_tests" --gtest_brief=1
+
+echo "== fuzz harnesses, a short run each (scripts/fuzz.sh SECONDS for longer runs)"
+"$ROOT/scripts/fuzz.sh" "${LUMIVAR_FUZZ_SMOKE_SECONDS:-15}"
 
 echo "== layer check"
 "$ROOT/tools/check-layers"

@@ -7,6 +7,7 @@
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
 #include "costs/UnCmpPrj.h"
+#include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
 #include "memo/REForm.h"
 #include "photometry/DescriptionCatalogue.h"
@@ -198,7 +199,7 @@ QAction* TMainForm::MakeAction(const char* name, const QString& caption, const Q
     action->setToolTip(ShortHint(hint));
     action->setStatusTip(LongHint(hint));
     if (CommandPending(action->objectName())) {
-        action->setToolTip(ShortHint(hint) + QStringLiteral(" — ") + tr("ainda não disponível nesta versão"));
+        action->setToolTip(PendingHint(ShortHint(hint)));
         action->setProperty("lumivarPending", true);
     }
     m_actions.insert(action->objectName(), action);
@@ -655,7 +656,10 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
     sub->setGeometry(TProjMDIChild::Placement(int(open.size()) + 1, client.isEmpty() ? QSize(800, 600) : client));
     connect(window, &TProjMDIChild::CommandsChanged, this, &TMainForm::RefreshCommands);
     connect(window, &TProjMDIChild::ZoomStateChanged, this, &TMainForm::UpdateZoomControls);
-    connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateBarsForEditMode);
+    connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateMenuItems);
+    window->ProjectsFolder = [this] { return m_projectsFolder; };
+    connect(window, &TProjMDIChild::ProjectsFolderChosen, this,
+            [this](const QString& folder) { m_projectsFolder = folder; });
     connect(window, &TProjMDIChild::Closed, this, [this](const QString& fileName) {
         AddRecentFile(fileName);
         // The window leaves the area once its close is done.
@@ -680,6 +684,9 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
         QCoreApplication::processEvents();
         if (!window->OpenProject(text)) {
             delete sub;
+            // A file that does not open is not offered again.
+            m_recent.Remove(QDir::toNativeSeparators(QFileInfo(text).absoluteFilePath()).toStdString());
+            UpdateRecentMenu();
             UpdateMenuItems();
             return nullptr;
         }
@@ -732,16 +739,26 @@ void TMainForm::UpdateMenuItems()
     m_zoomBarToggle->setChecked(m_zoomBar->isVisibleTo(this));
     m_statusBarToggle->setChecked(statusBar()->isVisibleTo(this));
     UpdateZoomControls();
-    UpdateBarsForEditMode();
     RefreshCommands();
 }
 
 void TMainForm::UpdateBarsForEditMode()
 {
+    // While the data page is edited only its "Ok" and "Cancela" lead on: the menu bar,
+    // the toolbars and every command's shortcut are off until edit mode ends.
     const TProjMDIChild* project = ActiveProject();
     const bool editing = project && project->IsEditing();
+    menuBar()->setEnabled(!editing);
     for (QToolBar* bar : {m_mainBar, m_projectBar, m_zoomBar})
         bar->setEnabled(!editing);
+    // Commands with a rule of their own were just set by it (m_allowed); the others are
+    // always on and come back here.
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        if (editing)
+            it.value()->setEnabled(false);
+        else if (!m_allowed.contains(it.key()))
+            it.value()->setEnabled(!CommandPending(it.key()));
+    }
 }
 
 void TMainForm::UpdateZoomControls()
@@ -756,11 +773,12 @@ void TMainForm::UpdateZoomControls()
         m_zoomSlider->setValue(project->ZoomPercent());
     }
     m_zoomLabel->setText(QStringLiteral("%1%").arg(m_zoomSlider->value()));
-    // The zoom applies to the plan: its controls work while the plan page is shown.
+    // The zoom applies to the plan: its controls work while the plan page is shown, and
+    // the track bar only while "Zoom" is ticked.
     const bool enabled = project && project->ZoomControlsEnabled();
     m_zoomCheck->setEnabled(enabled);
-    m_zoomSlider->setEnabled(enabled);
-    m_zoomLabel->setEnabled(enabled);
+    m_zoomSlider->setEnabled(enabled && project->ZoomActive());
+    m_zoomLabel->setEnabled(enabled && project->ZoomActive());
 }
 
 void TMainForm::RefreshCommands()
@@ -800,6 +818,7 @@ void TMainForm::UpdateTbActions()
     for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes", "aCustos", "aCustosComp", "aCriarPDF",
                              "aEnviaEmail", "aPrevisao", "aImprimir"})
         set(name, valid);
+    UpdateBarsForEditMode();
 }
 
 void TMainForm::NewProject()
@@ -818,10 +837,10 @@ void TMainForm::OpenProjectDialog()
 
 void TMainForm::OpenChosenFile(const QString& path)
 {
-    NewProjectWindow(path, false);
     m_projectsFolder = QFileInfo(path).absolutePath();
-    // The path goes to the top of the list even when the file did not open.
-    AddRecentFile(path);
+    // Only a file that opened goes to the top of the list.
+    if (NewProjectWindow(path, false))
+        AddRecentFile(path);
 }
 
 void TMainForm::CloseProject()
@@ -834,15 +853,17 @@ void TMainForm::CloseProject()
 
 void TMainForm::SaveProject(bool askName)
 {
-    // The open dialog starts where the last project was saved.
-    if (TProjMDIChild* p = ActiveProject(); p && p->SaveProject(askName))
-        m_projectsFolder = QFileInfo(p->FileName()).absolutePath();
+    // A name chosen in the save dialog moves the projects folder (ProjectsFolderChosen).
+    if (TProjMDIChild* p = ActiveProject())
+        p->SaveProject(askName);
     RefreshCommands();
 }
 
 void TMainForm::EditPreferences()
 {
-    TPreferenciasDlg::Edit(AppPreferences(), this);
+    if (TPreferenciasDlg::Edit(AppPreferences(), this))
+        for (TProjMDIChild* p : Projects())
+            p->PreferencesChanged();
 }
 
 void TMainForm::Undo()

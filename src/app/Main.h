@@ -103,7 +103,8 @@ private:
     void UpdateMenuItems();
     void UpdateTbActions();
     void UpdateZoomControls();
-    // The toolbars take no input while the active project edits its data.
+    // The menu bar, the toolbars and the commands take no input while the active project
+    // edits its data.
     void UpdateBarsForEditMode();
     void UpdateRecentMenu();
     void FillWindowMenu();

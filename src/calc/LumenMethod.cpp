@@ -143,6 +143,9 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
         s = 1;
     }
     LumenResult result;
+    result.Area = a * b;
+    result.Flux = flux;
+    result.Maintenance = mf <= 1 ? mf : 1 / mf;
     const double k = a * b / hm / s;
     result.RoomIndex = k;
     if (k == 0) {
@@ -243,8 +246,8 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
     }
     result.UtilisationFactor = *uf;
 
-    const double maintenance = mf <= 1 ? mf : 1 / mf;
-    const double area = a * b;
+    const double maintenance = result.Maintenance;
+    const double area = result.Area;
     for (std::size_t i = 0; i < kLumenLevels.size(); ++i) {
         Result<int> n = LuminaireCount(kLumenLevels[i], area, maintenance, *uf, flux);
         if (!n) {
@@ -258,6 +261,13 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
     }
     result.Count = *n;
     return result;
+}
+
+double LumenIlluminance(const LumenResult& lumen, int count)
+{
+    if (!(lumen.Area > 0) || !(lumen.UtilisationFactor > 0) || count <= 0)
+        return 0;
+    return count * lumen.Flux * (lumen.UtilisationFactor / 100) * lumen.Maintenance / lumen.Area;
 }
 
 } // namespace lumivar

@@ -19,7 +19,15 @@ struct LumenResult {
     double UtilisationFactor = 0; // percent, at most 100
     int Count = 0; // for the project's required Illuminance
     std::array<int, 9> Counts{}; // for kLumenLevels
+    double Area = 0; // m², of the working area the counts cover
+    double Flux = 0; // lm, the reference's total lamp flux
+    double Maintenance = 0; // the factor as a fraction (a divisor above 1 is inverted)
 };
+
+// The average illuminance (lux) `count` luminaires give by the lumen method's own
+// figures: count × flux × UF ÷ (area × maintenance divisor). 0 without an area or a
+// utilisation factor.
+double LumenIlluminance(const LumenResult& lumen, int count);
 
 // Refuses, with the reason, a working area or reflectances that make no sense, a
 // maintenance factor of 0, a reference without flux or without intensity in the

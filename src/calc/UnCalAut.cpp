@@ -3,6 +3,7 @@
 #include "base/TextEncoding.h"
 #include "calc/DialogButtons.h"
 #include "calc/PreviewPanel.h"
+#include "graphics/LocaleFormat.h"
 #include "project/UndoRedoList.h"
 
 #include <QApplication>
@@ -148,6 +149,10 @@ void TCalcAuto::Build()
     eLin->setRange(0, 9999);
     counts->addRow(tr("&Linhas"), eLin);
     middle->addLayout(counts);
+    lbIluminMedia = new QLabel(this);
+    lbIluminMedia->setObjectName(QStringLiteral("lbIluminMedia"));
+    lbIluminMedia->setToolTip(tr("Iluminância média da disposição proposta, pelo método dos lúmens"));
+    middle->addWidget(lbIluminMedia);
 
     auto* gbAAs = new QGroupBox(tr("&Distribuição"), this);
     gbAAs->setObjectName(QStringLiteral("gbAAs"));
@@ -226,8 +231,9 @@ AutoCountArray TCalcAuto::Array() const
 void TCalcAuto::RefLuminChange()
 {
     const int index = cbRefLumin->currentIndex();
+    m_lumen.reset();
     if (!m_refs || index < 0 || std::size_t(index) >= m_refs->size() || !(*m_refs)[std::size_t(index)]) {
-        OkBtn->setEnabled(false);
+        UpdateProposal();
         QApplication::beep();
         return;
     }
@@ -239,6 +245,7 @@ void TCalcAuto::RefLuminChange()
             lvNivel->topLevelItem(i)->setText(1, QString::number(proposal->Lumen.Counts[std::size_t(i)]));
         m_cols = proposal->Shape.Cols;
         m_rows = proposal->Shape.Rows;
+        m_lumen = proposal->Lumen;
         if (proposal->Lumen.Count == 0)
             lbMensagem->setText(tr("O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas."));
         else if (proposal->Lumen.Count > kMaxGroupLuminaires)
@@ -258,7 +265,6 @@ void TCalcAuto::RefLuminChange()
     Panel1->Plan().SetSymbol(ref.Data);
     ShowCounts(m_cols, m_rows);
     UpdateProposal();
-    OkBtn->setEnabled(true);
 }
 
 void TCalcAuto::ColLinChange()
@@ -306,9 +312,19 @@ void TCalcAuto::ShowCounts(int cols, int rows)
 
 void TCalcAuto::UpdateProposal()
 {
-    eNumLumin->setText(QLocale().toString(m_cols * m_rows));
+    const int count = m_cols * m_rows;
+    eNumLumin->setText(QLocale().toString(count));
     Panel1->Plan().Group = AutoCountPositions(m_project, Array());
     Panel1->Repaint();
+    // "Ok" replaces every luminaire of the plan: without an array to put in their
+    // place (no reference, no count, a refusal) it would only empty the plan.
+    const int index = cbRefLumin->currentIndex();
+    const bool chosen = m_refs && index >= 0 && std::size_t(index) < m_refs->size() && (*m_refs)[std::size_t(index)];
+    OkBtn->setEnabled(chosen && count > 0);
+    if (m_lumen && count > 0)
+        lbIluminMedia->setText(tr("Em = %1 lux").arg(FormatFixed(LumenIlluminance(*m_lumen, count), 0)));
+    else
+        lbIluminMedia->clear();
 }
 
 Result<int> TCalcAuto::Apply(ProjectDocument& document, TUndoRedoList* history) const

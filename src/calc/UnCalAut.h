@@ -8,6 +8,8 @@
 
 #include <QDialog>
 
+#include <optional>
+
 class QButtonGroup;
 class QComboBox;
 class QDoubleSpinBox;
@@ -63,6 +65,7 @@ public:
     QRadioButton* rbAA = nullptr;
     QRadioButton* rbA2A = nullptr;
     QLabel* lbMensagem = nullptr; // why the lumen method gave no count
+    QLabel* lbIluminMedia = nullptr; // the proposed array's average by the lumen method
     PreviewPanel* Panel1 = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelaBtn = nullptr;
@@ -78,6 +81,7 @@ private:
 
     const RefList* m_refs = nullptr;
     TDadosProjecto m_project;
+    std::optional<LumenResult> m_lumen; // of the chosen reference, when the method could count
     int m_cols = 0;
     int m_rows = 0;
     int m_stepFactor = kWallAtHalfSpacing;

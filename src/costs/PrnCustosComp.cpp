@@ -99,8 +99,10 @@ void DrawCostComparison(TPrintPreview& composer, const ComparedProject& a, const
          c.Payback >= 0 ? FormatFixed(c.Payback, 2) + QLatin1Char(' ') + Tr("Anos") : QStringLiteral("?????")});
     page.NewLine();
 
-    // The chart, drawn at its own size and stretched over the rest of the usable area.
-    if (chart.Ready() && chartSize.width() > 0 && chartSize.height() > 0) {
+    // The chart, drawn at its own size and stretched over the rest of the usable area;
+    // without a payback the window's chart still shows an earlier comparison, which has
+    // no place beside these figures.
+    if (c.Payback >= 0 && chart.Ready() && chartSize.width() > 0 && chartSize.height() > 0) {
         QPicture picture;
         {
             QPainter painter(&picture);

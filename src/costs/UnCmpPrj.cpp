@@ -3,9 +3,11 @@
 #include "base/TextEncoding.h"
 #include "calc/DialogButtons.h"
 #include "costs/AmortiGrf.h"
+#include "costs/PrnCustosComp.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/MundoGraficoWidget.h"
 #include "project/ChildWin.h"
+#include "reports/PreviewWindow.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -15,9 +17,11 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -95,6 +99,7 @@ TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& ope
         QApplication::beep();
         QMessageBox::information(this, windowTitle(), text);
     };
+    ShowPreview = [](TPrintPreviewWindow& preview) { preview.exec(); };
 
     auto* layout = new QVBoxLayout(this);
     m_pages = new QTabWidget(this);
@@ -160,9 +165,9 @@ TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& ope
     auto* buttons = new QHBoxLayout;
     m_print = new QPushButton(tr("&Impressão..."), this);
     m_print->setObjectName(QStringLiteral("ImprimBtn"));
-    // The comparison's printout needs the report composer.
-    m_print->setEnabled(false);
-    m_print->setToolTip(tr("Impressão") + QStringLiteral(" — ") + tr("ainda não disponível nesta versão"));
+    m_print->setToolTip(tr("Impressão dos custos comparativos"));
+    m_print->setEnabled(false); // until a comparison is shown
+    connect(m_print, &QPushButton::clicked, this, &TCustosComp::PrintComparison);
     auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName(QStringLiteral("OkBtn"));
     ok->setDefault(true);
@@ -245,11 +250,43 @@ void TCustosComp::ChooseProject(int index)
                                       .arg(c.Cheaper == 'A' ? nameA : nameB));
     }
     ShowRows();
+    m_compared = true;
+    m_print->setEnabled(true);
     if (c.Payback >= 0) {
         m_chart->SetUp(AmortisationSetup(c));
         m_chartHost->update();
         m_lastIndex = index;
     }
+}
+
+void TCustosComp::PrintComparison()
+{
+    if (!m_compared || !m_projectA || !m_projectB)
+        return;
+    const ComparedProject a{&m_projectA->Document(), ShortFileName(m_projectA)};
+    const ComparedProject b{&m_projectB->Document(), ShortFileName(m_projectB)};
+    // The chart as big as it is in this window; a chart page never laid out yet gets
+    // the size it has by default.
+    QSize chartSize = m_chartHost->size();
+    if (chartSize.width() < 100 || chartSize.height() < 100)
+        chartSize = QSize(DefaultChartWidth, DefaultChartHeight);
+
+    TPrnCustosComp report;
+    report.BindProject(m_projectA->Document());
+    report.ComposeCallback = [&](TPrintPreview& composer) {
+        DrawCostComparison(composer, a, b, m_comparison, *m_chart, chartSize);
+    };
+    report.ComposeReport();
+
+    TPrintPreviewWindow preview(report, this);
+    auto* frame = qobject_cast<QMainWindow*>(parentWidget() ? parentWidget()->window() : nullptr);
+    if (frame && frame->centralWidget()) {
+        QWidget* client = frame->centralWidget();
+        preview.setGeometry(QRect(client->mapToGlobal(QPoint(0, 0)), client->size()));
+    }
+    // The whole page is fitted once the window is shown and its page view has its size.
+    QTimer::singleShot(0, &preview, [&preview] { preview.FitWholePage(); });
+    ShowPreview(preview);
 }
 
 void TCustosComp::ShowRows()

@@ -21,6 +21,7 @@ namespace lumivar {
 
 class MundoGraficoWidget;
 class TAmortiGrf;
+class TPrintPreviewWindow;
 class TProjMDIChild;
 
 class TCustosComp : public QDialog {
@@ -41,6 +42,9 @@ public:
 
     // Compares A with the index-th listed project; nothing when it is already B.
     void ChooseProject(int index);
+    // "&Impressão...": the comparison as a printed document in the preview, over the
+    // main window's client area, on A's page settings.
+    void PrintComparison();
 
     const CostComparison& Comparison() const { return m_comparison; }
     TProjMDIChild* ProjectA() const { return m_projectA; }
@@ -49,11 +53,14 @@ public:
     QComboBox* Projects() const { return m_projects; } // cbProjectos
     QTreeWidget* CostRows() const { return m_rows; } // lvCustos
     QTabWidget* Pages() const { return m_pages; } // PageControl1
+    QPushButton* PrintButton() const { return m_print; } // ImprimBtn
     TAmortiGrf* Chart() const { return m_chart; }
     QWidget* ChartWidget() const;
 
     // Information messages, shown after a beep; replaceable (tests).
     std::function<void(const QString& text)> ShowInformation;
+    // Shows the composed preview modally; replaceable (tests).
+    std::function<void(TPrintPreviewWindow& preview)> ShowPreview;
 
 private:
     void ShowRows();
@@ -74,6 +81,7 @@ private:
     MundoGraficoWidget* m_chartHost = nullptr;
     TAmortiGrf* m_chart = nullptr; // owned by m_chartHost
     QPushButton* m_print = nullptr; // ImprimBtn
+    bool m_compared = false; // rows show a comparison that can be printed
 };
 
 } // namespace lumivar

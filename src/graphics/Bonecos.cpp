@@ -3,6 +3,7 @@
 #include "graphics/PainterState.h"
 #include "graphics/UnGrafic.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 #include <QPolygon>
 
@@ -92,6 +93,21 @@ void TMedidas::Paint(QPainter* painter) const
     }
 
     DrawDimensions(painter);
+}
+
+QFont TMedidas::LabelFont(const QFont& base)
+{
+    return SketchFont(base);
+}
+
+int TMedidas::ClientWidthFor(int width, const QFont& font)
+{
+    // The label starts at 15.5 units of the 17 across and is a text line wide.
+    const int line = QFontMetrics(SketchFont(font)).height();
+    int client = width;
+    while (client > 17 && RoundEven(15.5 * RoundEven(client / 17.0)) + line > width)
+        --client;
+    return client;
 }
 
 QString TMedidas::DimensionLabel(float metres)

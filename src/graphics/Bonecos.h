@@ -4,6 +4,7 @@
 // data page (length, width, room height, working-plane height) written along their
 // dimension lines. Paints onto any painter: the data page's widget, a QPicture for print.
 
+#include <QFont>
 #include <QString>
 
 class QPainter;
@@ -25,6 +26,11 @@ public:
     void DrawDimensions(QPainter* painter) const;
     // A dimension as labelled: two decimals and " m".
     static QString DimensionLabel(float metres);
+    // The labels' font, from the painter's font.
+    static QFont LabelFont(const QFont& base);
+    // The widest client width whose drawing, with the working plane's height written
+    // upright beside the right edge in `font`, stays within `width` pixels.
+    static int ClientWidthFor(int width, const QFont& font);
 
     // Room dimensions, metres; written by the owner.
     float Length = 0;

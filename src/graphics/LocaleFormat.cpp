@@ -20,6 +20,17 @@ QString FormatFixed(double value, int decimals, const QLocale& locale)
 QString FormatMoney(double value, int decimals, const QLocale& locale)
 {
     decimals = std::clamp(decimals, 0, 12);
+    // Money is held to four decimals before it is shown: a sum that lands a hair below a
+    // half cent through binary noise (2.3449999) rounds as the figure it stands for (2.345).
+    if (std::isfinite(value) && std::fabs(value) < 1e14) {
+        const double tenThousandths = std::round(value * 10000.0);
+        if (decimals < 4) {
+            const double step = std::pow(10.0, 4 - decimals);
+            value = std::round(tenThousandths / step) / std::pow(10.0, decimals);
+        } else {
+            value = tenThousandths / 10000.0;
+        }
+    }
     const double scale = std::pow(10.0, decimals);
     if (std::round(value * scale) == 0.0)
         value = 0.0;

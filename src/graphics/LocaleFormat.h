@@ -13,7 +13,8 @@ namespace lumivar {
 QString FormatFixed(double value, int decimals, const QLocale& locale = QLocale());
 
 // The locale's currency format (symbol, its position, group separators) with the
-// given decimals, as the preferences "DecimaisPrecosC"/"DecimaisPrecosL" ask.
+// given decimals, as the preferences "DecimaisPrecosC"/"DecimaisPrecosL" ask; the
+// value is first rounded to four decimals.
 QString FormatMoney(double value, int decimals, const QLocale& locale = QLocale());
 
 // Reads a number typed in the locale's format; a point is also accepted as the

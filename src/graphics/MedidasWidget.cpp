@@ -21,7 +21,8 @@ void MedidasWidget::SetDimensions(float length, float width, float height, float
 void MedidasWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    m_sketch.SetClientSize(width(), height());
+    // The labels beside the right edge need room of their own inside the widget.
+    m_sketch.SetClientSize(TMedidas::ClientWidthFor(width(), painter.font()), height());
     m_sketch.Paint(&painter);
 }
 

@@ -203,12 +203,6 @@ void TObjectoGrafico::MoveByWorld(float& dx, float& dy)
     Top += Centre.y() - old.y();
 }
 
-void TObjectoGrafico::ReclampWorld()
-{
-    float dx = 0, dy = 0;
-    MoveByWorld(dx, dy);
-}
-
 void TObjectoGrafico::MoveToWorld(float x, float y)
 {
     float dx = x - Luminaria.X;
@@ -249,7 +243,10 @@ bool TObjectoGrafico::InsideRect(const QRect& r) const
 
 int TObjectoGrafico::NumberFontSize() const
 {
-    return Plan ? std::max(RoundEven(Plan->MaxAxisFontSize / 1.3), 1) : 6;
+    // The plan's own size would give 5 points at the default zoom, too small to read
+    // on a screen; 8 points is the smallest the screen symbol uses.
+    constexpr int kSmallestReadable = 8;
+    return std::max(Plan ? RoundEven(Plan->MaxAxisFontSize / 1.3) : 6, kSmallestReadable);
 }
 
 void TObjectoGrafico::Paint(QPainter* painter) const

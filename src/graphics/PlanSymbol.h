@@ -39,7 +39,6 @@ public:
     // Moves by metres, limited so the luminaire stays inside the room (the plan's world
     // window); dx, dy return the move made.
     void MoveByWorld(float& dx, float& dy);
-    void ReclampWorld();
     void MoveToWorld(float x, float y);
 
     // Whether a point (plan pixels) lies on the symbol's outline or inside it.

@@ -1,6 +1,7 @@
 #include "graphics/PlanWidget.h"
 
 #include "graphics/LuminaireProperties.h"
+#include "graphics/PendingCommands.h"
 
 #include <QAction>
 #include <QApplication>
@@ -51,6 +52,14 @@ void PlanWidget::SetDocument(ProjectDocument* document)
     Fit();
 }
 
+void PlanWidget::SetDimensionMinimum(double metres)
+{
+    if (m_plan.DimensionMinimum == metres)
+        return;
+    m_plan.DimensionMinimum = metres;
+    update();
+}
+
 void PlanWidget::SetZoomPercent(int percent)
 {
     m_plan.SetZoomPercent(percent);
@@ -90,8 +99,10 @@ void PlanWidget::BuildMenus()
     m_planMenu->addSeparator();
     m_planMenu->addAction(tr("Selecciona &tudo"), this, [this] { m_plan.SelectAll(); });
     m_planMenu->addSeparator();
-    m_planMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PrintPlan(true); });
-    m_planMenu->addAction(tr("&Imprime página"), this, [this] { emit PrintPlan(false); });
+    EnableCommand(m_planMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PrintPlan(true); }),
+                  PendingCommand::PagePrinting);
+    EnableCommand(m_planMenu->addAction(tr("&Imprime página"), this, [this] { emit PrintPlan(false); }),
+                  PendingCommand::PagePrinting);
 
     m_luminaireMenu = new QMenu(this);
     m_luminaireMenu->addAction(tr("&Duplicar"), this, [this] { m_plan.DuplicateSelected(); });

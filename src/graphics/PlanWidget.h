@@ -26,6 +26,8 @@ public:
     void SetDocument(ProjectDocument* document);
     // Zoom in percent; the host sizes the widget (panel size × zoom) and the plan fits it.
     void SetZoomPercent(int percent);
+    // The shortest span the dimension chains show (metres); redraws on a change.
+    void SetDimensionMinimum(double metres);
     // Lays the plan out in the widget's current size.
     void Fit();
     // Shows or hides the dimension marks (the "Cotas" command).

@@ -93,6 +93,7 @@ void TPlanoGrafico::ApplyRoom()
 void TPlanoGrafico::ReloadLuminaires()
 {
     m_captured = nullptr;
+    m_ignoredReleases = {};
     m_posLabel.reset();
     m_luminaires.clear();
     m_stack.clear();
@@ -153,12 +154,14 @@ DeviceRect TPlanoGrafico::SymbolLimits() const
 
 void TPlanoGrafico::Relayout()
 {
+    // Laying out only maps the stored positions to pixels: a luminaire that a smaller
+    // room left outside stays where the calculation and the file have it, so the plan
+    // shows what is calculated and saved. Only the user's own moves keep symbols inside.
     for (auto& s : m_luminaires) {
         const TObjectoLuminaria& l = s->Luminaria;
         s->SetWorldPos(l.X, l.Y, l.Z);
         s->Limits = SymbolLimits();
         s->UpdateShape(s->Limits, nullptr, l.Angle);
-        s->ReclampWorld();
     }
     Repaint();
 }
@@ -634,8 +637,7 @@ void TPlanoGrafico::ApplyPositionEdit(TObjectoGrafico& symbol, float x, float y,
     PlanChanged = true;
     ClearResults();
     StoreLuminaires();
-    if (m_document)
-        m_document->Modified = true;
+    Changed(false, PlanLabelProperties());
     RefreshCommands();
     RebuildDimensions();
 }
@@ -672,6 +674,15 @@ void TPlanoGrafico::SetPosLabel(const TObjectoGrafico& symbol, QPoint pos)
 
 void TPlanoGrafico::MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
+    if (m_captured && m_captured->Dragging) {
+        // Another button during a drag ends it where it stands, as releasing the left
+        // button would; the releases of both buttons then belong to no command.
+        if (button != Qt::LeftButton) {
+            FinishDrag();
+            m_ignoredReleases |= button | Qt::LeftButton;
+        }
+        return;
+    }
     if (TObjectoGrafico* s = SymbolAt(pos)) {
         m_captured = s;
         if (!s->Selected) {
@@ -749,8 +760,37 @@ void TPlanoGrafico::MouseMove(Qt::MouseButtons buttons, Qt::KeyboardModifiers mo
         OnPlanMouseMove(buttons, modifiers, pos);
 }
 
+void TPlanoGrafico::FinishDrag()
+{
+    if (!m_captured)
+        return;
+    TObjectoGrafico& s = *m_captured;
+    m_posLabel.reset();
+    s.Dragging = false;
+    m_captured = nullptr;
+    if (s.DimensionsSuspended && !ShowDimensions) {
+        ToggleDimensions(true);
+        if (OnDimensionsToggled)
+            OnDimensionsToggled(true);
+    }
+    s.DimensionsSuspended = false;
+    if (s.Moved) {
+        s.Moved = false;
+        PlanChanged = true;
+        ClearResults();
+        StoreLuminaires();
+        Changed(false, PlanLabelPosition());
+        RefreshCommands();
+    }
+    Repaint();
+}
+
 void TPlanoGrafico::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos)
 {
+    if (m_ignoredReleases & button) {
+        m_ignoredReleases &= ~Qt::MouseButtons(button);
+        return;
+    }
     if (m_captured) {
         TObjectoGrafico& s = *m_captured;
         if (button == Qt::RightButton && !s.Dragging) {
@@ -760,26 +800,8 @@ void TPlanoGrafico::MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifi
                 OnLuminaireMenu(s, pos);
             return;
         }
-        if (button != Qt::LeftButton)
-            return;
-        m_posLabel.reset();
-        s.Dragging = false;
-        m_captured = nullptr;
-        if (s.DimensionsSuspended && !ShowDimensions) {
-            ToggleDimensions(true);
-            if (OnDimensionsToggled)
-                OnDimensionsToggled(true);
-        }
-        s.DimensionsSuspended = false;
-        if (s.Moved) {
-            s.Moved = false;
-            PlanChanged = true;
-            ClearResults();
-            StoreLuminaires();
-            Changed(false, PlanLabelPosition());
-            RefreshCommands();
-        }
-        Repaint();
+        if (button == Qt::LeftButton)
+            FinishDrag();
         return;
     }
     TMundoGrafico::MouseUp(button, modifiers, pos);

@@ -96,7 +96,7 @@ public:
     // Applies a confirmed properties dialog opened on `clicked` to it and to every other
     // selected symbol. notify false leaves the change notification to the caller.
     void ApplyProperties(TObjectoGrafico& clicked, const PropertyEdit& edit, bool notify = true);
-    // Applies the restricted dialog of the position list (no undo entry).
+    // Applies the restricted dialog of the position list; recorded as a properties edit.
     void ApplyPositionEdit(TObjectoGrafico& symbol, float x, float y, float z, float angle);
     // After the references dialog: changed says whether it changed anything.
     void ReferencesEdited(bool changed);
@@ -149,7 +149,7 @@ public:
     bool ShowWorkArea = true;
     bool ShowDimensions = false;
     bool PlanChanged = false;
-    double DimensionMinimum = 0.5; // metres: shorter spans are left out of the chains
+    double DimensionMinimum = 0.5; // metres: shorter spans are left out of the chains (preference "Cotas Valor Min")
 
 private:
     std::unique_ptr<TObjectoGrafico> MakeSymbol();
@@ -164,6 +164,8 @@ private:
     TRefLuminaria* RefAt(int index) const;
     void ChangeReference(TObjectoGrafico& symbol, int index);
     void SetPosLabel(const TObjectoGrafico& symbol, QPoint pos);
+    // Ends the drag of the captured symbol, reporting the move when one was made.
+    void FinishDrag();
 
     ProjectDocument* m_document = nullptr;
     std::vector<std::unique_ptr<TObjectoGrafico>> m_luminaires;
@@ -173,6 +175,7 @@ private:
     int m_zoomPercent = 100;
     TObjectoGrafico* m_captured = nullptr; // symbol under the button pressed last
     std::optional<PositionLabel> m_posLabel;
+    Qt::MouseButtons m_ignoredReleases; // buttons whose release ends nothing (a drag ended early)
 };
 
 } // namespace lumivar

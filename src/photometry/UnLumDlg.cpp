@@ -30,6 +30,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QPalette>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -631,6 +632,20 @@ QWidget* TLuminDlg::BuildReferencesPage()
     FitReferenceColumns();
     dxtlLuminarias->viewport()->installEventFilter(this);
     connect(dxtlLuminarias->selectionModel(), &QItemSelectionModel::selectionChanged, this, &TLuminDlg::UpdateButtons);
+    // The row the grid marks as current (on taking the focus, or moved to with Ctrl and
+    // the arrows) is selected when nothing else is, so the buttons act on what is shown.
+    connect(dxtlLuminarias->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) {
+                if (current.isValid() && !dxtlLuminarias->selectionModel()->hasSelection())
+                    dxtlLuminarias->selectionModel()->select(current,
+                                                             QItemSelectionModel::Select | QItemSelectionModel::Rows);
+            });
+    // Selected rows keep the strong highlight when the grid loses the focus to a button:
+    // the pale inactive one reads like the grid's own light-blue stripes.
+    QPalette gridColours = dxtlLuminarias->palette();
+    for (QPalette::ColorRole role : {QPalette::Highlight, QPalette::HighlightedText})
+        gridColours.setColor(QPalette::Inactive, role, gridColours.color(QPalette::Active, role));
+    dxtlLuminarias->setPalette(gridColours);
     auto* gridLabel = new QLabel(tr("&Luminárias"), page);
     gridLabel->setBuddy(dxtlLuminarias);
 

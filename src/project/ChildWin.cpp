@@ -3,12 +3,14 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "calc/CalculationProgress.h"
+#include "calc/DialogButtons.h"
 #include "calc/DirectCalculation.h"
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
 #include "costs/CostsPage.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/MedidasWidget.h"
+#include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
 #include "graphics/UnPlanoE.h"
 #include "graphics/WorldMapping.h"
@@ -32,6 +34,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImage>
+#include <QImageReader>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -194,6 +197,11 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
 {
     auto* label = new QLabel(text, parent);
     label->setBuddy(buddy);
+    // Room for the whole caption and a little more: the grids would otherwise cut the
+    // last letter of the longest one beside its field.
+    QString shown = text;
+    shown.remove(QLatin1Char('&'));
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + label->fontMetrics().averageCharWidth());
     return label;
 }
 
@@ -268,6 +276,11 @@ double ScrollFraction(const QScrollBar* bar)
     return span > 0 ? double(bar->value() - bar->minimum()) / span : 0.0;
 }
 
+// The largest project photo taken: it is stored in the project file and drawn on the
+// report, where a few megapixels are plenty.
+constexpr qint64 kMaxPhotoBytes = 16 * 1024 * 1024;
+constexpr int kMaxPhotoSide = 10000; // pixels, either way
+
 // The picture kind of a file chosen in the picture dialog, by its extension.
 std::string PhotoKindOf(const QString& path)
 {
@@ -301,6 +314,7 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
         return QMessageBox::question(this, windowTitle(), question,
                                      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
     };
+    ProjectsFolder = [] { return FromUtf8(AppPreferences().ProjectsFolder); };
     AskSaveName = [this](const QString& suggested) {
         QFileDialog dialog(this, tr("Gravar como"), QFileInfo(suggested).absolutePath(), tr("Projectos (*.prj)"));
         dialog.setAcceptMode(QFileDialog::AcceptSave);
@@ -356,6 +370,8 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     m_okButton->setAutoDefault(true);
     auto* cancel = new QPushButton(tr("&Cancela"), m_buttonBar);
     auto* help = new QPushButton(tr("Ajuda"), m_buttonBar);
+    help->setObjectName(QStringLiteral("AjudaBtn"));
+    MarkHelpPending(help);
     bar->addWidget(m_okButton);
     bar->addWidget(cancel);
     bar->addWidget(help);
@@ -372,6 +388,7 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     connect(m_progressTimer, &QTimer::timeout, this, &TProjMDIChild::PollProgress);
 
     m_plan->SetDocument(&m_doc);
+    PreferencesChanged();
     ShowProjectData(false);
     m_photo = m_doc.Photo;
     m_photoFrame->SetPhoto(m_photo);
@@ -711,10 +728,14 @@ void TProjMDIChild::BuildPageMenu()
         {tr("&Linhas Isolux"), IsoluxView},
         {tr("&Representação 3D"), SurfaceView},
     };
+    m_pageMenu->setToolTipsVisible(true);
     for (const auto& [caption, view] : views)
         m_viewItems << m_pageMenu->addAction(caption, this, [this, view] { emit ResultViewRequested(view); });
     m_viewItems << m_pageMenu->addSeparator();
     m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { emit ResultViewRequested(SectionsView); });
+    for (QAction* item : m_viewItems)
+        if (!item->isSeparator())
+            EnableCommand(item, PendingCommand::ResultViews);
     m_viewItems << m_pageMenu->addSeparator();
     m_previewItem =
         m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] { emit PagePrintRequested(CurrentPageSheet(), true); });
@@ -729,8 +750,8 @@ QMenu* TProjMDIChild::PageMenu()
     const bool viewShown = false; // no result view is built yet
     for (QAction* item : m_viewItems)
         item->setVisible(results);
-    m_previewItem->setEnabled(!results || viewShown);
-    m_printItem->setEnabled(!results || viewShown);
+    EnableCommand(m_previewItem, PendingCommand::PagePrinting, !results || viewShown);
+    EnableCommand(m_printItem, PendingCommand::PagePrinting, !results || viewShown);
     return m_pageMenu;
 }
 
@@ -914,6 +935,15 @@ void TProjMDIChild::ReadPhoto()
         ShowWarning(FromUtf8(OpenFailureMessage(ToUtf8(path))));
         return;
     }
+    // Sizes are checked before the picture is read: its header gives the pixels.
+    const QSize pixels = QImageReader(path).size();
+    if (file.size() > kMaxPhotoBytes || pixels.width() > kMaxPhotoSide || pixels.height() > kMaxPhotoSide) {
+        ShowWarning(tr("A imagem é demasiado grande para a foto do projecto.\n"
+                       "O limite é de %1 MB e de %2 × %2 pixels.")
+                        .arg(kMaxPhotoBytes / (1024 * 1024))
+                        .arg(kMaxPhotoSide));
+        return;
+    }
     const QByteArray bytes = file.readAll();
     m_photo.Kind = PhotoKindOf(path);
     m_photo.Data.assign(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
@@ -1032,6 +1062,11 @@ void TProjMDIChild::FreeResultViews()
 // ---------------------------------------------------------------------------------------
 // Plan page and zoom
 
+void TProjMDIChild::PreferencesChanged()
+{
+    m_plan->SetDimensionMinimum(AppPreferences().DimensionMinimum);
+}
+
 void TProjMDIChild::FitPlan()
 {
     if (!m_pages || !m_pages->isTabVisible(PlanPage)) {
@@ -1089,6 +1124,9 @@ void TProjMDIChild::SetZoomActive(bool active)
 
 void TProjMDIChild::SetZoomPercent(int percent)
 {
+    // Without "Zoom" ticked the plan keeps its own size.
+    if (!m_doc.ZoomActive)
+        return;
     m_doc.ZoomPercent = std::max(percent, 100);
     FitPlan();
     emit ZoomStateChanged();
@@ -1158,6 +1196,8 @@ void TProjMDIChild::HistoryMoved(bool texts, bool luminaires)
     ShowProjectData(texts);
     UpdatePageVisibility();
     FitPlan();
+    // The entry may have brought another zoom back: the frame's controls show it.
+    emit ZoomStateChanged();
     UpdateCosts();
     emit CommandsChanged();
 }
@@ -1215,6 +1255,10 @@ void TProjMDIChild::EditReferences()
     };
     dialog.exec();
     plan.ReferencesEdited(dialog.Changed());
+    // Costs alone leave the results valid, but they are saved with the project and an
+    // undo past them must not lose them.
+    if (!dialog.Changed() && dialog.CostsChanged())
+        m_history->RecordCosts();
     m_plan->update();
     UpdateCosts(); // cost figures may change without touching the results
     emit CommandsChanged();
@@ -1388,7 +1432,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     QString path = FileName();
     if (useDialog) {
         const QString name = m_doc.FileName.empty() ? windowTitle() : QFileInfo(path).fileName();
-        const QString folder = FromUtf8(AppPreferences().ProjectsFolder);
+        const QString folder = ProjectsFolder ? ProjectsFolder() : QString();
         const QString chosen = AskSaveName ? AskSaveName(QDir(folder).filePath(name)) : QString();
         if (chosen.isEmpty())
             return false;
@@ -1405,7 +1449,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     if (useDialog) {
         const QFileInfo info(FileName());
         setWindowTitle(info.completeBaseName());
-        AppPreferences().ProjectsFolder = WithTrailingSeparator(ToUtf8(QDir::toNativeSeparators(info.absolutePath())));
+        emit ProjectsFolderChosen(info.absolutePath());
     }
     emit CommandsChanged();
     return true;

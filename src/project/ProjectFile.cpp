@@ -101,20 +101,34 @@ bool TakeCounted(ByteReader& in, ByteSpan& out)
     return in.ReadI32(n) && n >= 0 && in.Take(std::size_t(n), out);
 }
 
-// A list count; counts of zero or less mean an empty list. False when the entries
-// cannot all fit in what is left of the input.
-bool ReadCount(ByteReader& in, std::size_t entrySize, std::size_t& count)
+// Why a damaged file could not be read, for the line under "Não foi possível abrir o
+// ficheiro!".
+constexpr const char* kNotAProject = "O ficheiro não é um projecto Lumivar.";
+constexpr const char* kEndsEarly = "O ficheiro termina antes do fim dos dados do projecto.";
+constexpr const char* kBadTrailer =
+    "O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.";
+
+// A list count; counts of zero or less mean an empty list. Returns why it cannot be
+// used (empty when it can): the file ends, or the entries cannot all fit in what is
+// left of the input. `what` names the entries in that reason.
+std::string ReadCount(ByteReader& in, std::size_t entrySize, std::size_t& count, const char* what)
 {
     std::int32_t n = 0;
     if (!in.ReadI32(n))
-        return false;
+        return kEndsEarly;
     count = n > 0 ? std::size_t(n) : 0;
-    return count <= in.Remaining() / entrySize;
+    if (count > in.Remaining() / entrySize)
+        return std::string("O número de ") + what + " (" + std::to_string(n) +
+               ") não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.";
+    return {};
 }
 
+// "Não foi possível abrir o ficheiro!", the reason on the line under it, then the path.
 std::string ReadFailure(const std::string& path, const std::string& specific)
 {
-    return specific.empty() ? OpenFailureMessage(path) : specific + "\n\n" + OpenFailureMessage(path);
+    if (specific.empty())
+        return OpenFailureMessage(path);
+    return "Não foi possível abrir o ficheiro!\n" + specific + "\n" + path;
 }
 
 std::unique_ptr<TRefLuminaria> ReadReference(ByteReader& in, ProjectVersion version)
@@ -170,45 +184,45 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
     ByteReader in(bytes);
     ByteSpan block;
     if (!in.Take(kProjectSignatureSize, block))
-        return fail();
+        return fail(kNotAProject);
     const std::optional<ProjectVersion> version = VersionFromSignature(block);
     if (!version)
-        return fail();
+        return fail(kNotAProject);
     const ProjectLayout& layout = LayoutOf(*version);
 
     ProjectReadResult result{ProjectDocument::New(defaults, now), *version, {}};
     ProjectDocument& doc = result.Document;
 
     if (!in.Take(layout.ProjectRecord, block))
-        return fail();
+        return fail(kEndsEarly);
     ConvertProjectRecord(*version, block, doc.ProjectData);
     if (!in.Take(layout.PageRecord, block))
-        return fail();
+        return fail(kEndsEarly);
     ConvertPageRecord(*version, block, doc.ReportPage);
     if (!in.Take(layout.ReportOptions, block))
-        return fail();
+        return fail(kEndsEarly);
     doc.ReportOptions = ConvertReportOptions(*version, block);
     if (!in.ReadU8(doc.ShowDimensions))
-        return fail();
+        return fail(kEndsEarly);
 
     std::size_t refCount = 0;
-    if (!ReadCount(in, layout.RefEntry(), refCount))
-        return fail();
+    if (std::string why = ReadCount(in, layout.RefEntry(), refCount, "referências de luminárias"); !why.empty())
+        return fail(why);
     doc.LuminaireRefs.reserve(refCount);
     for (std::size_t i = 0; i < refCount; ++i) {
         std::unique_ptr<TRefLuminaria> ref = ReadReference(in, *version);
         if (!ref)
-            return fail();
+            return fail(kEndsEarly);
         doc.LuminaireRefs.push_back(std::move(ref));
     }
 
     std::size_t luminaireCount = 0;
-    if (!ReadCount(in, kPlacedLuminaireSize, luminaireCount))
-        return fail();
+    if (std::string why = ReadCount(in, kPlacedLuminaireSize, luminaireCount, "luminárias colocadas"); !why.empty())
+        return fail(why);
     doc.Luminaires.reserve(luminaireCount);
     for (std::size_t i = 0; i < luminaireCount; ++i) {
         if (!in.Take(kPlacedLuminaireSize, block))
-            return fail();
+            return fail(kEndsEarly);
         TObjectoLuminaria lum;
         lum.X = le::GetF32(block, 0);
         lum.Y = le::GetF32(block, 4);
@@ -226,8 +240,10 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
 
     if (layout.HasTrailer) {
         ByteSpan text, kind, picture;
+        // Each length is checked against what is left of the file before anything is
+        // taken, so a damaged length cannot make the reader allocate what it says.
         if (!TakeCounted(in, text) || !TakeCounted(in, kind) || !TakeCounted(in, picture))
-            return fail();
+            return fail(kBadTrailer);
         doc.Observations.assign(text.begin(), text.end());
         doc.Photo.Kind.assign(kind.begin(), kind.end());
         doc.Photo.Data.assign(picture.begin(), picture.end());

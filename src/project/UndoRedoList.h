@@ -26,6 +26,7 @@ inline constexpr std::string_view kUndoLabelProperties = "Luminárias: proprieda
 inline constexpr std::string_view kUndoLabelDelete = "Luminárias: apagar";
 inline constexpr std::string_view kUndoLabelDuplicate = "Luminárias: duplicar";
 inline constexpr std::string_view kUndoLabelReferences = "Referências Luminárias";
+inline constexpr std::string_view kUndoLabelCosts = "Referências Luminárias: custos";
 
 class TUndoRedoList {
 public:
@@ -50,6 +51,8 @@ public:
     void RecordAutomaticCount() { Add(UndoKind::Luminaires, kUndoLabelAutomatic); }
     // The block dialog placed luminaires.
     void RecordBlock() { Add(UndoKind::Luminaires, kUndoLabelBlock); }
+    // The costs of a reference were edited (the results stay valid).
+    void RecordCosts() { Add(UndoKind::References, kUndoLabelCosts); }
     // The plan editor's change notification: recorded only when the document's
     // PlanChanged is set; with the references when withReferences (deleting,
     // duplicating, editing references, or a reference chosen in the properties

@@ -31,6 +31,7 @@ enum : quint32 {
     EmrSetPolyFillMode = 19,
     EmrSetTextAlign = 22,
     EmrSetTextColor = 24,
+    EmrIntersectClipRect = 30,
     EmrSelectObject = 37,
     EmrCreatePen = 38,
     EmrCreateBrushIndirect = 39,
@@ -657,26 +658,19 @@ private:
     {
         if (m_clipOn == m_emittedClipOn && (!m_clipOn || m_clip == m_emittedClip))
             return;
-        Record r(EmrExtSelectClipRgn);
-        if (!m_clipOn) {
-            r.U32(0).U32(RgnCopy);
-        } else {
-            // A clip of many pieces (a curved outline) is kept as its bounding box.
-            std::vector<QRect> rects(m_clip.begin(), m_clip.end());
-            if (rects.size() > 256)
-                rects.assign(1, m_clip.boundingRect());
-            if (rects.empty())
-                rects.push_back(QRect(0, 0, 0, 0)); // clips everything
-            const QRect b = m_clip.boundingRect();
-            r.U32(quint32(32 + 16 * rects.size())).U32(RgnCopy);
-            r.U32(32).U32(1).U32(quint32(rects.size())).U32(quint32(16 * rects.size()));
-            r.I32(b.left()).I32(b.top()).I32(b.left() + b.width()).I32(b.top() + b.height());
-            for (const QRect& q : rects)
-                r.I32(q.left()).I32(q.top()).I32(q.left() + q.width()).I32(q.top() + q.height());
-        }
-        Emit(std::move(r));
         m_emittedClip = m_clip;
         m_emittedClipOn = m_clipOn;
+        // Back to the whole page, then the clip's rectangle intersected: the form every
+        // reader understands. A clip of another shape is kept as its bounding box.
+        Emit(Record(EmrExtSelectClipRgn).U32(0).U32(RgnCopy));
+        if (!m_clipOn)
+            return;
+        const QRect b = m_clip.isEmpty() ? QRect(0, 0, 0, 0) : m_clip.boundingRect();
+        Emit(Record(EmrIntersectClipRect)
+                 .I32(b.left())
+                 .I32(b.top())
+                 .I32(b.left() + b.width())
+                 .I32(b.top() + b.height()));
     }
 
     static std::vector<QPoint> ToPoints(const QPolygonF& polygon)

@@ -1,7 +1,7 @@
 #pragma once
 // A paint device that records what is painted on it as an Enhanced Metafile (EMF) of
 // one page: lines, polylines, polygons, rectangles, ellipses, paths (as polygons),
-// text with its font, size, style, colour and rotation, and pictures.
+// text with its font, size, style, colour and rotation, pictures, and clip rectangles.
 //
 // Device units are hundredths of a millimetre (the metafile's own frame unit), so a
 // painter opened on the device draws in those units; fonts given in points keep their

@@ -25,13 +25,20 @@ qsizetype ExtensionDot(const QString& name)
     return dot > folderEnd ? dot : -1;
 }
 
-// Draws a page picture with `unitsPerMm` device units to the millimetre. A picture
-// scales itself by the device's resolution over its own when played; what remains is the
-// difference between that (whole) resolution and the exact one.
-void PaintPage(QPainter& painter, const QPicture& page, double unitsPerMm)
+// Draws a page picture onto the whole device page of `unitsPerMm` device units to the
+// millimetre: the picture's bounding rectangle is the page. Replaying a picture scales it
+// by the device's resolution over the picture's own; the pages are laid out in their own
+// units, so that scaling is undone.
+void PaintPage(QPainter& painter, const QPicture& page, QSizeF pageSizeMm, double unitsPerMm)
 {
+    const QRect source = page.boundingRect();
+    if (source.isEmpty())
+        return;
     const QPaintDevice* device = painter.device();
-    painter.scale(unitsPerMm * 25.4 / device->logicalDpiX(), unitsPerMm * 25.4 / device->logicalDpiY());
+    painter.scale(pageSizeMm.width() * unitsPerMm / source.width(), pageSizeMm.height() * unitsPerMm / source.height());
+    painter.translate(-source.topLeft());
+    painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(),
+                  double(page.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, page);
 }
 
@@ -39,7 +46,7 @@ QByteArray EmfPage(const QPicture& page, QSizeF pageSizeMm)
 {
     EmfDevice device(pageSizeMm);
     QPainter painter(&device);
-    PaintPage(painter, page, EmfDevice::UnitsPerMm);
+    PaintPage(painter, page, pageSizeMm, EmfDevice::UnitsPerMm);
     painter.end();
     return device.Data();
 }
@@ -102,7 +109,7 @@ QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi)
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-    PaintPage(painter, page, pixelsPerMm);
+    PaintPage(painter, page, pageSizeMm, pixelsPerMm);
     return image;
 }
 

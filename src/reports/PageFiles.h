@@ -2,10 +2,9 @@
 // Writing a composed document's pages to files: one picture file per page (EMF, BMP,
 // JPEG), and the naming rules shared by the save and e-mail commands.
 //
-// A page is a QPicture whose coordinates put the page's top-left corner at (0, 0) and
-// measure in the picture's own logical resolution (QPicture::logicalDpiX/Y), i.e. what a
-// QPainter opened on the QPicture draws without a transform of its own. The page's size
-// in millimetres gives the rest.
+// A page is a QPicture whose bounding rectangle (QPicture::setBoundingRect) is the whole
+// page, in whatever units the composer laid it out; it is stretched onto the page's size
+// in millimetres, as the preview and the printer draw it.
 
 #include "base/Result.h"
 

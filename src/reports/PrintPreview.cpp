@@ -4,6 +4,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "project/ProjectDocument.h"
+#include "reports/PageFiles.h"
 #include "reports/PdfExport.h"
 #include "reports/ReportFonts.h"
 
@@ -25,6 +26,14 @@ namespace {
 QString FromCp1252(const std::string& text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));
+}
+
+// The print-job title "%s relatório" with the project's name, or the program's name
+// for a document without one.
+QString JobTitle(const QString& projectName)
+{
+    return QStringLiteral("%s relatório")
+        .replace(QLatin1String("%s"), projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
 }
 
 QString Column(char align, double width)
@@ -117,15 +126,10 @@ TPrintPreview::TPrintPreview()
     Logo = ReportLogo();
     ImprimPag.Font = TPagePrinter::PageFont(QStringLiteral("Courier New"), 10);
     ImprimPag.OnNewPage = [this] { DrawPageFrame(); };
+    ImprimPag.Title = JobTitle({});
 }
 
 TPrintPreview::~TPrintPreview() = default;
-
-TPrintPreview::PictureExporter& TPrintPreview::PictureWriter()
-{
-    static PictureExporter writer;
-    return writer;
-}
 
 void TPrintPreview::BindProject(ProjectDocument& project)
 {
@@ -378,12 +382,15 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         WrittenFiles.append(name);
         return true;
     }
-    const PictureExporter& writer = PictureWriter();
-    if (!writer) {
-        LastError = QStringLiteral("Formato de ficheiro indisponível.");
+    // The page files stretch each page's bounding rectangle (the paper) onto the paper.
+    const Result<QStringList> written =
+        lumivar::ExportPages(Pages(), PageSizeMM(), fileName, static_cast<PageFileFormat>(format));
+    if (!written) {
+        LastError = QString::fromStdString(written.Message());
         return false;
     }
-    return writer(Pages(), PageSizeMM(), fileName.trimmed(), format, &WrittenFiles, &LastError);
+    WrittenFiles = *written;
+    return true;
 }
 
 QImage ReportLogo()

@@ -90,12 +90,6 @@ public:
     QString DocumentTitle() const;
     QString DocumentAuthor() const;
 
-    // How picture formats are written; set by the output module when it is linked in.
-    using PictureExporter =
-        std::function<bool(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& fileName, int format,
-                           QStringList* written, QString* error)>;
-    static PictureExporter& PictureWriter();
-
 protected:
     // Draws sheet number `sheet` of the project report. The sheet contents come with the
     // report sheets; until then a sheet is an empty framed page.

@@ -1,6 +1,7 @@
 #include "reports/ReportOutput.h"
 
 #include "project/ProjectDocument.h"
+#include "reports/MailHandoff.h"
 #include "reports/PrintPreview.h"
 
 #include <QApplication>
@@ -11,10 +12,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
-#include <QProcess>
 #include <QProgressDialog>
-#include <QStandardPaths>
-#include <QTemporaryDir>
 
 #include <algorithm>
 
@@ -45,29 +43,17 @@ bool AskYesNo(QWidget* parent, const QString& question)
                                  QMessageBox::No) == QMessageBox::Yes;
 }
 
-// The user's mail program through the desktop's hand-over: a new message with the files
-// attached and nothing else filled in.
+// The user's mail program: a new message with the files attached and nothing else
+// filled in. The files stay until a later start of the program clears old hand-overs.
 bool DesktopMail(const QStringList& attachments)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("xdg-email"));
-    if (program.isEmpty() || attachments.isEmpty())
-        return false;
-    QStringList arguments;
-    for (const QString& file : attachments)
-        arguments << QStringLiteral("--attach") << file;
-    return QProcess::startDetached(program, arguments);
+    return !attachments.isEmpty() && MailHandoff().Send(attachments).Ok();
 }
 
-// A folder of its own per message under the user's temporary folder; the mail program
-// reads the files after the hand-over returned, so they are not deleted then.
 QString PrivateMailFolder()
 {
-    QTemporaryDir dir(QDir(QStandardPaths::writableLocation(QStandardPaths::TempLocation))
-                          .filePath(QStringLiteral("lumivar-mail-XXXXXX")));
-    if (!dir.isValid())
-        return {};
-    dir.setAutoRemove(false);
-    return dir.path();
+    const Result<QString> folder = MailHandoff().NewAttachmentFolder();
+    return folder ? *folder : QString();
 }
 
 class BusyCursor {

@@ -137,6 +137,47 @@ void TDiagPolar::Paint()
     DrawSeries(CurveC0, kCurvePoints - 1, false, 0, 0, 0, 0);
     p->setPen(QPen(kC90Colour, 1, Qt::SolidLine));
     DrawSeries(CurveC90, kCurvePoints - 1, false, 0, 0, 0, 0);
+    DrawLegend();
+}
+
+void TDiagPolar::DrawLegend()
+{
+    QPainter* p = DrawCanvas();
+    PainterState state(p);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(AxisFontSize(), 7));
+    p->setFont(font);
+    const QFontMetrics fm = p->fontMetrics();
+    const DeviceRect& vp = Viewport();
+    const int pad = 3;
+    const int line = fm.height();
+    const int sample = fm.horizontalAdvance(QStringLiteral("MM"));
+
+    // The two plane pairs with their colours in the top left corner, which the curves
+    // and the circles leave free.
+    const std::pair<QString, QColor> curves[] = {{QStringLiteral("C0–C180"), kC0Colour},
+                                                 {QStringLiteral("C90–C270"), kC90Colour}};
+    int textWidth = 0;
+    for (const auto& [text, colour] : curves)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(text));
+    const QRect box(vp.Left + 1, vp.Top + 1, 3 * pad + sample + textWidth, 2 * pad + 2 * line);
+    p->fillRect(box, kBackground);
+    int y = box.top() + pad;
+    for (const auto& [text, colour] : curves) {
+        p->setPen(QPen(colour, 2, Qt::SolidLine));
+        p->drawLine(box.left() + pad, y + line / 2, box.left() + pad + sample, y + line / 2);
+        p->setPen(QColor(0, 0, 0));
+        p->drawText(QPoint(box.left() + 2 * pad + sample, y + fm.ascent()), text);
+        y += line;
+    }
+
+    // The unit of the radii in the top right corner.
+    const QString unit = QStringLiteral("cd/klm");
+    const int unitWidth = fm.horizontalAdvance(unit) + 2 * pad;
+    const QRect unitBox(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad);
+    p->fillRect(unitBox, kBackground);
+    p->setPen(QColor(0, 0, 0));
+    p->drawText(unitBox, Qt::AlignCenter, unit);
 }
 
 void TDiagPolar::FitWorld(std::span<const TPontoMundo> points, int last, float xFactor, float yFactor, bool init)

@@ -45,8 +45,8 @@ public:
     void SetData(const IntensityTable& intensities, int gammaCount, int cPlaneCount);
     void SetData(const TRefLuminaria& reference);
 
-    // Grid, then the C0–C180 curve in red and the C90–C270 curve in blue. Nothing before
-    // SetData.
+    // Grid, then the C0–C180 curve in red and the C90–C270 curve in blue, and the legend
+    // naming both curves and the unit. Nothing before SetData.
     void Paint() override;
 
     // The world window becomes the bounding box of points 0..last (with init) or the
@@ -85,6 +85,9 @@ public:
     QColor GridColor = kScreenGrid;
 
 private:
+    // The curves' names in their colours (top left) and the unit (top right), inside the
+    // viewport on white boxes.
+    void DrawLegend();
     // A label at a point of the grid's border: outside the viewport where the point lies
     // on its edge, centred otherwise, on an opaque box.
     void EdgeLabel(int px, int py, const QString& text);

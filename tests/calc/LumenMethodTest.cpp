@@ -56,6 +56,23 @@ TEST(CalcLumenMethod, CosineLuminaireNeedsFifteenFor500Lux)
     EXPECT_EQ(same->Count, r->Count);
 }
 
+TEST(CalcLumenMethod, IlluminanceOfACountInvertsTheCount)
+{
+    // 15 downlights of 3000 lm, UF about 85 %, maintenance 1 / 1.25 over 60 m²:
+    // 15 x 3000 x 0.85 / (60 x 1.25) = 510 lux.
+    auto ref = CosineReference(3000, 100);
+    Result<LumenResult> r = LumenMethod(OfficeRoom(), ref->Data, ref->Intensities);
+    ASSERT_TRUE(r) << r.Message();
+    const double one = 3000 * r->UtilisationFactor / 100 / (60 * 1.25);
+    EXPECT_NEAR(LumenIlluminance(*r, 15), 15 * one, 1e-9);
+    EXPECT_NEAR(LumenIlluminance(*r, 15), 510, 10);
+    // Every level's count gives that level to within half a luminaire's share.
+    for (std::size_t i = 0; i < kLumenLevels.size(); ++i)
+        EXPECT_NEAR(LumenIlluminance(*r, r->Counts[i]), kLumenLevels[i], one / 2 + 1e-9) << kLumenLevels[i];
+    EXPECT_EQ(LumenIlluminance(*r, 0), 0);
+    EXPECT_EQ(LumenIlluminance(LumenResult{}, 10), 0); // no working area
+}
+
 TEST(CalcLumenMethod, RoomIndexOfTheWorkingArea)
 {
     auto ref = CosineReference(3000, 100);

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <climits>
 #include <filesystem>
 #include <fstream>
@@ -179,7 +181,11 @@ TEST(ProjectFile, EveryTruncationIsRejected)
         const Bytes prefix(full.begin(), full.begin() + std::ptrdiff_t(n)); // its own allocation, so an over-read shows
         auto read = Read(prefix);
         ASSERT_FALSE(read) << "a file cut at " << n << " bytes was accepted";
-        ASSERT_EQ(read.Message(), OpenFailureMessage(kPath)) << n;
+        // The reason stands on the line between the message and the path.
+        const std::string& m = read.Message();
+        ASSERT_EQ(m.rfind("Não foi possível abrir o ficheiro!\n", 0), 0u) << n;
+        ASSERT_TRUE(m.ends_with("\n" + kPath)) << n;
+        ASSERT_EQ(std::count(m.begin(), m.end(), '\n'), 2) << n << ": " << m;
     }
     EXPECT_TRUE(Read(full));
 }
@@ -188,23 +194,33 @@ TEST(ProjectFile, ImplausibleCountsAndLengthsAreRejected)
 {
     constexpr std::size_t luminaireCountAt = kRefCountAt + 4, textAt = luminaireCountAt + 4, kindAt = textAt + 4,
                           pictureAt = kindAt + 4;
-    const std::array<std::pair<std::size_t, std::int32_t>, 9> cases{{
-        {kRefCountAt, 1},
-        {kRefCountAt, INT_MAX},
-        {luminaireCountAt, 1},
-        {luminaireCountAt, INT_MAX},
-        {textAt, 9},
-        {textAt, -1},
-        {kindAt, INT_MAX},
-        {pictureAt, 1},
-        {pictureAt, -8},
-    }};
-    for (const auto& [at, value] : cases) {
+    struct Case {
+        std::size_t At;
+        std::int32_t Value;
+        std::string Reason;
+    };
+    const std::string refs = "O número de referências de luminárias (";
+    const std::string placed = "O número de luminárias colocadas (";
+    const std::string trailer =
+        "O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.";
+    const std::string cut = ") não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.";
+    const Case cases[] = {
+        {kRefCountAt, 1, refs + "1" + cut},
+        {kRefCountAt, INT_MAX, refs + "2147483647" + cut},
+        {luminaireCountAt, 1, placed + "1" + cut},
+        {luminaireCountAt, INT_MAX, placed + "2147483647" + cut},
+        {textAt, 9, trailer},
+        {textAt, -1, trailer},
+        {kindAt, INT_MAX, trailer},
+        {pictureAt, 1, trailer},
+        {pictureAt, -8, trailer},
+    };
+    for (const Case& c : cases) {
         Bytes bytes = WriteProjectBytes(ProjectDocument::New(ProjectDefaults{}, kNow));
-        PutI32(bytes, at, value);
+        PutI32(bytes, c.At, c.Value);
         auto read = Read(bytes);
-        ASSERT_FALSE(read) << "value " << value << " at " << at;
-        EXPECT_EQ(read.Message(), OpenFailureMessage(kPath));
+        ASSERT_FALSE(read) << "value " << c.Value << " at " << c.At;
+        EXPECT_EQ(read.Message(), "Não foi possível abrir o ficheiro!\n" + c.Reason + "\n" + kPath);
     }
 }
 
@@ -216,7 +232,8 @@ TEST(ProjectFile, UnknownSignatureIsRejected)
         std::copy(signature.begin(), signature.end(), bytes.begin());
         auto read = Read(bytes);
         ASSERT_FALSE(read);
-        EXPECT_EQ(read.Message(), "Não foi possível abrir o ficheiro!\n" + kPath);
+        EXPECT_EQ(read.Message(),
+                  "Não foi possível abrir o ficheiro!\nO ficheiro não é um projecto Lumivar.\n" + kPath);
     }
 }
 
@@ -229,8 +246,9 @@ TEST(ProjectFile, LuminaireNamingNoReferenceIsAnError)
         PutI32(bytes, secondRefIndexAt, index);
         auto read = Read(bytes);
         ASSERT_FALSE(read) << index;
-        EXPECT_EQ(read.Message(), "A luminária nº 2 refere-se a uma referência inexistente (" + std::to_string(index) +
-                                      ").\n\nNão foi possível abrir o ficheiro!\n" + kPath);
+        EXPECT_EQ(read.Message(), "Não foi possível abrir o ficheiro!\nA luminária nº 2 refere-se a uma referência "
+                                  "inexistente (" +
+                                      std::to_string(index) + ").\n" + kPath);
     }
 }
 
@@ -266,8 +284,8 @@ TEST(ProjectFile, MissingFileOrFolderIsNotFound)
     for (const fs::path& p : {folder.Path() / "nada.prj", folder.Path() / "sem-pasta" / "nada.prj"}) {
         auto read = ReadProjectFile(p.string(), ProjectDefaults{}, kNow);
         ASSERT_FALSE(read);
-        EXPECT_EQ(read.Message(), "O ficheiro  " + p.string() +
-                                      "  não foi encontrado!\n\nNão foi possível abrir o ficheiro!\n" + p.string());
+        EXPECT_EQ(read.Message(), "Não foi possível abrir o ficheiro!\nO ficheiro  " + p.string() +
+                                      "  não foi encontrado!\n" + p.string());
     }
 }
 

@@ -138,6 +138,8 @@ TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
         // nothing where the page is empty.
         EXPECT_TRUE(Near(AtMm(read, sample::TriangleCentreMm), sample::Blue, 30));
         EXPECT_TRUE(Near(AtMm(read, sample::EllipseMm.center()), sample::Green, 30));
+        EXPECT_TRUE(Near(AtMm(read, sample::ClipMm.center()), sample::Orange, 30));
+        EXPECT_TRUE(Near(AtMm(read, sample::ClippedAwayMm), Qt::white, 10));
         const QColor picture = AtMm(read, sample::PictureMm.topLeft() + QPointF(2, 2));
         EXPECT_TRUE(picture.red() > 200 && picture.blue() < 60);
         EXPECT_GT(InkShare(read, sample::TitleMm), 0.04);

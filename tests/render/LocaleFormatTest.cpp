@@ -37,6 +37,9 @@ TEST(LocaleFormatTest, MoneyUsesTheCurrencyFormatAndDecimals)
     EXPECT_TRUE(pt.contains(QStringLiteral("€"))) << pt.toStdString();
     EXPECT_EQ(FormatMoney(1234.5, 2, kUnitedStates), QStringLiteral("$1,234.50"));
     EXPECT_EQ(FormatMoney(0.1234, 4, kUnitedStates), QStringLiteral("$0.1234"));
+    // Rounded to four decimals first: just below a half cent counts as the half cent.
+    EXPECT_EQ(FormatMoney(2.3449999, 2, kUnitedStates), QStringLiteral("$2.35"));
+    EXPECT_EQ(FormatMoney(-2.3449999, 2, kUnitedStates), FormatMoney(-2.345, 2, kUnitedStates));
 }
 
 TEST(LocaleFormatTest, ParseAcceptsTheLocaleAndAPoint)

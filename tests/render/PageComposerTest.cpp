@@ -284,5 +284,55 @@ TEST(PageComposerTest, FailedPdfLeavesTheExistingFileAlone)
     EXPECT_EQ(existing.readAll(), QByteArray("old"));
 }
 
+TEST(PageComposerTest, PicturePagesMatchTheComposedPages)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = SampleProject();
+    struct Doc : TPrintPreview {
+        void ComposeReport() override { ComposeWithCallback(1); }
+    } preview;
+    preview.BindProject(doc);
+    preview.ComposeCallback = [](TPrintPreview& p) {
+        p.BeginSheet(1);
+        for (int i = 1; i <= 3; ++i) {
+            if (i > 1)
+                p.ImprimPag.NewPage();
+            p.DrawRule(0, 0, 0);
+            p.ImprimPag.WriteLine(QStringLiteral("Folha %1").arg(i));
+        }
+        p.EndSheet();
+    };
+    preview.ComposeReport();
+    QTemporaryDir dir;
+    ASSERT_TRUE(preview.ExportPages(FormatBmp, dir.filePath(QStringLiteral("plan.bmp"))))
+        << preview.LastError.toStdString();
+    ASSERT_EQ(preview.WrittenFiles.size(), 3);
+    EXPECT_TRUE(preview.WrittenFiles[2].endsWith(QStringLiteral("plan003.bmp")));
+
+    // The written picture and the page drawn here at the same size agree pixel for pixel
+    // but for antialiasing: same place, same scale.
+    const QImage written(preview.WrittenFiles[0]);
+    ASSERT_FALSE(written.isNull());
+    QImage direct(written.size(), QImage::Format_RGB32);
+    direct.fill(Qt::white);
+    {
+        QPainter painter(&direct);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
+        TPagePrinter::DrawPicture(painter, preview.Pages().front(), QRectF(QPointF(0, 0), QSizeF(direct.size())));
+    }
+    int inkWritten = 0, inkDirect = 0, differ = 0;
+    for (int y = 0; y < direct.height(); ++y)
+        for (int x = 0; x < direct.width(); ++x) {
+            const bool a = qGray(written.pixel(x, y)) < 128;
+            const bool b = qGray(direct.pixel(x, y)) < 128;
+            inkWritten += a;
+            inkDirect += b;
+            differ += a != b;
+        }
+    EXPECT_GT(inkDirect, 1000);
+    EXPECT_NEAR(inkWritten, inkDirect, inkDirect / 10);
+    EXPECT_LT(differ, inkDirect / 5);
+}
+
 } // namespace
 } // namespace lumivar

@@ -78,6 +78,8 @@ TEST(PageFiles, BitmapsOnePerPageAtTheStatedResolution)
             EXPECT_TRUE(Near(ColourAtMm(image, sample::TriangleCentreMm, sample::PageMm), sample::Blue, 12));
             EXPECT_TRUE(Near(ColourAtMm(image, sample::EllipseMm.center(), sample::PageMm), sample::Green, 12));
             EXPECT_TRUE(Near(ColourAtMm(image, sample::BlankMm.center(), sample::PageMm), Qt::white, 6));
+            EXPECT_TRUE(Near(ColourAtMm(image, sample::ClipMm.center(), sample::PageMm), sample::Orange, 12));
+            EXPECT_TRUE(Near(ColourAtMm(image, sample::ClippedAwayMm, sample::PageMm), Qt::white, 6));
         }
     }
 }

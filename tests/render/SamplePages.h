@@ -1,7 +1,7 @@
 #pragma once
 // A small three-page document for the page-file tests: each A4 page carries a bold
 // title, a thick line, a blue filled triangle, a green ellipse, a small red-and-yellow
-// picture and a turned label. Positions are in millimetres from the top-left corner.
+// picture, a turned label and a clipped orange ellipse. Positions are in millimetres from the top-left corner.
 
 #include <QColor>
 #include <QFont>
@@ -24,6 +24,9 @@ inline const QPointF TriangleCentreMm(60, 120); // well inside the triangle
 inline const QRectF EllipseMm(110, 80, 70, 50);
 inline const QRectF PictureMm(30, 170, 40, 40);
 inline const QRectF TurnedLabelMm(160, 160, 15, 90); // a label turned to read upwards
+inline const QColor Orange(240, 140, 20);
+inline const QRectF ClipMm(90, 215, 50, 30); // an orange ellipse shows only here
+inline const QPointF ClippedAwayMm(78, 230); // inside the ellipse, outside the clip
 inline const QRectF BlankMm(20, 255, 170, 35); // nothing is drawn here
 
 inline std::vector<QPicture> Pages(int count = 3)
@@ -32,7 +35,9 @@ inline std::vector<QPicture> Pages(int count = 3)
     for (int n = 0; n < count; ++n) {
         QPicture& page = pages[static_cast<size_t>(n)];
         QPainter p(&page);
-        const double u = page.logicalDpiX() / 25.4; // picture units per millimetre
+        // Laid out in 0.1 mm units, with the picture's bounds the page, as the composer does.
+        const double u = 10;
+        page.setBoundingRect(QRect(0, 0, int(PageMm.width() * u), int(PageMm.height() * u)));
         p.scale(u, u);
         p.setRenderHint(QPainter::Antialiasing);
 
@@ -61,6 +66,13 @@ inline std::vector<QPicture> Pages(int count = 3)
             for (int x = 0; x < 16; ++x)
                 picture.setPixelColor(x, y, (x / 4 + y / 4) % 2 ? QColor(230, 20, 20) : QColor(250, 220, 0));
         p.drawImage(PictureMm, picture);
+
+        p.save();
+        p.setClipRect(ClipMm);
+        p.setPen(Qt::NoPen);
+        p.setBrush(Orange);
+        p.drawEllipse(QRectF(70, 205, 90, 50));
+        p.restore();
 
         p.save();
         QFont label(QStringLiteral("Liberation Sans"));

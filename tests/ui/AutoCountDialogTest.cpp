@@ -3,6 +3,7 @@
 // priority switch and "Ok" replacing every luminaire of the plan.
 
 #include "calc/CalcFixtures.h"
+#include "calc/LumenMethod.h"
 #include "calc/PreviewPanel.h"
 #include "calc/UnCalAut.h"
 #include "project/UndoRedoList.h"
@@ -201,10 +202,27 @@ private slots:
         QCOMPARE(doc.LuminaireRefs[1]->Quantity, 6);
     }
 
-    void lumenRefusalIsShownAndProposesNothing()
+    // Without a proposal "Ok" would empty the plan and place nothing: it stays disabled
+    // until the user gives columns and rows.
+    void noProposalKeepsOkDisabled_data()
     {
+        QTest::addColumn<double>("flux");
+        QTest::addColumn<int>("illuminance");
+        QTest::addColumn<bool>("emptyArea");
+        QTest::newRow("lumen method refuses") << 0.0 << 500 << false;
+        QTest::newRow("working area without extent") << 3000.0 << 500 << true;
+        QTest::newRow("too many to place") << 1.0 << 100000 << false;
+    }
+    void noProposalKeepsOkDisabled()
+    {
+        QFETCH(double, flux);
+        QFETCH(int, illuminance);
+        QFETCH(bool, emptyArea);
         ProjectDocument doc = Project(1);
-        doc.LuminaireRefs[0]->Data.LampFlux[0] = 0;
+        doc.LuminaireRefs[0]->Data.LampFlux[0] = flux;
+        doc.ProjectData.Illuminance = illuminance;
+        if (emptyArea)
+            doc.ProjectData.WorkAreaX2 = doc.ProjectData.WorkAreaX1;
         TCalcAuto dialog;
         dialog.SetReferences(doc.LuminaireRefs);
         dialog.SetProject(doc.ProjectData);
@@ -212,7 +230,32 @@ private slots:
         QVERIFY(!dialog.lbMensagem->text().isEmpty());
         QCOMPARE(dialog.eNumLumin->text(), QStringLiteral("0"));
         QVERIFY(dialog.Panel1->Plan().Group.empty());
+        QVERIFY(!dialog.OkBtn->isEnabled());
+        QVERIFY(dialog.lbIluminMedia->text().isEmpty());
+        dialog.eCol->setValue(3);
+        dialog.eLin->setValue(2);
         QVERIFY(dialog.OkBtn->isEnabled());
+    }
+
+    // Beside the proposed array, the average it gives by the lumen method, following
+    // the counts the user types.
+    void proposedArrayShowsItsAverageIlluminance()
+    {
+        ProjectDocument doc = Project(1);
+        TCalcAuto dialog;
+        dialog.SetReferences(doc.LuminaireRefs);
+        dialog.SetProject(doc.ProjectData);
+        dialog.cbRefLumin->setCurrentIndex(0);
+        const Result<LumenResult> lumen =
+            LumenMethod(doc.ProjectData, doc.LuminaireRefs[0]->Data, doc.LuminaireRefs[0]->Intensities);
+        QVERIFY(lumen && lumen->Count > 0);
+        const int proposed = dialog.eCol->value() * dialog.eLin->value();
+        QCOMPARE(dialog.lbIluminMedia->text(),
+                 QStringLiteral("Em = %1 lux").arg(QString::number(LumenIlluminance(*lumen, proposed), 'f', 0)));
+        dialog.eCol->setValue(1);
+        dialog.eLin->setValue(1);
+        QCOMPARE(dialog.lbIluminMedia->text(),
+                 QStringLiteral("Em = %1 lux").arg(QString::number(LumenIlluminance(*lumen, 1), 'f', 0)));
     }
 };
 

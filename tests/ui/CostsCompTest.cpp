@@ -6,10 +6,13 @@
 #include "costs/UnCmpPrj.h"
 #include "graphics/LocaleFormat.h"
 #include "project/ChildWin.h"
+#include "reports/PreviewWindow.h"
+#include "reports/PrintPreview.h"
 
 #include <QComboBox>
 #include <QImage>
 #include <QPainter>
+#include <QPushButton>
 #include <QTest>
 #include <QTreeWidget>
 
@@ -115,6 +118,19 @@ void CostsCompTest::ComparisonOfTwoProjects()
         red += px.red() > 200 && px.green() < 80 && px.blue() < 80 ? 1 : 0;
     }
     QVERIFY2(red > 20, qPrintable(QString::number(red)));
+
+    // "&Impressão...": one page of the comparison, titled, on A's page settings.
+    int pages = 0;
+    QString title;
+    dialog.ShowPreview = [&](TPrintPreviewWindow& preview) {
+        pages = preview.Document().PageCount();
+        title = TPrintPreview::PageTitle(preview.Document().SheetKind, nullptr, false);
+        QCOMPARE(preview.Document().Project, &a->Document());
+    };
+    QVERIFY(dialog.PrintButton()->isEnabled());
+    QTest::mouseClick(dialog.PrintButton(), Qt::LeftButton);
+    QCOMPARE(pages, 1);
+    QCOMPARE(title, QStringLiteral("Custos comparativos de Projectos"));
 }
 
 void CostsCompTest::MessagesAndChoices()
@@ -137,6 +153,7 @@ void CostsCompTest::MessagesAndChoices()
     QComboBox* combo = dialog.Projects();
     QCOMPARE(combo->count(), 4);
     QCOMPARE(combo->currentIndex(), -1); // several candidates: nothing chosen yet
+    QVERIFY(!dialog.PrintButton()->isEnabled());
     QTreeWidget* rows = dialog.CostRows();
 
     combo->setCurrentIndex(0);

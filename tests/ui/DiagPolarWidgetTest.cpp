@@ -51,6 +51,37 @@ private slots:
         QVERIFY(blue);
         QCOMPARE(QColor(shot.pixel(1, 1)), QColor(Qt::white));
     }
+
+    // The legend names the two curves in their colours, one above the other in the top
+    // left corner, and the unit in the top right corner.
+    void LegendNamesTheCurvesAndTheUnit()
+    {
+        DiagPolarWidget widget;
+        widget.resize(400, 400);
+        IntensityTable table{};
+        for (auto& row : table)
+            row.fill(150);
+        widget.SetData(table, 37, 24);
+        const QImage shot = widget.grab().toImage();
+        const DeviceRect vp = widget.Diagram()->Viewport();
+        // Rows of the corner boxes holding a pixel of the colour.
+        const auto rowsWith = [&](QColor colour, int x0, int x1) {
+            QList<int> rows;
+            for (int y = vp.Top; y < vp.Top + 40; ++y)
+                for (int x = x0; x < x1; ++x)
+                    if (QColor(shot.pixel(x, y)) == colour) {
+                        rows << y;
+                        break;
+                    }
+            return rows;
+        };
+        const QList<int> red = rowsWith(QColor(255, 0, 0), vp.Left, vp.Left + 30);
+        const QList<int> blue = rowsWith(QColor(0, 0, 255), vp.Left, vp.Left + 30);
+        QVERIFY(!red.isEmpty() && !blue.isEmpty());
+        QVERIFY(red.constLast() < blue.constFirst());
+        QVERIFY(!rowsWith(QColor(0, 0, 0), vp.Left + 30, vp.Left + 80).isEmpty()); // the names
+        QVERIFY(!rowsWith(QColor(0, 0, 0), vp.Right - 50, vp.Right - 2).isEmpty()); // the unit
+    }
 };
 
 } // namespace lumivar

@@ -8,6 +8,8 @@
 #include <QPainter>
 #include <QTest>
 
+#include <algorithm>
+
 #include <memory>
 
 namespace lumivar {
@@ -129,6 +131,18 @@ void GraficWidgetsTest::sketchWidgetPaintsTheSketchAndTakesNoInput()
     const QImage shot = sketch.grab().toImage();
     QCOMPARE(QColor(shot.pixel(120, 1)), QColor(Qt::black));
     QVERIFY(BluePixels(shot) > 50);
+
+    // The working plane's height, written upright beside the room's right edge, ends
+    // inside the widget instead of being cut by its border.
+    int rightmost = -1;
+    for (int y = shot.height() / 3; y < shot.height() * 3 / 4; ++y)
+        for (int x = shot.width() - 24; x < shot.width(); ++x) {
+            const QColor c(shot.pixel(x, y));
+            if (c.red() < 110 && c.green() < 110 && c.blue() < 110)
+                rightmost = std::max(rightmost, x);
+        }
+    QVERIFY(rightmost > 0);
+    QVERIFY2(rightmost < shot.width() - 1, qPrintable(QString::number(rightmost)));
 }
 
 } // namespace lumivar

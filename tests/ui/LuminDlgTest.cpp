@@ -93,6 +93,25 @@ class LuminDlgTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // The row the grid marks on taking the focus is the selected one, and the buttons
+    // act on it; a selected row keeps its highlight while a button has the focus.
+    void RowShownAsCurrentIsSelected()
+    {
+        ProjectDocument doc = Project();
+        TLuminDlg dialog(doc);
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QVERIFY(!dialog.PropriedadesBtn->isEnabled());
+        dialog.dxtlLuminarias->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(dialog.dxtlLuminarias->currentIndex().isValid());
+        const std::size_t current = dialog.ReferenceAtRow(dialog.dxtlLuminarias->currentIndex().row());
+        QCOMPARE(dialog.SelectedReferences(), std::vector<std::size_t>{current});
+        QVERIFY(dialog.PropriedadesBtn->isEnabled());
+        const QPalette colours = dialog.dxtlLuminarias->palette();
+        QCOMPARE(colours.color(QPalette::Inactive, QPalette::Highlight),
+                 colours.color(QPalette::Active, QPalette::Highlight));
+    }
+
     void UgrButtonNeedsOneRowWithATable()
     {
         ProjectDocument doc = Project();

@@ -2,6 +2,7 @@
 // opening from the command line, the undo drop-down, the calculation and the close query.
 
 #include "app/Main.h"
+#include "app/PreferencesStore.h"
 #include "app/SettingsBackend.h"
 #include "calc/UnCalAut.h"
 #include "graphics/PlanWidget.h"
@@ -15,6 +16,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
@@ -22,6 +24,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -238,6 +241,35 @@ private slots:
         QVERIFY(noneAllowed(needResults));
     }
 
+    void pageSetupEditsTheActiveProjectsReportPage()
+    {
+        TMainForm frame;
+        QVERIFY(!frame.Action(QStringLiteral("aConfPag"))->isEnabled());
+        TProjMDIChild* project = frame.NewProjectWindow(kSample, false);
+        QVERIFY(project);
+        QVERIFY(frame.Action(QStringLiteral("aConfPag"))->isEnabled());
+        project->Document().Modified = false;
+        const double left = project->Document().ReportPage.MarginLeft;
+
+        // Cancelled: nothing changes.
+        QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+        frame.Action(QStringLiteral("aConfPag"))->trigger();
+        QVERIFY(!project->Document().Modified);
+
+        QTimer::singleShot(0, [] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            QVERIFY(dialog);
+            dialog->findChild<QDoubleSpinBox*>(QStringLiteral("neEsquerda"))->setValue(22.5);
+            QMetaObject::invokeMethod(dialog, "accept");
+        });
+        frame.Action(QStringLiteral("aConfPag"))->trigger();
+        QVERIFY(left != 22.5);
+        QCOMPARE(project->Document().ReportPage.MarginLeft, 22.5);
+        QVERIFY(project->Document().Modified);
+        QCOMPARE(frame.ModifiedPanel()->text(), QStringLiteral("Modificado"));
+        project->Document().Modified = false;
+    }
+
     void undoDropDownCountsTheSteps()
     {
         TMainForm frame;
@@ -281,8 +313,17 @@ private slots:
         QVERIFY(!frame.ZoomCheck()->isEnabled());
 
         project->ShowPage(TProjMDIChild::PlanPage);
-        QVERIFY(frame.ZoomSlider()->isEnabled());
+        QVERIFY(frame.ZoomCheck()->isEnabled());
+        // Without "Zoom" ticked the track bar is off, and moving it zooms nothing.
+        QVERIFY(!project->ZoomActive());
+        QVERIFY(!frame.ZoomSlider()->isEnabled());
+        const QSize unzoomed = project->Plan()->size();
+        frame.ZoomSlider()->setValue(400);
+        QCOMPARE(project->ZoomPercent(), 100);
+        QCOMPARE(project->Plan()->size(), unzoomed);
+
         frame.ZoomCheck()->setChecked(true);
+        QVERIFY(frame.ZoomSlider()->isEnabled());
         frame.ZoomSlider()->setValue(300);
         QVERIFY(project->ZoomActive());
         QCOMPARE(project->ZoomPercent(), 300);
@@ -298,6 +339,20 @@ private slots:
         QCOMPARE(frame.ActiveProject(), project);
         QCOMPARE(frame.ZoomSlider()->value(), 300);
         QVERIFY(frame.ZoomCheck()->isChecked());
+
+        // An undo back to the entry of the opened file brings its zoom back, and the
+        // controls show it.
+        project->ShowPage(TProjMDIChild::DataPage);
+        project->Document().ProjectData.Illuminance += 100;
+        project->ShowProjectData(false);
+        project->SetEditMode(true, false);
+        QVERIFY(project->ConfirmEdits());
+        project->ShowPage(TProjMDIChild::PlanPage);
+        frame.Action(QStringLiteral("aUndo"))->trigger();
+        QVERIFY(!project->ZoomActive());
+        QVERIFY(!frame.ZoomCheck()->isChecked());
+        QCOMPARE(frame.ZoomSlider()->value(), 100);
+        QCOMPARE(frame.ZoomLabel()->text(), QStringLiteral("100%"));
         for (TProjMDIChild* p : frame.Projects())
             p->Document().Modified = false;
     }
@@ -332,9 +387,25 @@ private slots:
         QVERIFY(!frame.MainToolBar()->isEnabled());
         QVERIFY(!frame.ProjectToolBar()->isEnabled());
         QVERIFY(!frame.ZoomToolBar()->isEnabled());
+        // The menu bar and the shortcuts too: closing, saving, a new project or leaving
+        // the program would bypass the edits' "Ok" and "Cancela".
+        QVERIFY(!frame.menuBar()->isEnabled());
+        const char* commands[] = {"aNovo", "aAbrir", "aFechar", "aGrava", "aGravaComo", "MSair", "aPreferencias"};
+        for (const char* name : commands)
+            QVERIFY2(!frame.Action(QString::fromLatin1(name))->isEnabled(), name);
+        // A change of the commands' states while editing keeps them off.
+        emit project->CommandsChanged();
+        QVERIFY(!frame.Action(QStringLiteral("aGrava"))->isEnabled());
         project->CancelEdits();
         QVERIFY(frame.MainToolBar()->isEnabled());
         QVERIFY(frame.ProjectToolBar()->isEnabled());
+        QVERIFY(frame.menuBar()->isEnabled());
+        for (const char* name : commands)
+            QVERIFY2(frame.Action(QString::fromLatin1(name))->isEnabled(), name);
+        // Commands not built yet stay off whatever edit mode did.
+        for (const char* name : {"aConfPag", "aFolhas", "aMemDescr", "aPrevisao", "aImprimir"})
+            if (TMainForm::CommandPending(QString::fromLatin1(name)))
+                QVERIFY2(!frame.Action(QString::fromLatin1(name))->isEnabled(), name);
         project->Document().Modified = false;
     }
 
@@ -424,12 +495,70 @@ private slots:
         TProjMDIChild* project = frame.NewProjectWindow(QStringLiteral("Novo"), true);
         QVERIFY(project);
         const QString path = elsewhere.filePath(QStringLiteral("Sala.prj"));
-        project->AskSaveName = [&path](const QString&) { return path; };
+        QString suggested;
+        project->AskSaveName = [&](const QString& start) {
+            suggested = start;
+            return path;
+        };
+        const std::string preference = AppPreferences().ProjectsFolder;
         frame.Action(QStringLiteral("aGravaComo"))->trigger();
         QVERIFY(QFile::exists(path));
         QCOMPARE(project->windowTitle(), QStringLiteral("Sala"));
+        // The dialog started in the frame's folder with the window's caption.
+        QCOMPARE(QDir(QFileInfo(suggested).absolutePath()), QDir(m_dir.path()));
+        QCOMPARE(QFileInfo(suggested).fileName(), QStringLiteral("Novo"));
         QCOMPARE(QDir(frame.ProjectsFolder()), QDir(elsewhere.path()));
         QVERIFY(frame.ModifiedPanel()->text().isEmpty());
+        // The preference is only the folder of the first dialog of a session.
+        QCOMPARE(AppPreferences().ProjectsFolder, preference);
+
+        // The next dialog starts where the last name was chosen.
+        frame.Action(QStringLiteral("aGravaComo"))->trigger();
+        QCOMPARE(QFileInfo(suggested), QFileInfo(path));
+    }
+
+    void aFileThatDoesNotOpenSaysWhyAndLeavesTheRecentList()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("Notas.prj"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Notas da obra, não um projecto.\n");
+        }
+        TMainForm frame;
+        frame.AddRecentFile(path); // it opened once, before it was overwritten
+        QCOMPARE(QFileInfo(QString::fromStdString(frame.Recent().Paths().front())), QFileInfo(path));
+        QString text;
+        AnswerNextMessageBox(QMessageBox::Ok, &text);
+        QVERIFY(!frame.NewProjectWindow(path, false));
+        QVERIFY2(text.startsWith(QStringLiteral("Não foi possível abrir o ficheiro!\nO ficheiro não é um projecto")),
+                 qPrintable(text));
+        for (const std::string& recent : frame.Recent().Paths())
+            QVERIFY(QFileInfo(QString::fromStdString(recent)) != QFileInfo(path));
+        for (QAction* a : frame.RecentFileActions())
+            QVERIFY(QFileInfo(a->data().toString()) != QFileInfo(path));
+        QVERIFY(frame.Projects().isEmpty());
+    }
+
+    // A new minimum for the dimension marks reaches the plans already open.
+    void preferencesRedrawOpenPlans()
+    {
+        TMainForm frame;
+        TProjMDIChild* project = frame.NewProjectWindow(kSample, false);
+        QVERIFY(project);
+        const double before = AppPreferences().DimensionMinimum;
+        QCOMPARE(project->Plan()->Plan().DimensionMinimum, before);
+        QTimer::singleShot(0, [] {
+            QDialog* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            auto* minimum = dialog->findChild<QDoubleSpinBox*>(QStringLiteral("neCotasMin"));
+            QVERIFY(minimum);
+            minimum->setValue(1.75);
+            dialog->accept();
+        });
+        frame.Action(QStringLiteral("aPreferencias"))->trigger();
+        QCOMPARE(project->Plan()->Plan().DimensionMinimum, 1.75);
+        AppPreferences().DimensionMinimum = before;
     }
 
     void recentFilesNewestFirstAndFour()

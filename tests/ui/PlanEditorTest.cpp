@@ -10,10 +10,12 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTreeWidget>
 
+#include <climits>
 #include <memory>
 
 namespace lumivar {
@@ -105,6 +107,10 @@ private slots:
     void deleteKeyRemovesTheSelectionAndRenumbers();
     void menusCarryTheirCommands();
     void positionListShowsEveryLuminaireUnderItsReference();
+    void layoutKeepsTheStoredPositions();
+    void rightButtonDuringADragEndsIt();
+    void pendingPrintItemsAreOff();
+    void numbersReadableAtTheDefaultZoom();
 };
 
 void PlanEditorTest::clickSelectsCtrlAddsAndTheEmptyPlanDeselects()
@@ -292,6 +298,100 @@ void PlanEditorTest::positionListShowsEveryLuminaireUnderItsReference()
     QCOMPARE(shownName, QStringLiteral("Linear"));
     QCOMPARE(root->child(1)->text(0), QStringLiteral("Nº 2   X = 9.40m ,  Y = 1.00m ,  Z = 2.50m        0.0°"));
     QCOMPARE(e.Doc.Luminaires[1].Z, 2.5f);
+}
+
+// The plan's layout (a resize, a zoom, a smaller room) shows the luminaires where the
+// document has them; it never moves them behind the calculation's back, and a later
+// edit of another luminaire stores only its own change.
+void PlanEditorTest::layoutKeepsTheStoredPositions()
+{
+    Editor e;
+    QSignalSpy changed(&e.Widget, &PlanWidget::PlanChanged);
+    e.Doc.ProjectData.Length = 6; // the luminaire at x = 8 is now outside
+    e.Plan().ApplyRoom();
+    e.Widget.resize(700, 600);
+    e.Widget.SetZoomPercent(250);
+    e.Widget.SetZoomPercent(100);
+    QCOMPARE(e.At(2).Luminaria.X, 8.0f);
+    QCOMPARE(e.At(2).Centre.x(), e.Plan().XToScreen(8));
+    QCOMPARE(changed.count(), 0);
+
+    e.Click(e.At(0).Centre, Qt::NoModifier, Qt::RightButton);
+    e.Widget.LuminaireMenu()->close();
+    e.Plan().SetAngleOfSelection(e.At(0), 90);
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(e.Doc.Luminaires[2].X, 8.0f);
+    QCOMPARE(e.Doc.Luminaires[2].Y, 3.0f);
+}
+
+// A right press while a symbol is dragged ends the drag where it stands: the move is
+// reported like a release, the read-out goes, and neither release opens a menu.
+void PlanEditorTest::rightButtonDuringADragEndsIt()
+{
+    Editor e;
+    QSignalSpy changed(&e.Widget, &PlanWidget::PlanChanged);
+    const QPoint start = e.At(1).Centre;
+    e.Send(QEvent::MouseButtonPress, start, Qt::LeftButton);
+    e.Send(QEvent::MouseMove, start + QPoint(40, 0), Qt::LeftButton);
+    QVERIFY(e.Plan().SymbolDragging());
+    e.Send(QEvent::MouseButtonPress, start + QPoint(40, 0), Qt::RightButton);
+
+    QVERIFY(!e.Plan().SymbolDragging());
+    QVERIFY(!e.At(1).Dragging);
+    QVERIFY(!e.Plan().PosLabel().has_value());
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(changed.at(0).at(1).toString(), QStringLiteral("Luminárias: posição"));
+    QCOMPARE(e.Doc.Luminaires[1].X, e.Plan().ScreenToX(start.x() + 40));
+    QVERIFY(!e.Doc.ProjectData.Results.DirectDone);
+
+    // Moving on and releasing both buttons changes nothing more and opens no menu.
+    e.Send(QEvent::MouseMove, start + QPoint(80, 0), Qt::LeftButton);
+    e.Send(QEvent::MouseButtonRelease, start + QPoint(80, 0), Qt::RightButton);
+    e.Send(QEvent::MouseButtonRelease, start + QPoint(80, 0), Qt::LeftButton);
+    QCOMPARE(e.At(1).Centre, start + QPoint(40, 0));
+    QCOMPARE(changed.count(), 1);
+    QVERIFY(!e.Widget.LuminaireMenu()->isVisible());
+    QVERIFY(!e.Widget.PlanMenu()->isVisible());
+
+    // The next press works as ever.
+    e.Click(e.At(0).Centre, Qt::NoModifier, Qt::RightButton);
+    QCOMPARE(e.Widget.MenuSymbol(), &e.At(0));
+    e.Widget.LuminaireMenu()->close();
+}
+
+void PlanEditorTest::pendingPrintItemsAreOff()
+{
+    Editor e;
+    for (const QString& caption : {QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprime página")}) {
+        QAction* a = e.Action(e.Widget.PlanMenu(), caption);
+        QVERIFY(a);
+        QVERIFY(!a->isEnabled());
+        QVERIFY(a->toolTip().contains(QStringLiteral("ainda não disponível")));
+    }
+}
+
+void PlanEditorTest::numbersReadableAtTheDefaultZoom()
+{
+    Editor e;
+    QCOMPARE(e.Plan().ZoomPercent(), 100);
+    // The number's font as the symbol paints it.
+    QImage image(e.Widget.size(), QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    e.Plan().PaintScreen(&painter);
+    painter.end();
+    // Dark pixels of the digit "2" inside the second symbol, well clear of its outline.
+    const TObjectoGrafico& s = e.At(1);
+    int dark = 0, top = INT_MAX, bottom = INT_MIN;
+    for (int y = s.Top + 3; y < s.Top + s.Height - 3; ++y)
+        for (int x = s.Centre.x() - 8; x <= s.Centre.x() + 8; ++x)
+            if (qGray(image.pixel(x, y)) < 128) {
+                ++dark;
+                top = std::min(top, y);
+                bottom = std::max(bottom, y);
+            }
+    QVERIFY(dark > 0);
+    QVERIFY2(bottom - top + 1 >= 7, qPrintable(QString::number(bottom - top + 1)));
 }
 
 } // namespace lumivar

@@ -3,19 +3,24 @@
 
 #include "reports/PrintPreview.h"
 #include "project/ProjectDocument.h"
+#include "reports/PageSetupDlg.h"
 #include "reports/PageView.h"
 #include "reports/PreviewWindow.h"
 #include "reports/ReportOutput.h"
 
+#include <QApplication>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrinter>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 namespace lumivar {
 
@@ -229,6 +234,72 @@ private slots:
         QCOMPARE(SavedFileName(QStringLiteral("report.pdf"), FormatJpeg), QStringLiteral("report.pdf.jpg"));
         QCOMPARE(SavedFileName(QStringLiteral("plan.JPG"), FormatJpeg), QStringLiteral("plan.JPG"));
         OutputHooks() = saved;
+    }
+
+    void MailFormatChoiceSendsAtOnceAndStays()
+    {
+        LinesDocument doc;
+        doc.Lines = 180;
+        doc.ComposeReport();
+        const int pages = doc.PageCount();
+        QTemporaryDir dir;
+        ReportOutputHooks saved = OutputHooks();
+        OutputHooks().MailFolder = [&] { return dir.path(); };
+        QList<QStringList> sent;
+        OutputHooks().Mail = [&](const QStringList& files) {
+            for (const QString& f : files)
+                if (!QFile::exists(f)) // the mail program must still find them
+                    return false;
+            sent << files;
+            return true;
+        };
+        TPrintPreviewWindow window(doc);
+        window.ChooseMailFormat(FormatBmp);
+        QCOMPARE(sent.size(), 1);
+        QCOMPARE(sent[0].size(), pages);
+        QVERIFY(sent[0][0].endsWith(QStringLiteral("Lumivar Projecto001.bmp")));
+        window.SendMail(); // the button again: BMP again
+        QCOMPARE(sent.size(), 2);
+        QVERIFY(sent[1][0].endsWith(QStringLiteral(".bmp")));
+        QVERIFY(SendByEmail(doc, nullptr, true)); // the project's direct e-mail: PDF
+        QCOMPARE(sent[2], QStringList{dir.filePath(QStringLiteral("Lumivar Projecto.pdf"))});
+        OutputHooks() = saved;
+    }
+
+    void PageSetupDialogEditsTheRecordInItsUnit()
+    {
+        struct Case {
+            std::uint8_t unit;
+            double stored;
+            double shown;
+            double typed;
+        };
+        const Case cases[] = {{1, 15.004, 15.0, 20.0}, {0, 0.98765, 0.988, 1.25}};
+        for (const Case& c : cases) {
+            TPaginaRelatorio page;
+            page.MeasureUnit = c.unit;
+            page.MarginTop = page.MarginBottom = page.MarginLeft = page.MarginRight = c.stored;
+            double shown = -1;
+            QTimer::singleShot(0, [&] {
+                auto* dialog = qobject_cast<TPageSetupDlg*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                shown = dialog->MarginTop();
+                dialog->findChild<QDoubleSpinBox*>(QStringLiteral("neSuperior"))->setValue(c.typed);
+                dialog->findChild<QRadioButton*>(QStringLiteral("rbHorizontal"))->setChecked(true);
+                dialog->accept();
+            });
+            QVERIFY(TPageSetupDlg::Edit(page));
+            QCOMPARE(shown, c.shown);
+            QCOMPARE(page.MarginTop, c.typed);
+            QCOMPARE(page.MarginLeft, c.shown);
+            QCOMPARE(page.Orientation, std::uint8_t(1));
+
+            // Confirmed without a change: the record is left as it is.
+            QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
+            const TPaginaRelatorio before = page;
+            QVERIFY(!TPageSetupDlg::Edit(page));
+            QVERIFY(page == before);
+        }
     }
 
 private:

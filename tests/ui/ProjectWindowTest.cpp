@@ -5,6 +5,8 @@
 #include "calc/DirectCalculation.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PlanWidget.h"
+#include "graphics/UnPlanoE.h"
+#include "photometry/UnLumDlg.h"
 #include "project/ChildWin.h"
 #include "project/ProjectFile.h"
 
@@ -26,6 +28,7 @@
 #include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 using namespace lumivar;
@@ -96,6 +99,9 @@ private slots:
     void ZoomScalesThePlanAndKeepsTheScrollPlace();
     void ClosingItsFrameWindowAsksAndStoresTheState();
     void PageMenuFollowsThePage();
+    void PositionListAndCostEditsSurviveUndoAndRedo();
+    void OversizedPhotoIsRefused_data();
+    void OversizedPhotoIsRefused();
     void SummaryFollowsTheLocale_data();
     void SummaryFollowsTheLocale();
 };
@@ -488,14 +494,110 @@ void ProjectWindowTest::PageMenuFollowsThePage()
                 texts << a->text() + (a->isEnabled() ? QString() : QStringLiteral(" (off)"));
         return texts;
     };
+    // Until the report composer and the result views exist, every item is off and
+    // says why instead of doing nothing.
     h.Window.ShowPage(TProjMDIChild::SummaryPage);
-    QCOMPARE(visibleTexts(), (QStringList{QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprimir página")}));
+    QCOMPARE(visibleTexts(),
+             (QStringList{QStringLiteral("Ver A&ntes (off)"), QStringLiteral("&Imprimir página (off)")}));
     QCOMPARE(h.Window.CurrentPageSheet(), 1);
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
     QCOMPARE(visibleTexts().size(), 7);
-    QVERIFY(visibleTexts().constLast().endsWith(QStringLiteral("(off)")));
+    for (QAction* a : h.Window.PageMenu()->actions())
+        if (a->isVisible() && !a->isSeparator()) {
+            QVERIFY(!a->isEnabled());
+            QVERIFY2(a->toolTip().contains(QStringLiteral("ainda não disponível")), qPrintable(a->text()));
+        }
     h.Window.ShowPage(TProjMDIChild::CostsPage);
     QCOMPARE(h.Window.CurrentPageSheet(), 20);
+
+    // The data page's help button waits for the help topics the same way.
+    auto* help = h.Field<QWidget>("ButtonBar")->findChild<QPushButton*>(QStringLiteral("AjudaBtn"));
+    QVERIFY(help && !help->isEnabled() && !help->toolTip().isEmpty());
+}
+
+// Edits made outside the plan's own mouse and keys (the position list's dialog, the
+// references dialog's costs page) are history entries: undoing past them and redoing
+// brings them back instead of losing them.
+void ProjectWindowTest::PositionListAndCostEditsSurviveUndoAndRedo()
+{
+    Harness h;
+    QVERIFY(h.Open());
+    h.Window.ShowPage(TProjMDIChild::PlanPage);
+    TPlanoGrafico& plan = h.Window.Plan()->Plan();
+    QVERIFY(!plan.Luminaires().empty());
+    plan.ApplyPositionEdit(*plan.Luminaires()[0], 1.1f, 1.5f, 2.0f, 90);
+    const TObjectoLuminaria moved = h.Window.Document().Luminaires[0];
+    QCOMPARE(moved.X, 1.1f);
+
+    const float price = h.Window.Document().LuminaireRefs[0]->Costs.LuminairePrice;
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<TLuminDlg*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        dialog->SelectReference(0);
+        dialog->Costs();
+        dialog->neCustos[0]->setValue(dialog->neCustos[0]->value() + 10);
+        dialog->AcceptPage();
+        dialog->accept();
+    });
+    h.Window.EditReferences();
+    QCOMPARE(h.Window.Document().LuminaireRefs[0]->Costs.LuminairePrice, price + 10);
+    QCOMPARE(h.Window.UndoLabels().mid(0, 2), (QStringList{QStringLiteral("Referências Luminárias: custos"),
+                                                           QStringLiteral("Luminárias: propriedades")}));
+
+    h.Window.UndoSteps(2);
+    QCOMPARE(h.Window.Document().LuminaireRefs[0]->Costs.LuminairePrice, price);
+    QVERIFY(h.Window.Document().Luminaires[0].X != 1.1f);
+    h.Window.RedoSteps(2);
+    QCOMPARE(h.Window.Document().LuminaireRefs[0]->Costs.LuminairePrice, price + 10);
+    QCOMPARE(h.Window.Document().Luminaires[0].X, moved.X);
+    QCOMPARE(h.Window.Document().Luminaires[0].Angle, 90.0f);
+    QCOMPARE(plan.Luminaires()[0]->Luminaria.X, moved.X);
+    h.Window.Document().Modified = false;
+}
+
+void ProjectWindowTest::OversizedPhotoIsRefused_data()
+{
+    QTest::addColumn<QSize>("pixels");
+    QTest::addColumn<qint64>("padding"); // bytes appended after the picture
+    QTest::addColumn<bool>("taken");
+    QTest::newRow("ordinary") << QSize(640, 480) << qint64(0) << true;
+    QTest::newRow("too wide") << QSize(10001, 2) << qint64(0) << false;
+    QTest::newRow("too high") << QSize(2, 10001) << qint64(0) << false;
+    QTest::newRow("too many bytes") << QSize(8, 8) << qint64(16 * 1024 * 1024) << false;
+}
+
+void ProjectWindowTest::OversizedPhotoIsRefused()
+{
+    QFETCH(QSize, pixels);
+    QFETCH(qint64, padding);
+    QFETCH(bool, taken);
+    QTemporaryDir dir;
+    const QString picture = dir.filePath(QStringLiteral("foto.png"));
+    QImage image(pixels, QImage::Format_Mono);
+    image.fill(0);
+    QVERIFY(image.save(picture));
+    if (padding > 0) {
+        QFile f(picture);
+        QVERIFY(f.open(QIODevice::Append));
+        QVERIFY(f.resize(f.size() + padding));
+    }
+    Harness h;
+    QVERIFY(h.Open());
+    h.Window.AskPhotoFile = [&] { return picture; };
+    QTest::mouseDClick(h.Field<QWidget>("imFoto"), Qt::LeftButton);
+    if (taken) {
+        QVERIFY(h.Warnings.isEmpty());
+        QVERIFY(h.Window.IsEditing());
+        h.ClickOk();
+        QVERIFY(!h.Window.Document().Photo.Empty());
+    } else {
+        QCOMPARE(h.Warnings.size(), 1);
+        QVERIFY(h.Warnings.constFirst().contains(QStringLiteral("16 MB")));
+        QVERIFY(h.Warnings.constFirst().contains(QStringLiteral("10000 × 10000 pixels")));
+        QVERIFY(!h.Window.IsEditing());
+        QVERIFY(h.Window.Document().Photo.Data.size() < 1024 * 1024);
+    }
+    h.Window.Document().Modified = false;
 }
 
 void ProjectWindowTest::SummaryFollowsTheLocale_data()
