@@ -11,6 +11,7 @@
 #include "costs/UnCmpPrj.h"
 #include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
+#include "memo/REForm.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
@@ -75,7 +76,7 @@ QString LongHint(const QString& hint)
 
 bool TMainForm::CommandPending(const QString& name)
 {
-    static const QSet<QString> pending{QStringLiteral("aMemDescr")};
+    static const QSet<QString> pending;
     return pending.contains(name);
 }
 
@@ -302,8 +303,12 @@ void TMainForm::CreateActions()
         MakeAction("aCalculo", tr("Cálculo das &Iluminâncias..."), QKeySequence(tr("F9")),
                    tr("Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto")),
         &QAction::triggered, this, &TMainForm::RunCalculation);
-    MakeAction("aMemDescr", tr("&Memória Descritiva"), {},
-               tr("Visualização e edição da memória descritiva do projecto activo"));
+    connect(MakeAction("aMemDescr", tr("&Memória Descritiva"), {},
+                       tr("Visualização e edição da memória descritiva do projecto activo")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject())
+                    AssembleMemo(p, m_mdi);
+            });
     const auto openView = [this](TProjMDIChild::ResultView view) {
         return [this, view] {
             if (TProjMDIChild* p = ActiveProject())

@@ -16,7 +16,7 @@ namespace {
 // a hostile file from growing the group stack without end.
 constexpr std::size_t kMaxDepth = 1000;
 
-enum class Destination { Text, Skip, FontTable, ColourTable };
+enum class Destination { Text, Skip, FontTable, ColourTable, ListTable, ListOverrides, ParagraphNumbering };
 
 struct GroupState {
     Destination Dest = Destination::Text;
@@ -71,32 +71,13 @@ void AppendUtf8(std::string& out, std::uint32_t cp)
 // Destinations whose text is not part of the document.
 bool IsSkippedDestination(std::string_view word)
 {
-    static constexpr std::string_view kSkipped[]{"stylesheet",
-                                                 "info",
-                                                 "pict",
-                                                 "object",
-                                                 "header",
-                                                 "headerl",
-                                                 "headerr",
-                                                 "headerf",
-                                                 "footer",
-                                                 "footerl",
-                                                 "footerr",
-                                                 "footerf",
-                                                 "footnote",
-                                                 "annotation",
-                                                 "listtable",
-                                                 "revtbl",
-                                                 "rsidtbl",
-                                                 "generator",
-                                                 "xmlnstbl",
-                                                 "themedata",
-                                                 "datastore",
-                                                 "fldinst",
-                                                 "filetbl",
-                                                 "latentstyles",
-                                                 "listoverridetable",
-                                                 "colorschememapping"};
+    static constexpr std::string_view kSkipped[]{
+        "stylesheet",        "info",      "pict",     "object",     "header",
+        "headerl",           "headerr",   "headerf",  "footer",     "footerl",
+        "footerr",           "footerf",   "footnote", "annotation", "pntext",
+        "listtext",          "revtbl",    "rsidtbl",  "generator",  "xmlnstbl",
+        "themedata",         "datastore", "fldinst",  "filetbl",    "latentstyles",
+        "colorschememapping"};
     return std::find(std::begin(kSkipped), std::end(kSkipped), word) != std::end(kSkipped);
 }
 
@@ -214,6 +195,33 @@ private:
         } else if (w == "colortbl") {
             s.Dest = Destination::ColourTable;
             m_colourPending = {};
+        } else if (w == "listtable") {
+            s.Dest = Destination::ListTable;
+        } else if (w == "listoverridetable") {
+            s.Dest = Destination::ListOverrides;
+        } else if (w == "pn") {
+            // "{\*\pn ...}": the older per-paragraph bullets and numbering.
+            s.Dest = Destination::ParagraphNumbering;
+            m_pnKind = RtfListKind::Number;
+            m_pnDepth = m_stack.size();
+        } else if (s.Dest == Destination::ParagraphNumbering) {
+            if (w == "pnlvlblt")
+                m_pnKind = RtfListKind::Bullet;
+            else if (w == "pnlvlcont")
+                m_pnKind = RtfListKind::None;
+        } else if (s.Dest == Destination::ListTable) {
+            ListTableWord(w, param);
+        } else if (s.Dest == Destination::ListOverrides) {
+            if (w == "listid")
+                m_overrideListId = param.value_or(0);
+            else if (w == "ls")
+                m_overrides[param.value_or(0)] = m_overrideListId;
+        } else if (w == "ls") {
+            const int n = param.value_or(0);
+            const auto o = m_overrides.find(n);
+            const auto l = o == m_overrides.end() ? m_listKinds.end() : m_listKinds.find(o->second);
+            s.Paragraph.List = l == m_listKinds.end() ? RtfListKind::None : l->second;
+            s.Paragraph.ListId = s.Paragraph.List == RtfListKind::None ? 0 : n;
         } else if (IsSkippedDestination(w)) {
             s.Dest = Destination::Skip;
         } else if (w == "bin") {
@@ -286,6 +294,24 @@ private:
         }
     }
 
+    // The list definitions: the kind of each list is that of its first level.
+    void ListTableWord(std::string_view w, std::optional<int> param)
+    {
+        if (w == "list") {
+            m_level = -1;
+            m_levelNfc = 0;
+        } else if (w == "listlevel") {
+            ++m_level;
+        } else if ((w == "levelnfc" || w == "levelnfcn") && m_level == 0) {
+            m_levelNfc = param.value_or(0);
+        } else if (w == "listid") {
+            // Format 23 is the bullet, 255 no number; every other one is a numbering.
+            m_listKinds[param.value_or(0)] = m_levelNfc == 23    ? RtfListKind::Bullet
+                                             : m_levelNfc == 255 ? RtfListKind::None
+                                                                 : RtfListKind::Number;
+        }
+    }
+
     bool Skipping() const { return m_stack.back().Dest == Destination::Skip; }
 
     // After "\u" the next characters are the stand-in for readers without Unicode.
@@ -354,6 +380,9 @@ private:
             }
             break;
         case Destination::Skip:
+        case Destination::ListTable:
+        case Destination::ListOverrides:
+        case Destination::ParagraphNumbering:
             break;
         }
     }
@@ -387,6 +416,11 @@ private:
 
     void FinishGroup()
     {
+        if (State().Dest == Destination::ParagraphNumbering && m_stack.size() == m_pnDepth && m_stack.size() >= 2) {
+            RtfParagraphFormat& p = m_stack[m_stack.size() - 2].Paragraph;
+            p.List = m_pnKind;
+            p.ListId = 0;
+        }
         // A font entry written without its closing ";" still names its font.
         if (State().Dest == Destination::FontTable && !m_fontName.empty())
             Character(";");
@@ -405,6 +439,13 @@ private:
     std::optional<std::uint32_t> m_colourPending;
     int m_fallback = 0;
     std::uint32_t m_highSurrogate = 0;
+    std::map<int, RtfListKind> m_listKinds; // by list id
+    std::map<int, int> m_overrides; // list id by override number ("\ls")
+    int m_overrideListId = 0;
+    int m_level = -1;
+    int m_levelNfc = 0;
+    RtfListKind m_pnKind = RtfListKind::None;
+    std::size_t m_pnDepth = 0;
 };
 
 RtfText PlainText(std::string_view bytes)

@@ -27,11 +27,18 @@ struct RtfCharFormat {
 
 enum class RtfAlignment { Left, Centre, Right, Justify };
 
+enum class RtfListKind { None, Bullet, Number };
+
 struct RtfParagraphFormat {
     RtfAlignment Alignment = RtfAlignment::Left;
     int LeftIndent = 0; // twips
     int RightIndent = 0; // twips
     int FirstIndent = 0; // twips, relative to the left indent
+    RtfListKind List = RtfListKind::None;
+    // Paragraphs with the same non-zero id belong to one list (numbering runs on
+    // across them); 0 joins the previous paragraph's list when it is of the same kind
+    // and also has id 0, as the older paragraph-numbering words mean.
+    int ListId = 0;
 
     bool operator==(const RtfParagraphFormat&) const = default;
 };

@@ -14,6 +14,7 @@ int RunCalc(const Args& args); // calc FILE.prj [-o OUT.prj | --write] [--json] 
 int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
 int RunCosts(const Args& args); // costs FILE.prj [--json]
+int RunMemo(const Args& args); // memo FILE.prj -o MEMO.rtf|.txt|.pdf [--catalogue FILE]
 int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]
 int RunView(const Args& args); // view FILE.prj --mode MODE ... (built with Qt only)
 #ifdef LUMIVAR_CLI_REPORTS

@@ -19,6 +19,7 @@ void Usage()
                "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
                "  compare A.prj B.prj [--json] [-o OUT.pdf]     compare two projects' costs and payback\n"
+               "  memo FILE.prj -o MEMO.rtf|.txt|.pdf           the descriptive memo of the project's families\n"
 #ifdef LUMIVAR_CLI_VIEW
                "  view FILE.prj --mode MODE [--surface 0..5] [--points NX NY] [--kind direct|indirect|total]\n"
                "       [-o OUT.png|OUT.svg] [--size W H] [--json]  a result picture or its numbers\n"
@@ -36,9 +37,9 @@ void Usage()
 int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
-    std::map<std::string, int (*)(const Args&)> commands{{"info", RunInfo},   {"calc", RunCalc},
-                                                         {"point", RunPoint}, {"lumen", RunLumen},
-                                                         {"costs", RunCosts}, {"compare", RunCompare}};
+    std::map<std::string, int (*)(const Args&)> commands{
+        {"info", RunInfo},   {"calc", RunCalc},       {"point", RunPoint}, {"lumen", RunLumen},
+        {"costs", RunCosts}, {"compare", RunCompare}, {"memo", RunMemo}};
 #ifdef LUMIVAR_CLI_VIEW
     commands.emplace("view", RunView);
 #endif

@@ -1,0 +1,110 @@
+// The memo sub-command: the descriptive memo of a project's luminaire families,
+// assembled from the description catalogue and written as RTF, plain text or the
+// printed pages as PDF.
+
+#include "cli/Commands.h"
+#include "project/ProjectFile.h"
+
+#include <cstdio>
+#include <string>
+
+#ifdef LUMIVAR_CLI_REPORTS
+#include "memo/MemoAssembly.h"
+#include "memo/MemoDocument.h"
+#include "memo/PrnRichEdit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QTextDocument>
+#endif
+
+namespace lumivar::cli {
+
+int RunMemo(const Args& args)
+{
+    constexpr const char* usage = "usage: lumivar-cli memo FILE.prj -o MEMO.rtf|.txt|.pdf [--catalogue LumivarM.Rtf]\n";
+    std::string project, out, cataloguePath;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        if (args[i] == "-o" && i + 1 < args.size())
+            out = args[++i];
+        else if (args[i] == "--catalogue" && i + 1 < args.size())
+            cataloguePath = args[++i];
+        else if (project.empty() && !args[i].starts_with("-"))
+            project = args[i];
+        else {
+            std::fputs(usage, stderr);
+            return 2;
+        }
+    }
+    if (project.empty() || out.empty()) {
+        std::fputs(usage, stderr);
+        return 2;
+    }
+#ifndef LUMIVAR_CLI_REPORTS
+    std::fputs("memo: this build has no rich-text output (built without Qt)\n", stderr);
+    return 1;
+#else
+    const QString target = QString::fromStdString(out);
+    const QString suffix = QFileInfo(target).suffix().toLower();
+    if (suffix != QStringLiteral("rtf") && suffix != QStringLiteral("txt") && suffix != QStringLiteral("pdf")) {
+        std::fprintf(stderr, "memo: %s: the memo is written as .rtf, .txt or .pdf\n", out.c_str());
+        return 2;
+    }
+    Result<ProjectReadResult> read = ReadProjectFile(project, ProjectDefaults{}, CurrentDateTime());
+    if (!read) {
+        std::fprintf(stderr, "memo: %s\n", read.Message().c_str());
+        return 1;
+    }
+    // Fonts are measured for the pages: a GUI application without a screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    int argc = 1;
+    char name[] = "lumivar-cli";
+    char* argv[] = {name, nullptr};
+    QGuiApplication app(argc, argv);
+
+    // The catalogue beside the program, as the program reads it, unless one is named.
+    const QString catalogueFile =
+        cataloguePath.empty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LumivarM.Rtf"))
+                              : QString::fromStdString(cataloguePath);
+    DescriptionCatalogue catalogue;
+    QFile file(catalogueFile);
+    if (file.open(QIODevice::ReadOnly) && file.size() < 64 * 1024 * 1024) {
+        const QByteArray bytes = file.readAll();
+        Result<DescriptionCatalogue> c =
+            DescriptionCatalogue::FromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+        if (c)
+            catalogue = std::move(*c);
+    } else {
+        std::fprintf(stderr, "memo: no description catalogue at %s; every family is reported as not found\n",
+                     catalogueFile.toStdString().c_str());
+    }
+
+    QTextDocument memo;
+    PrepareMemoDocument(memo);
+    SetRichText(memo, AssembleMemoText(MemoReferences(read->Document), catalogue));
+    if (suffix == QStringLiteral("pdf")) {
+        TPrnRichEdit document;
+        document.BindProject(read->Document);
+        document.ComposeCallback = [&memo](TPrintPreview& composer) { DrawMemo(composer, memo); };
+        document.ComposeReport();
+        if (!document.ExportPages(FormatPdf, target)) {
+            std::fprintf(stderr, "memo: %s: %s\n", out.c_str(), document.LastError.toStdString().c_str());
+            return 1;
+        }
+        std::printf("%s: %d page(s)\n", out.c_str(), document.PageCount());
+        return 0;
+    }
+    const Status saved = SaveMemoFile(memo, target);
+    if (!saved) {
+        std::fprintf(stderr, "memo: %s\n", saved.Message().c_str());
+        return 1;
+    }
+    std::printf("%s\n", out.c_str());
+    return 0;
+#endif
+}
+
+} // namespace lumivar::cli
