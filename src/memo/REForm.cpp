@@ -413,17 +413,12 @@ void TRichEditForm::CreateMenus()
     format->addActions({aFont, aParagraph, aBullets, aNumbering});
 
     QMenu* help = menuBar()->addMenu(tr("&Ajuda"));
-    const auto helpTopic = [this](const QString& topic) {
-        auto* window = findChild<HelpWindow*>();
-        if (!window)
-            window = new HelpWindow(this);
-        window->ShowTopic(topic);
-    };
-    connect(help->addAction(tr("&Conteúdos")), &QAction::triggered, this, [helpTopic] { helpTopic({}); });
+    connect(help->addAction(tr("&Conteúdos")), &QAction::triggered, this,
+            [] { ShowHelp(QStringLiteral("memoria-descritiva")); });
     connect(help->addAction(tr("&Procurar por Ajuda em...")), &QAction::triggered, this,
-            [helpTopic] { helpTopic(QStringLiteral("indice")); });
+            [] { HelpWindow::Shared()->ShowIndex(); });
     connect(help->addAction(tr("C&omo obter Ajuda")), &QAction::triggered, this,
-            [helpTopic] { helpTopic(QStringLiteral("como-obter-ajuda")); });
+            [] { ShowHelp(QStringLiteral("como-obter-ajuda")); });
     QAction* about = help->addAction(tr("&Acerca..."));
     about->setObjectName(QStringLiteral("MAcerca"));
     connect(about, &QAction::triggered, this, [this] {
