@@ -16,6 +16,9 @@ std::string Cp1252ToUtf8(std::string_view cp1252);
 // Windows-1252 bytes (text typed or pasted from older sources stays readable).
 std::string Utf8ToCp1252(std::string_view utf8);
 
+// Appends one character as UTF-8; surrogates and values past U+10FFFF become U+FFFD.
+void AppendUtf8(std::string& out, char32_t cp);
+
 // Upper-casing of Windows-1252 text as the photometric rules need it ("assimétrico"
 // matches "ASSIMÉTRICO").
 std::string UpperCp1252(std::string_view cp1252);

@@ -50,27 +50,6 @@ std::uint32_t NextCodePoint(const std::string& s, std::size_t& i)
     return NextCodePoint(u, j);
 }
 
-std::string EncodeUtf8(std::uint32_t cp)
-{
-    std::string out;
-    if (cp < 0x80) {
-        out += char(cp);
-    } else if (cp < 0x800) {
-        out += char(0xC0 | (cp >> 6));
-        out += char(0x80 | (cp & 0x3F));
-    } else if (cp < 0x10000) {
-        out += char(0xE0 | (cp >> 12));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    } else {
-        out += char(0xF0 | (cp >> 18));
-        out += char(0x80 | ((cp >> 12) & 0x3F));
-        out += char(0x80 | ((cp >> 6) & 0x3F));
-        out += char(0x80 | (cp & 0x3F));
-    }
-    return out;
-}
-
 void AppendUnicode(std::string& out, std::uint32_t cp)
 {
     // "\uN" takes a signed 16-bit number; "?" stands in for readers without Unicode.
@@ -104,7 +83,8 @@ std::string Escaped(const std::string& utf8)
         } else if (cp < 0x80) {
             out += char(cp);
         } else {
-            const std::string one = EncodeUtf8(cp);
+            std::string one;
+            AppendUtf8(one, char32_t(cp));
             const std::string cp1252 = Utf8ToCp1252(one);
             // A character the code page holds round-trips through it; "?" means it does not.
             if (cp1252.size() == 1 && cp1252 != "?" && static_cast<unsigned char>(cp1252[0]) >= 0x80 &&
