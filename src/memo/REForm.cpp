@@ -413,12 +413,7 @@ void TRichEditForm::CreateMenus()
     format->addActions({aFont, aParagraph, aBullets, aNumbering});
 
     QMenu* help = menuBar()->addMenu(tr("&Ajuda"));
-    const auto helpTopic = [this](const QString& topic) {
-        auto* window = findChild<HelpWindow*>();
-        if (!window)
-            window = new HelpWindow(this);
-        window->ShowTopic(topic);
-    };
+    const auto helpTopic = [](const QString& topic) { HelpWindow::Shared()->ShowTopic(topic); };
     connect(help->addAction(tr("&Conteúdos")), &QAction::triggered, this, [helpTopic] { helpTopic({}); });
     connect(help->addAction(tr("&Procurar por Ajuda em...")), &QAction::triggered, this,
             [helpTopic] { helpTopic(QStringLiteral("indice")); });
