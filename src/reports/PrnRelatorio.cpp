@@ -13,6 +13,10 @@
 #include "photometry/LuminaireTexts.h"
 #include "project/ProjectDocument.h"
 #include "views/DiagPolar.h"
+#include "views/IluminChart3D.h"
+#include "views/Legenda2.h"
+#include "views/ResPlanoGrf.h"
+#include "views/SecPlnGrf.h"
 
 #include <QAbstractTextDocumentLayout>
 #include <QDateTime>
@@ -24,6 +28,7 @@
 #include <QTextCursor>
 #include <QTextDocument>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumivar {
@@ -254,6 +259,31 @@ void TPrnRelatorio::DrawSheet(int sheet)
         break;
     case 4:
         DrawPositionsList();
+        break;
+    case 5:
+    case 6:
+    case 7:
+    case 8:
+    case 9:
+    case 10:
+        DrawPlaneSheet(sheet - 5, false);
+        break;
+    case 11:
+    case 12:
+    case 13:
+    case 14:
+    case 15:
+    case 16:
+        DrawPlaneSheet(sheet - 11, true);
+        break;
+    case 17:
+        DrawChartSheet(false);
+        break;
+    case 18:
+        DrawChartSheet(true);
+        break;
+    case 19:
+        DrawSectionsSheet();
         break;
     case 20:
         DrawCostSheet();
@@ -777,6 +807,278 @@ void TPrnRelatorio::DrawCostSheet()
     p.OnCell = nullptr;
     p.Grid = false;
     p.WordWrap = true;
+    EndSheet();
+}
+
+// --- The result sheets ---
+
+namespace {
+
+bool ResultsValid(const TDadosProjecto& d)
+{
+    return d.Results.DirectDone != 0 && d.Results.IndirectDone != 0;
+}
+
+// Grid points of a report picture: the chosen count, the medium preset when none is
+// stored, never more than the page can show.
+int PaperPoints(int stored, int viewKind, int most)
+{
+    const int n = stored > 0 ? stored : QualityPoints(viewKind, QualityMedium);
+    return std::clamp(n, 3, most);
+}
+
+// A picture recorded at a logical width of `width` pixels with the proportions of the
+// page box it is stretched into, so that its texts keep a readable size on paper.
+QSize LogicalSize(int width, int boxWidth, int boxHeight)
+{
+    const int height = boxWidth > 0 ? int(std::lround(double(width) * boxHeight / boxWidth)) : width;
+    return {width, std::max(height, 1)};
+}
+
+QString LuxAt(float x, float y)
+{
+    return QStringLiteral(" Lux   em  x = ") + Fixed(x, 2) + QStringLiteral(" m     y = ") + Fixed(y, 2) +
+           QStringLiteral(" m");
+}
+
+} // namespace
+
+int TPrnRelatorio::StatisticsBandHeight() const
+{
+    return ImprimPag.LineHeightOf(Narrow(16, true)) + 5 * ImprimPag.LineHeightOf(Narrow(12));
+}
+
+void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
+{
+    Sheet s(*this);
+    const TDadosProjecto& d = Project->ProjectData;
+    ImprimPag.Grid = false;
+    ImprimPag.CursorY = s.H() - StatisticsBandHeight() - 1;
+    s.Font(Narrow(12));
+    s.Plain(QStringLiteral("Altura do plano de trabalho : ") + Fixed(d.WorkPlaneHeight, 2) + QStringLiteral(" m"));
+    s.Font(Narrow(16, true));
+    s.Columns({{'<', 8}, {'<', 13.5}, {'<', 10.5}});
+    s.Row({QStringLiteral("Iluminâncias:"), QString(), QStringLiteral("Uniformidades:")});
+    s.Font(Narrow(12));
+    s.Columns({{'<', 4}, {'^', 0.5}, {'>', 3}, {'<', 14}, {'<', 6}, {'^', 0.5}, {'<', 4}});
+    // A minimum of 0 gives the ratios the summary shows for it rather than a division by 0.
+    const double least = st.Minimum != 0 ? st.Minimum : 1e-8;
+    const QString colon = QStringLiteral(":");
+    s.Row({QStringLiteral("Média"), colon, Fixed(st.Average, 0), QStringLiteral(" Lux")});
+    s.Row({QStringLiteral("Mínima"), colon, Fixed(st.Minimum, 0), LuxAt(st.MinX, st.MinY),
+           QStringLiteral("Mínima/Máxima"), colon, QStringLiteral(" 1:") + Fixed(st.Maximum / least, 2)});
+    s.Row({QStringLiteral("Máxima"), colon, Fixed(st.Maximum, 0), LuxAt(st.MaxX, st.MaxY),
+           QStringLiteral("Mínima/Média"), colon, QStringLiteral(" 1:") + Fixed(st.Average / least, 2)},
+          false);
+}
+
+// The legend below a tone, isolux or 3D picture, labelled "Lux" at its left. It sits on a
+// strip of its own above the statistics band (LegendStripHeight), so that it covers
+// none of the band's texts.
+int TPrnRelatorio::LegendStripHeight() const
+{
+    return 2 * ImprimPag.LineHeightOf(Narrow(12));
+}
+
+void TPrnRelatorio::DrawSheetLegend(TLegenda2& legend)
+{
+    Sheet s(*this);
+    const int lh = ImprimPag.LineHeightOf(Narrow(12));
+    const QPicture picture = Recorded(400, 70, [&legend](QPainter& g) {
+        // 14 points on the screen the legend is laid out for, not on the page.
+        QFont font(QStringLiteral("Arial Narrow"));
+        font.setPixelSize(19);
+        g.setFont(font);
+        g.setPen(QPen(Qt::black, 0));
+        g.setBrush(Qt::NoBrush);
+        legend.Paint(&g, QSize(400, 70));
+    });
+    int left = s.L() + s.W() / 2;
+    int top = s.T() + s.H() - StatisticsBandHeight() - LegendStripHeight();
+    int width = s.W() / 2;
+    int height = 2 * lh;
+    FitAspect(left, top, width, height, 70.0f / 400.0f);
+    s.Picture(picture, left, top, width, height, 0);
+    s.TextEndingAt(QStringLiteral("Lux"), left, top);
+}
+
+void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
+{
+    BeginSheet((tones ? 11 : 5) + surface);
+    Sheet s(*this);
+    s.Font(Narrow(12));
+    const TDadosProjecto& d = Project->ProjectData;
+    if (!ResultsValid(d)) {
+        EndSheet();
+        return;
+    }
+    if (ImprimPag.Orientation() == QPageLayout::Landscape)
+        ImprimPag.NewLine();
+    const TOpcoesRelatorio& o = Project->ReportOptions;
+    const TVistaResultados& stored = tones ? d.TonesView : d.ValuesView;
+    const bool useProject = (tones ? o.UseProjectTones : o.UseProjectValues) != 0;
+    const int viewKind = tones ? int(ResultViewKind::ToneScale) : int(ResultViewKind::Values);
+    const int most = tones ? 400 : 100;
+    const int nx = PaperPoints(useProject ? stored.PointsX : tones ? o.TonesPointsX : o.ValuesPointsX, viewKind, most);
+    const int ny = PaperPoints(useProject ? stored.PointsY : tones ? o.TonesPointsY : o.ValuesPointsY, viewKind, most);
+    const bool showChoice = (useProject ? stored.ShowLuminaires
+                             : tones    ? o.TonesShowLuminaires
+                                        : o.ValuesShowLuminaires) != 0;
+    const bool showLuminaires = showChoice && (surface == Ceiling || surface == WorkPlane);
+    const bool workAreaOnly = d.WorkArea != 0 && stored.WorkAreaOnly != 0;
+    const int kind = std::clamp<int>(stored.IlluminanceKind, 0, 2);
+
+    TResPlanoGrf view(tones ? TResPlanoGrf::TonesMode : TResPlanoGrf::ValuesMode);
+    view.MaxAxisFontSize = 9;
+    view.SetData(&d, Project->Luminaires, surface);
+    const bool initStats = ViewInitStats(d, surface, workAreaOnly);
+    const PlaneStats stats = tones ? view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly, initStats)
+                                   : view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly, initStats);
+
+    const int top = s.T() + ImprimPag.CursorY;
+    const int height = s.H() - ImprimPag.CursorY - StatisticsBandHeight() - (tones ? LegendStripHeight() : 0);
+    const QSize size = LogicalSize(760, s.W(), height);
+    const QPicture picture = Recorded(size.width(), size.height(), [&view, size](QPainter& g) {
+        view.SetClientSize(size.width(), size.height());
+        view.SetBounds(QRect(3, 3, size.width() - 6, size.height() - 6));
+        view.PaintOn(&g);
+    });
+    s.Picture(picture, s.L(), top, s.W(), height, 0);
+    if (tones) {
+        TLegenda2 legend;
+        legend.SetStyle(0, 0, false, false);
+        legend.SetRange(-4, 0, ToneMaximum(d.Results, surface));
+        DrawSheetLegend(legend);
+    }
+    DrawStatisticsBand(stats);
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
+{
+    BeginSheet(surfaceMode ? 18 : 17);
+    Sheet s(*this);
+    s.Font(Narrow(12));
+    TDadosProjecto& d = Project->ProjectData;
+    if (!ResultsValid(d)) {
+        EndSheet();
+        return;
+    }
+    if (ImprimPag.Orientation() == QPageLayout::Landscape)
+        ImprimPag.NewLine();
+    TIluminChart3D chart;
+    chart.SetData(&d, Project->Luminaires);
+    PlaneStats stats;
+    // The same grid the chart window computes by default.
+    if (!chart.Compute(30, 30, stats)) {
+        EndSheet();
+        return;
+    }
+    chart.Build(surfaceMode);
+
+    const int lh = ImprimPag.LineHeightOf(Narrow(12));
+    const int top = s.T() + ImprimPag.CursorY + lh / 3;
+    const int height = s.T() + s.H() - top - StatisticsBandHeight() - LegendStripHeight();
+    const QPicture picture = Recorded(500, 500, [&chart](QPainter& g) { chart.Paint(g, QRectF(0, 0, 500, 500)); });
+    s.Picture(picture, s.L(), top, s.W(), height, 1.0f);
+
+    TLegenda2 legend;
+    legend.SetStyle(0, 0, false, true);
+    legend.SetRange(-4, 0, ToneMaximum(d.Results, WorkPlane));
+    if (!surfaceMode) {
+        std::vector<TLegenda2::Entry> entries;
+        for (const IsoluxLevel& level : chart.Levels())
+            entries.push_back({ColourOf(level.Colour), level.Value});
+        legend.SetEntries(entries);
+    }
+    DrawSheetLegend(legend);
+    DrawStatisticsBand(stats);
+    EndSheet();
+}
+
+void TPrnRelatorio::DrawSectionsSheet()
+{
+    BeginSheet(19);
+    Sheet s(*this);
+    s.Font(Narrow(12));
+    const TDadosProjecto& d = Project->ProjectData;
+    if (!ResultsValid(d)) {
+        EndSheet();
+        return;
+    }
+    const TOpcoesRelatorio& o = Project->ReportOptions;
+    std::array<float, kSectionCount> positions{};
+    int plane = 0;
+    if (o.UseProjectSections != 0) {
+        positions = d.Sections.Positions;
+        plane = d.Sections.Plane;
+    } else {
+        positions[0] = o.SectionA;
+        positions[1] = o.SectionB;
+        plane = o.SectionsPlane;
+    }
+    plane = std::clamp(plane, 0, 1);
+    const int lh = ImprimPag.LineHeightOf(Narrow(12));
+    const int band = ImprimPag.LineHeightOf(Narrow(16, true)) + 6 * lh;
+
+    TResPlanoGrf view(TResPlanoGrf::SectionsMode);
+    view.SetSectionData(&d, Project->Luminaires, plane);
+    view.ComputeSections(positions);
+    const QPicture curves = Recorded(430, 344, [&view](QPainter& g) {
+        view.SetClientSize(430, 344);
+        view.SetBounds(QRect(3, 3, 424, 338));
+        view.PaintOn(&g);
+    });
+    if (ImprimPag.Orientation() == QPageLayout::Landscape)
+        ImprimPag.NewLine();
+    const int top = ImprimPag.CursorY + 24;
+    s.Picture(curves, s.L(), s.T() + top, s.W(), s.H() - top - band - lh, 344.0f / 430.0f);
+
+    // The key plan: the room with the section lines, in the room's proportions.
+    const float ratio = d.Length > 0 && d.Width > 0 ? d.Width / d.Length : 1.0f;
+    int kw = 200, kh = 200, kx = 0, ky = 0;
+    FitAspect(kx, ky, kw, kh, ratio);
+    TSecPlnGrf key;
+    key.SetRoom(d.Length, d.Width);
+    key.Luminaires = Project->Luminaires;
+    key.Positions = positions;
+    key.Orientation = plane;
+    key.ForPrint = true;
+    const QPicture keyPicture = Recorded(kw, kh, [&key, kw, kh](QPainter& g) {
+        g.setPen(QPen(Qt::black, 0));
+        g.setBrush(Qt::NoBrush);
+        key.SetClientSize(kw, kh);
+        key.FitInto(0, 0, kw, kh, 20, 4, 12, 20);
+        key.PaintOn(&g);
+    });
+    int left = s.L() + s.W() / 2;
+    int keyTop = s.T() + s.H() - band;
+    int width = s.W() / 2;
+    int height = lh / 2 + band;
+    FitAspect(left, keyTop, width, height, ratio);
+    s.Picture(keyPicture, left, keyTop, width, height, 0);
+    s.TextEndingAt(QStringLiteral("Lux  "), left, keyTop);
+
+    ImprimPag.Grid = false;
+    ImprimPag.CursorY = s.H() - band - 1;
+    s.Font(Narrow(16, true));
+    s.Columns({{'<', 2}, {'<', 8.5}});
+    s.Row({QString(), QStringLiteral("Secções:")});
+    s.Columns({{'<', 2}, {'<', 4}, {'^', 0.5}, {'>', 4}});
+    int last = -1;
+    for (int i = 0; i < kSectionCount; ++i)
+        if (positions[std::size_t(i)] > 0)
+            last = i;
+    for (int i = 0; i <= last; ++i) {
+        if (positions[std::size_t(i)] <= 0)
+            continue;
+        s.Font(Narrow(12));
+        ImprimPag.FontColour = SectionColour(i);
+        s.Row({QString(), QStringLiteral("Secção ") + QChar(QLatin1Char(char('A' + i))), QStringLiteral(":"),
+               Fixed(positions[std::size_t(i)], 2) + QStringLiteral(" m")},
+              i != kSectionCount - 1);
+    }
+    ImprimPag.FontColour = Qt::black;
     EndSheet();
 }
 

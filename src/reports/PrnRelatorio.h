@@ -16,6 +16,8 @@
 namespace lumivar {
 
 class DescriptionCatalogue;
+class TLegenda2;
+struct PlaneStats;
 class TRefLuminaria;
 
 class TPrnRelatorio : public TPrintPreview {
@@ -23,7 +25,8 @@ public:
     void ComposeReport() override;
     QString DocumentTitle() const override;
     // One sheet kind alone (a page of the project window): 1 presentation, 2 plan with
-    // its dimension marks, 3 the placed types' data sheets, 4 the list, 20 costs.
+    // its dimension marks, 3 the placed types' data sheets, 4 the list, 5..10 values and
+    // 11..16 tones of a surface, 17 isolux, 18 3D, 19 sections, 20 costs.
     void ComposeSheet(int kind);
 
     // The sheets ComposeReport draws for the project's selection, one entry per sheet
@@ -49,6 +52,15 @@ private:
     void DrawLuminaireSheets();
     void DrawPositionsList();
     void DrawCostSheet();
+    // Values (5 + surface) or tones (11 + surface) of one surface.
+    void DrawPlaneSheet(int surface, bool tones);
+    // Isolux lines (17) or the lux surface (18) of the working plane.
+    void DrawChartSheet(bool surfaceMode);
+    void DrawSectionsSheet();
+    int StatisticsBandHeight() const;
+    void DrawStatisticsBand(const PlaneStats& stats);
+    int LegendStripHeight() const;
+    void DrawSheetLegend(TLegenda2& legend);
 
     bool m_wholeReport = false;
 };

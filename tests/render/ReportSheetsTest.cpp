@@ -1,16 +1,21 @@
 // The project report's sheets: which sheets are drawn and in what order, one data sheet
 // per placed luminaire type, the list of positions over several pages with its heading,
-// the cover without the page frame, and the message when nothing is selected.
+// the cover without the page frame, the message when nothing is selected, and the result
+// sheets with their pictures and statistics.
 
 #include "GuiApplication.h"
 #include "PageText.h"
 
 #include "base/TextEncoding.h"
+#include "calc/DirectCalculation.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectDocument.h"
 #include "reports/PrnRelatorio.h"
 
 #include <gtest/gtest.h>
+
+#include <QImage>
+#include <QPainter>
 
 #include <deque>
 
@@ -174,6 +179,124 @@ TEST(ReportSheetsTest, NoSheetSelectedGivesTheMessageAndNoPage)
     const Composed report = Compose(doc);
     EXPECT_TRUE(report.Pages.empty());
     EXPECT_EQ(report.Message, QStringLiteral("Não existem folhas de relatório seleccionadas!!"));
+}
+
+// A calculated project: six luminaires spread over the room.
+ProjectDocument Calculated()
+{
+    ProjectDocument doc = Project(6);
+    for (std::size_t i = 0; i < doc.Luminaires.size(); ++i) {
+        doc.Luminaires[i].X = 2.0f + 3.0f * float(i % 3);
+        doc.Luminaires[i].Y = i < 3 ? 1.5f : 4.5f;
+    }
+    doc.ProjectData.GridDivisions = {10, 6, 6, 3, 10, 6};
+    doc.ProjectData.MaintenanceFactor = 1.25f;
+    doc.ProjectData.Reflectance = {50, 50, 50, 50, 70, 20};
+    const Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, CalculationOptions{});
+    EXPECT_TRUE(done) << done.Message();
+    return doc;
+}
+
+// The text that follows `label` in reading order on the page.
+QString After(const PageReader& page, const QString& label)
+{
+    const QStringList texts = page.Strings();
+    const qsizetype i = texts.indexOf(label);
+    return i >= 0 && i + 2 < texts.size() ? texts[i + 2] : QString(); // label, ":", value
+}
+
+TEST(ReportSheetsTest, ValuesSheetWritesThePlaneNumbersAndItsStatistics)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    doc.ReportOptions.UseProjectValues = 0;
+    doc.ReportOptions.ValuesPointsX = 8;
+    doc.ReportOptions.ValuesPointsY = 5;
+    Select(doc, {10});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 1u);
+    const PageReader& page = report.Pages[0];
+    EXPECT_TRUE(page.Has(QStringLiteral("Iluminâncias directas Plano Trabalho")));
+    EXPECT_TRUE(page.Has(QStringLiteral("Altura do plano de trabalho : 0.80 m")));
+
+    // The 8 x 5 grid's numbers, within the band's minimum and maximum (the band's
+    // extremes are searched more finely than the printed grid).
+    const QString least = After(page, QStringLiteral("Mínima"));
+    const QString most = After(page, QStringLiteral("Máxima"));
+    ASSERT_FALSE(least.isEmpty());
+    std::vector<int> numbers;
+    const double top = page.YOf(QStringLiteral("Iluminâncias directas Plano Trabalho"));
+    const double band = page.YOf(QStringLiteral("Altura do plano de trabalho : 0.80 m"));
+    for (const PageText& text : page.Texts) {
+        bool ok = false;
+        const int n = text.Text.toInt(&ok);
+        if (ok && text.At.y() > top && text.At.y() < band && n > 10)
+            numbers.push_back(n);
+    }
+    ASSERT_EQ(numbers.size(), 40u);
+    EXPECT_GE(*std::min_element(numbers.begin(), numbers.end()), least.toInt());
+    EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), most.toInt());
+    EXPECT_GT(least.toInt(), 0);
+}
+
+int ColouredPixels(const QImage& image, const QRect& box)
+{
+    int count = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+        for (int x = box.left(); x <= box.right(); ++x)
+            if (const QColor c = image.pixelColor(x, y); c.saturation() > 60 && c.value() > 60)
+                ++count;
+    return count;
+}
+
+TEST(ReportSheetsTest, ToneSheetPaintsColoursAndNothingWithoutResults)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    Select(doc, {16});
+    TPrnRelatorio report;
+    report.BindProject(doc);
+    report.ComposeReport();
+    ASSERT_EQ(report.PageCount(), 1);
+    const QPicture& page = report.Pages()[0];
+    const QRect bounds = page.boundingRect();
+    QImage image(bounds.width() / 8, bounds.height() / 8, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        TPagePrinter::DrawPicture(painter, page, QRectF(image.rect()));
+    }
+    // The tone picture fills the middle of the page.
+    const QRect middle(image.width() / 4, image.height() * 3 / 10, image.width() / 2, image.height() / 4);
+    EXPECT_GT(ColouredPixels(image, middle), middle.width() * middle.height() / 2);
+    const PageReader reader(page);
+    EXPECT_TRUE(reader.Has(QStringLiteral("Lux")));
+    EXPECT_TRUE(reader.Has(QStringLiteral("Mínima/Média")));
+
+    // Results no longer valid: the framed page with its title, no picture, no figures.
+    doc.InvalidateResults();
+    const Composed stale = Compose(doc);
+    ASSERT_EQ(stale.Pages.size(), 1u);
+    EXPECT_TRUE(stale.Pages[0].Has(QStringLiteral("Iluminâncias directas Plano Trabalho")));
+    EXPECT_FALSE(stale.Pages[0].Has(QStringLiteral("Mínima")));
+    EXPECT_FALSE(stale.Pages[0].Has(QStringLiteral("Lux")));
+}
+
+TEST(ReportSheetsTest, SectionsSheetListsTheReportsSections)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    doc.ReportOptions.UseProjectSections = 0;
+    doc.ReportOptions.SectionA = 1.5f;
+    doc.ReportOptions.SectionB = 4.5f;
+    Select(doc, {19});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 1u);
+    const PageReader& page = report.Pages[0];
+    EXPECT_TRUE(page.Has(QStringLiteral("Secções:")));
+    EXPECT_EQ(After(page, QStringLiteral("Secção A")), QStringLiteral("1.50 m"));
+    EXPECT_EQ(After(page, QStringLiteral("Secção B")), QStringLiteral("4.50 m"));
+    EXPECT_FALSE(page.Has(QStringLiteral("Secção C")));
 }
 
 } // namespace
