@@ -3,6 +3,7 @@
 // printed pages as PDF.
 
 #include "cli/Commands.h"
+#include "cli/ShippedCatalogue.h"
 #include "project/ProjectFile.h"
 
 #include <cstdio>
@@ -65,10 +66,9 @@ int RunMemo(const Args& args)
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
 
-    // The catalogue beside the program, as the program reads it, unless one is named.
+    // The catalogue the program reads, unless one is named.
     const QString catalogueFile =
-        cataloguePath.empty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LumivarM.Rtf"))
-                              : QString::fromStdString(cataloguePath);
+        cataloguePath.empty() ? ShippedCataloguePath() : QString::fromStdString(cataloguePath);
     DescriptionCatalogue catalogue;
     QFile file(catalogueFile);
     if (file.open(QIODevice::ReadOnly) && file.size() < 64 * 1024 * 1024) {

@@ -8,6 +8,7 @@
 #include "app/PreferencePresets.h"
 #include "calc/DirectCalculation.h"
 #include "cli/Commands.h"
+#include "cli/ShippedCatalogue.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectFile.h"
 #include "reports/PrnRelatorio.h"
@@ -156,14 +157,14 @@ int RunReport(const Args& args)
     QGuiApplication app(argc, argv);
 
     DescriptionCatalogue catalogue;
-    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("LumivarM.Rtf"));
+    const QString shipped = ShippedCataloguePath();
     if (!cataloguePath.empty()) {
         if (!LoadCatalogue(QString::fromStdString(cataloguePath), catalogue)) {
             std::fprintf(stderr, "report: %s: not a readable description catalogue\n", cataloguePath.c_str());
             return 1;
         }
     } else {
-        LoadCatalogue(beside, catalogue); // without one every description reads "not found"
+        LoadCatalogue(shipped, catalogue); // without one every description reads "not found"
     }
 
     TPrnRelatorio report;

@@ -53,3 +53,11 @@ if(NOT count EQUAL 23 OR NOT xml MATCHES "<item page=\"4\">Ficha de Produto - LM
    OR NOT xml MATCHES "<item page=\"23\">Custo do Projecto</item>")
   message(FATAL_ERROR "outline of ${count} entries:\n${items}")
 endif()
+# Without --catalogue the command reads the catalogue the program reads: the data
+# sheet carries the family's description, not the "not found" message.
+file(REMOVE ${OUT}.sheet.pdf)
+execute_process(COMMAND ${CLI} report ${SAMPLE} -o ${OUT}.sheet.pdf --sheets 3 --calc RESULT_VARIABLE rc)
+execute_process(COMMAND pdftotext -f 1 -l 1 ${OUT}.sheet.pdf - OUTPUT_VARIABLE text)
+if(NOT rc EQUAL 0 OR NOT text MATCHES "Gama LMV" OR text MATCHES "Não foi encontrada")
+  message(FATAL_ERROR "data sheet without a named catalogue (${rc}):\n${text}")
+endif()
