@@ -72,7 +72,7 @@ const Room& TheRoom()
     return room;
 }
 
-PlaneGridSpec Spec(const Room& room)
+PlaneGridSetup Setup(const Room& room)
 {
     return {WorkPlane, 2, kPoints, kPoints, ViewGridArea(room.Project, WorkPlane, false)};
 }
@@ -83,7 +83,7 @@ void BM_TonePictureGridEvaluator(benchmark::State& state)
     const ToneScale scale = MakeToneScale(0, ToneMaximum(room.Project.Results, WorkPlane));
     std::vector<std::uint32_t> pixels(std::size_t(kPoints) * kPoints);
     for (auto _ : state) {
-        PlaneGrid grid(room.Project, Spec(room));
+        PlaneGrid grid(room.Project, Setup(room));
         if (!grid.Compute(room.Project, room.Luminaires).Ok()) {
             state.SkipWithError("grid not computed");
             return;
@@ -101,7 +101,7 @@ void BM_TonePictureGridEvaluator(benchmark::State& state)
 void BM_TonePicturePerPoint(benchmark::State& state)
 {
     const Room& room = TheRoom();
-    const PlaneGridSpec spec = Spec(room);
+    const PlaneGridSetup setup = Setup(room);
     const double indirect = room.Project.Results.Surfaces[WorkPlane].Indirect;
     const ToneScale scale = MakeToneScale(0, ToneMaximum(room.Project.Results, WorkPlane));
     std::vector<std::uint32_t> pixels(std::size_t(kPoints) * kPoints);
@@ -109,7 +109,8 @@ void BM_TonePicturePerPoint(benchmark::State& state)
         for (int i = 0; i < kPoints; ++i)
             for (int k = 0; k < kPoints; ++k) {
                 const double v =
-                    PointIlluminance(room.Project, room.Luminaires, WorkPlane, spec.CellY(i), spec.CellX(k)) + indirect;
+                    PointIlluminance(room.Project, room.Luminaires, WorkPlane, setup.CellY(i), setup.CellX(k)) +
+                    indirect;
                 const ToneRgb c = ToneColour(scale, v);
                 pixels[std::size_t(i) * kPoints + std::size_t(k)] = std::uint32_t(c.R << 16 | c.G << 8 | c.B);
             }

@@ -117,34 +117,35 @@ int ColumnsPerBlock(int pointsX, int pointsY)
 
 } // namespace
 
-PlaneGrid::PlaneGrid(const TDadosProjecto& project, const PlaneGridSpec& spec)
-    : m_spec(spec), m_extentX(SurfaceExtentOf(project, spec.Surface).X),
-      m_indirect(spec.Surface >= 0 && spec.Surface <= 5 ? project.Results.Surfaces[std::size_t(spec.Surface)].Indirect
-                                                        : 0.0)
+PlaneGrid::PlaneGrid(const TDadosProjecto& project, const PlaneGridSetup& setup)
+    : m_setup(setup), m_extentX(SurfaceExtentOf(project, setup.Surface).X),
+      m_indirect(setup.Surface >= 0 && setup.Surface <= 5
+                     ? project.Results.Surfaces[std::size_t(setup.Surface)].Indirect
+                     : 0.0)
 {
-    m_spec.PointsX = std::max(m_spec.PointsX, 0);
-    m_spec.PointsY = std::max(m_spec.PointsY, 0);
-    m_values.assign(std::size_t(m_spec.PointsX) * std::size_t(m_spec.PointsY), 0.0);
+    m_setup.PointsX = std::max(m_setup.PointsX, 0);
+    m_setup.PointsY = std::max(m_setup.PointsY, 0);
+    m_values.assign(std::size_t(m_setup.PointsX) * std::size_t(m_setup.PointsY), 0.0);
 }
 
 Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
                           const std::atomic<bool>* cancel, int threads)
 {
-    const int nx = m_spec.PointsX;
-    const int ny = m_spec.PointsY;
+    const int nx = m_setup.PointsX;
+    const int ny = m_setup.PointsY;
     if (nx == 0 || ny == 0) {
         return Done{};
     }
-    if (m_spec.Kind == 1) {
+    if (m_setup.Kind == 1) {
         std::fill(m_values.begin(), m_values.end(), m_indirect);
         m_columnsDone.store(nx, std::memory_order_release);
         return Done{};
     }
-    const double added = m_spec.Kind == 2 ? m_indirect : 0.0;
+    const double added = m_setup.Kind == 2 ? m_indirect : 0.0;
 
     std::vector<double> a(std::size_t(ny), 0.0);
     for (int i = 0; i < ny; ++i) {
-        a[std::size_t(i)] = m_spec.CellY(i);
+        a[std::size_t(i)] = m_setup.CellY(i);
     }
     const GridEvaluator evaluator(project, luminaires);
     CancelHook hook(cancel);
@@ -164,10 +165,10 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
         const int columns = std::min(block, nx - k0);
         b.resize(std::size_t(columns));
         for (int p = 0; p < columns; ++p) {
-            b[std::size_t(p)] = SurfaceB(m_spec.Surface, m_extentX, m_spec.CellX(k0 + p));
+            b[std::size_t(p)] = SurfaceB(m_setup.Surface, m_extentX, m_setup.CellX(k0 + p));
         }
         values.assign(std::size_t(columns) * std::size_t(ny), 0.0);
-        const GridRequest request{m_spec.Surface, a, b, values};
+        const GridRequest request{m_setup.Surface, a, b, values};
         if (Status status = evaluator.Evaluate({&request, 1}, options); !status.Ok()) {
             return status;
         }
@@ -185,28 +186,28 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
 
 PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int columns, bool initStats)
 {
-    const PlaneGridSpec& spec = grid.Spec();
+    const PlaneGridSetup& setup = grid.Setup();
     PlaneStats stats;
-    if (spec.Surface < 0 || spec.Surface > 5) {
+    if (setup.Surface < 0 || setup.Surface > 5) {
         return stats;
     }
-    const TResultadoSuperficie& s = results.Surfaces[std::size_t(spec.Surface)];
+    const TResultadoSuperficie& s = results.Surfaces[std::size_t(setup.Surface)];
     stats = {s.Minimum, s.MinX, s.MinY, s.Average, s.Maximum, s.MaxX, s.MaxY};
-    if (spec.Kind == 1) {
+    if (setup.Kind == 1) {
         stats.Minimum = stats.Average = stats.Maximum = s.Indirect;
-    } else if (spec.Kind == 2) {
+    } else if (setup.Kind == 2) {
         stats.Minimum += s.Indirect;
         stats.Average += s.Indirect;
         stats.Maximum += s.Indirect;
     }
-    columns = std::clamp(columns, 0, spec.PointsX);
+    columns = std::clamp(columns, 0, setup.PointsX);
     double sum = 0;
-    for (int i = 0; i < spec.PointsY; ++i) {
+    for (int i = 0; i < setup.PointsY; ++i) {
         for (int k = 0; k < columns; ++k) {
             const double v = grid.Value(k, i);
             sum += v;
-            const float x = spec.CellX(k);
-            const float y = spec.CellY(i);
+            const float x = setup.CellX(k);
+            const float y = setup.CellY(i);
             if (initStats && i == 0 && k == 0) {
                 stats.Minimum = stats.Maximum = v;
                 stats.MinX = stats.MaxX = x;
@@ -222,7 +223,7 @@ PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, i
             }
         }
     }
-    const long long count = (long long)columns * spec.PointsY;
+    const long long count = (long long)columns * setup.PointsY;
     if (initStats && count > 0) {
         stats.Average = sum / double(count);
     }

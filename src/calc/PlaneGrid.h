@@ -75,7 +75,7 @@ GridArea ViewGridArea(const TDadosProjecto& project, int surface, bool workAreaO
 // working area only.
 bool ViewInitStats(const TDadosProjecto& project, int surface, bool workAreaOnly);
 
-struct PlaneGridSpec {
+struct PlaneGridSetup {
     int Surface = 5;
     int Kind = 0; // 0 direct, 1 indirect, 2 direct + indirect
     int PointsX = 0;
@@ -100,9 +100,9 @@ double SurfaceB(int surface, float extentX, float x);
 class PlaneGrid {
 public:
     PlaneGrid() = default;
-    PlaneGrid(const TDadosProjecto& project, const PlaneGridSpec& spec);
+    PlaneGrid(const TDadosProjecto& project, const PlaneGridSetup& setup);
 
-    const PlaneGridSpec& Spec() const { return m_spec; }
+    const PlaneGridSetup& Setup() const { return m_setup; }
     float ExtentX() const { return m_extentX; }
     // Fills the columns in blocks until all are done or *cancel turns true (checked
     // between pieces of work; the columns done so far stay). Kind 1 needs no direct
@@ -110,14 +110,17 @@ public:
     Status Compute(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
                    const std::atomic<bool>* cancel = nullptr, int threads = 0);
     int ColumnsDone() const { return m_columnsDone.load(std::memory_order_acquire); }
-    bool Complete() const { return ColumnsDone() == m_spec.PointsX; }
+    bool Complete() const { return ColumnsDone() == m_setup.PointsX; }
     // Value at column k, row i (from 0, rows from the bottom) with the kind applied;
     // only columns left of ColumnsDone are meaningful.
-    double Value(int k, int i) const { return m_values[std::size_t(i) * std::size_t(m_spec.PointsX) + std::size_t(k)]; }
+    double Value(int k, int i) const
+    {
+        return m_values[std::size_t(i) * std::size_t(m_setup.PointsX) + std::size_t(k)];
+    }
     std::span<const double> Values() const { return m_values; }
 
 private:
-    PlaneGridSpec m_spec;
+    PlaneGridSetup m_setup;
     float m_extentX = 0;
     double m_indirect = 0;
     std::vector<double> m_values; // row i from the bottom at i * PointsX

@@ -6,7 +6,6 @@
 #include "views/IluminChart3D.h"
 #include "views/Legenda2.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -50,15 +49,8 @@ public:
 
     void Paint(QPainter* painter, QSize size) override
     {
-        const int legendWidth = std::clamp(size.width() / 8, 70, 120);
-        m_chart.Paint(*painter, QRectF(0, 0, size.width() - legendWidth, size.height()));
-        painter->save();
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSize(7);
-        painter->setFont(font);
-        painter->translate(size.width() - legendWidth + 10, 20);
-        m_legend.Paint(painter, QSize(legendWidth - 20, size.height() - 40));
-        painter->restore();
+        m_chart.Paint(*painter, QRectF(0, 0, size.width() - LegendStripWidth(size), size.height()));
+        PaintLegendStrip(painter, m_legend, size);
     }
 
     void WriteJson(JsonWriter& json) const override

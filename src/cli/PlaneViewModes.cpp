@@ -7,7 +7,6 @@
 #include "views/ResPlanoGrf.h"
 #include "views/SecPlnGrf.h"
 
-#include <QFont>
 #include <QPainter>
 
 #include <algorithm>
@@ -60,19 +59,12 @@ public:
     void Paint(QPainter* painter, QSize size) override
     {
         const bool tones = m_view.Mode() == TResPlanoGrf::TonesMode;
-        const int legendWidth = tones ? std::clamp(size.width() / 8, 70, 120) : 0;
+        const int legendWidth = tones ? LegendStripWidth(size) : 0;
         m_view.SetClientSize(size.width() - legendWidth, size.height());
         m_view.SetBounds(QRect(3, 3, size.width() - legendWidth - 6, size.height() - 6));
         m_view.PaintOn(painter);
-        if (tones) {
-            painter->save();
-            QFont font(QStringLiteral("Arial"));
-            font.setPointSize(7);
-            painter->setFont(font);
-            painter->translate(size.width() - legendWidth + 10, 20);
-            m_legend.Paint(painter, QSize(legendWidth - 20, size.height() - 40));
-            painter->restore();
-        }
+        if (tones)
+            PaintLegendStrip(painter, m_legend, size);
     }
 
     void WriteJson(JsonWriter& json) const override

@@ -5,9 +5,11 @@
 #include "cli/Commands.h"
 #include "cli/ViewModes.h"
 #include "project/ProjectFile.h"
+#include "views/Legenda2.h"
 
 #include <QByteArray>
 #include <QFile>
+#include <QFont>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
@@ -59,6 +61,23 @@ bool EndsWith(const std::string& text, const std::string& suffix)
 }
 
 } // namespace
+
+int LegendStripWidth(QSize size)
+{
+    return std::clamp(size.width() / 8, 70, 120);
+}
+
+void PaintLegendStrip(QPainter* painter, TLegenda2& legend, QSize size)
+{
+    const int width = LegendStripWidth(size);
+    painter->save();
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(7);
+    painter->setFont(font);
+    painter->translate(size.width() - width + 10, 20);
+    legend.Paint(painter, QSize(width - 20, size.height() - 40));
+    painter->restore();
+}
 
 const std::vector<ViewMode>& ViewModes()
 {

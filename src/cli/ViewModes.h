@@ -16,6 +16,10 @@
 
 class QPainter;
 
+namespace lumivar {
+class TLegenda2;
+}
+
 namespace lumivar::cli {
 
 // What the command line asked for; unset values are -1 (the mode's defaults apply).
@@ -45,6 +49,11 @@ struct ViewMode {
 };
 
 const std::vector<ViewMode>& ViewModes();
+
+// The width of the legend's strip at the right of a picture of `size`.
+int LegendStripWidth(QSize size);
+// Paints `legend` in that strip, in the legend's 7-point Arial.
+void PaintLegendStrip(QPainter* painter, TLegenda2& legend, QSize size);
 
 struct ViewModeRegistration {
     explicit ViewModeRegistration(ViewMode mode);

@@ -114,14 +114,14 @@ std::shared_ptr<PlaneGrid> TResPlanoGrf::PrepareGrid(int kind, int pointsX, int 
     m_showLuminaires = showLuminaires;
     m_pointsX = pointsX;
     m_pointsY = pointsY;
-    PlaneGridSpec spec;
-    spec.Surface = m_plane;
-    spec.Kind = m_kind;
-    spec.PointsX = pointsX;
-    spec.PointsY = pointsY;
-    spec.Area = ViewGridArea(*m_project, m_plane, workAreaOnly);
-    m_area = spec.Area;
-    m_grid = std::make_shared<PlaneGrid>(*m_project, spec);
+    PlaneGridSetup setup;
+    setup.Surface = m_plane;
+    setup.Kind = m_kind;
+    setup.PointsX = pointsX;
+    setup.PointsY = pointsY;
+    setup.Area = ViewGridArea(*m_project, m_plane, workAreaOnly);
+    m_area = setup.Area;
+    m_grid = std::make_shared<PlaneGrid>(*m_project, setup);
     m_columnsTaken = 0;
     m_minPos = m_maxPos = {-1, -1};
     if (m_mode == TonesMode) {
@@ -302,9 +302,9 @@ void TResPlanoGrf::PaintValues()
     canvas->setPen(ThinPen(Qt::black));
 
     if (m_grid && m_pointsX > 0 && m_pointsY > 0) {
-        const PlaneGridSpec& spec = m_grid->Spec();
-        const float cellW = spec.CellW();
-        const float cellH = spec.CellH();
+        const PlaneGridSetup& setup = m_grid->Setup();
+        const float cellW = setup.CellW();
+        const float cellH = setup.CellH();
         QFont font(QStringLiteral("Arial"));
         font.setPointSize(AxisFontSize() + 1);
         canvas->setFont(font);
@@ -325,7 +325,7 @@ void TResPlanoGrf::PaintValues()
         const int columns = std::min(m_columnsTaken, m_pointsX);
         for (int i = 0; i < m_pointsY; ++i) {
             for (int k = 0; k < columns; ++k) {
-                const TPontoMundo centre{spec.CellX(k), spec.CellY(i)};
+                const TPontoMundo centre{setup.CellX(k), setup.CellY(i)};
                 QFont f = font;
                 QColor colour = Qt::black;
                 if (centre == m_minPos) {

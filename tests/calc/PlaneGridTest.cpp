@@ -68,14 +68,14 @@ TEST(ViewGridArea, MarginAndWorkingArea)
     EXPECT_EQ(ViewGridArea(p, WorkPlane, true), (GridArea{2, 1, 3, 3}));
     EXPECT_EQ(ViewGridArea(p, WorkPlane, false), (GridArea{0.5f, 0.5f, 9, 5}));
 
-    PlaneGridSpec spec;
-    spec.PointsX = 9;
-    spec.PointsY = 5;
-    spec.Area = ViewGridArea(TestRoom(), WorkPlane, false);
-    EXPECT_FLOAT_EQ(spec.CellX(0), 0.5f / 9 * 10); // whole room: first centre half a cell in
-    spec.Area = {0.5f, 0.5f, 9, 5};
-    EXPECT_FLOAT_EQ(spec.CellX(0), 1.0f);
-    EXPECT_FLOAT_EQ(spec.CellY(0), 1.0f);
+    PlaneGridSetup setup;
+    setup.PointsX = 9;
+    setup.PointsY = 5;
+    setup.Area = ViewGridArea(TestRoom(), WorkPlane, false);
+    EXPECT_FLOAT_EQ(setup.CellX(0), 0.5f / 9 * 10); // whole room: first centre half a cell in
+    setup.Area = {0.5f, 0.5f, 9, 5};
+    EXPECT_FLOAT_EQ(setup.CellX(0), 1.0f);
+    EXPECT_FLOAT_EQ(setup.CellY(0), 1.0f);
 }
 
 struct GridScene {
@@ -95,31 +95,32 @@ TEST(PlaneGrid, ValuesAreThePointFunctionsWithWallsCAndDSeenFromInside)
 {
     GridScene s;
     for (int surface : {int(WallC), int(WorkPlane)}) {
-        PlaneGridSpec spec;
-        spec.Surface = surface;
-        spec.Kind = 2;
-        spec.PointsX = 23;
-        spec.PointsY = 7;
-        spec.Area = ViewGridArea(s.Project, surface, false);
-        PlaneGrid grid(s.Project, spec);
+        PlaneGridSetup setup;
+        setup.Surface = surface;
+        setup.Kind = 2;
+        setup.PointsX = 23;
+        setup.PointsY = 7;
+        setup.Area = ViewGridArea(s.Project, surface, false);
+        PlaneGrid grid(s.Project, setup);
         ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
         ASSERT_TRUE(grid.Complete());
         const float extentX = SurfaceExtentOf(s.Project, surface).X;
         const double indirect = s.Project.Results.Surfaces[std::size_t(surface)].Indirect;
-        for (int i = 0; i < spec.PointsY; ++i)
-            for (int k = 0; k < spec.PointsX; ++k) {
-                const double b = surface == WallC ? extentX - spec.CellX(k) : spec.CellX(k);
-                const double expected = PointIlluminance(s.Project, s.Luminaires, surface, spec.CellY(i), b) + indirect;
+        for (int i = 0; i < setup.PointsY; ++i)
+            for (int k = 0; k < setup.PointsX; ++k) {
+                const double b = surface == WallC ? extentX - setup.CellX(k) : setup.CellX(k);
+                const double expected =
+                    PointIlluminance(s.Project, s.Luminaires, surface, setup.CellY(i), b) + indirect;
                 EXPECT_NEAR(grid.Value(k, i), expected, 1e-7 * expected) << surface << ' ' << k << ' ' << i;
             }
     }
     // On wall C the first column, near its left edge seen from inside, is computed at
     // the far end of the wall's own coordinate, nearer the luminaire at y = 4.
-    PlaneGridSpec spec{WallC, 0, 30, 1, {0, 0, 6, 3}};
-    PlaneGrid wall(s.Project, spec);
+    PlaneGridSetup setup{WallC, 0, 30, 1, {0, 0, 6, 3}};
+    PlaneGrid wall(s.Project, setup);
     ASSERT_TRUE(wall.Compute(s.Project, s.Luminaires).Ok());
-    const double far = PointIlluminance(s.Project, s.Luminaires, WallC, spec.CellY(0), 6 - double(spec.CellX(0)));
-    const double near = PointIlluminance(s.Project, s.Luminaires, WallC, spec.CellY(0), spec.CellX(0));
+    const double far = PointIlluminance(s.Project, s.Luminaires, WallC, setup.CellY(0), 6 - double(setup.CellX(0)));
+    const double near = PointIlluminance(s.Project, s.Luminaires, WallC, setup.CellY(0), setup.CellX(0));
     EXPECT_NEAR(wall.Value(0, 0), far, 1e-7 * far);
     EXPECT_GT(std::abs(wall.Value(0, 0) - near), 1e-3 * far);
 }
@@ -127,8 +128,8 @@ TEST(PlaneGrid, ValuesAreThePointFunctionsWithWallsCAndDSeenFromInside)
 TEST(PlaneGrid, CancelKeepsTheColumnsDone)
 {
     GridScene s;
-    PlaneGridSpec spec{WorkPlane, 0, 50, 50, {0, 0, 10, 6}};
-    PlaneGrid grid(s.Project, spec);
+    PlaneGridSetup setup{WorkPlane, 0, 50, 50, {0, 0, 10, 6}};
+    PlaneGrid grid(s.Project, setup);
     std::atomic<bool> cancel{true};
     EXPECT_FALSE(grid.Compute(s.Project, s.Luminaires, &cancel).Ok());
     EXPECT_EQ(grid.ColumnsDone(), 0);
@@ -143,8 +144,8 @@ TEST(GridStats, StoredResultsThenTheGridFirstMinimumKept)
     TResultadoSuperficie& stored = s.Project.Results.Surfaces[WorkPlane];
     stored = {300, 100, 1, 2, 900, 3, 4, 60};
     // Indirect light only: every value the same.
-    PlaneGridSpec spec{WorkPlane, 1, 4, 3, {0.5f, 0.5f, 9, 5}};
-    PlaneGrid grid(s.Project, spec);
+    PlaneGridSetup setup{WorkPlane, 1, 4, 3, {0.5f, 0.5f, 9, 5}};
+    PlaneGrid grid(s.Project, setup);
     ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
 
     // Without InitStats the stored (uniform) values stand and equal points change nothing.
@@ -152,10 +153,10 @@ TEST(GridStats, StoredResultsThenTheGridFirstMinimumKept)
     EXPECT_EQ(stored1, (PlaneStats{60, 1, 2, 60, 60, 3, 4}));
     // With InitStats the first point met (bottom row, first column) holds both extremes.
     const PlaneStats init = GridStats(s.Project.Results, grid, 4, true);
-    EXPECT_EQ(init, (PlaneStats{60, spec.CellX(0), spec.CellY(0), 60, 60, spec.CellX(0), spec.CellY(0)}));
+    EXPECT_EQ(init, (PlaneStats{60, setup.CellX(0), setup.CellY(0), 60, 60, setup.CellX(0), setup.CellY(0)}));
 
     // Direct + indirect without InitStats: the stored values plus Indirect, then the grid.
-    PlaneGridSpec both{WorkPlane, 2, 10, 6, {0, 0, 10, 6}};
+    PlaneGridSetup both{WorkPlane, 2, 10, 6, {0, 0, 10, 6}};
     PlaneGrid g2(s.Project, both);
     ASSERT_TRUE(g2.Compute(s.Project, s.Luminaires).Ok());
     const PlaneStats st = GridStats(s.Project.Results, g2, 10, false);

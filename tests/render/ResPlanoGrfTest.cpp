@@ -50,11 +50,11 @@ bool HasColour(const QImage& image, const QRect& box, QRgb colour)
 
 QRect CellBox(const TResPlanoGrf& view, int k, int i)
 {
-    const PlaneGridSpec& spec = view.Grid()->Spec();
-    const int x = view.XToScreen(spec.CellX(k));
-    const int y = view.YToScreen(spec.CellY(i));
-    const int w = view.LenXToScreen(spec.CellW()) / 2 - 2;
-    const int h = view.LenYToScreen(spec.CellH()) / 2 - 2;
+    const PlaneGridSetup& setup = view.Grid()->Setup();
+    const int x = view.XToScreen(setup.CellX(k));
+    const int y = view.YToScreen(setup.CellY(i));
+    const int w = view.LenXToScreen(setup.CellW()) / 2 - 2;
+    const int h = view.LenYToScreen(setup.CellH()) / 2 - 2;
     return QRect(QPoint(x - w, y - h), QPoint(x + w, y + h));
 }
 
