@@ -861,7 +861,7 @@ void TMainForm::UpdateTbActions()
 void TMainForm::NewProject()
 {
     ++m_newCount;
-    NewProjectWindow(tr("Projecto de Iluminação ") + QString::number(m_newCount), true);
+    NewProjectWindow(tr("Projecto de Iluminação %1").arg(m_newCount), true);
 }
 
 void TMainForm::OpenProjectDialog()
