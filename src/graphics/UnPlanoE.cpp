@@ -16,6 +16,8 @@ namespace lumivar {
 
 namespace {
 
+// The undo labels of the plan's edits; each literal is marked where it stands so that
+// the translation tools find it.
 QString Tr(const char* text)
 {
     return QCoreApplication::translate("TPlanoGrafico", text);
@@ -36,27 +38,27 @@ bool CtrlOrShift(Qt::KeyboardModifiers modifiers)
 
 QString PlanLabelPosition()
 {
-    return Tr("Luminárias: posição");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: posição"));
 }
 QString PlanLabelAngle()
 {
-    return Tr("Luminárias: ângulo");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: ângulo"));
 }
 QString PlanLabelProperties()
 {
-    return Tr("Luminárias: propriedades");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: propriedades"));
 }
 QString PlanLabelDelete()
 {
-    return Tr("Luminárias: apagar");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: apagar"));
 }
 QString PlanLabelDuplicate()
 {
-    return Tr("Luminárias: duplicar");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: duplicar"));
 }
 QString PlanLabelReferences()
 {
-    return Tr("Referências Luminárias");
+    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Referências Luminárias"));
 }
 
 TPlanoGrafico::TPlanoGrafico() = default;
