@@ -16,13 +16,6 @@ namespace lumivar {
 
 namespace {
 
-// The undo labels of the plan's edits; each literal is marked where it stands so that
-// the translation tools find it.
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TPlanoGrafico", text);
-}
-
 // Box between two pixel corners in any order, as QPainter outlines it.
 QRect CornerBox(int x1, int y1, int x2, int y2)
 {
@@ -38,27 +31,27 @@ bool CtrlOrShift(Qt::KeyboardModifiers modifiers)
 
 QString PlanLabelPosition()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: posição"));
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: posição");
 }
 QString PlanLabelAngle()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: ângulo"));
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: ângulo");
 }
 QString PlanLabelProperties()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: propriedades"));
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: propriedades");
 }
 QString PlanLabelDelete()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: apagar"));
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: apagar");
 }
 QString PlanLabelDuplicate()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Luminárias: duplicar"));
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: duplicar");
 }
 QString PlanLabelReferences()
 {
-    return Tr(QT_TRANSLATE_NOOP("TPlanoGrafico", "Referências Luminárias"));
+    return QCoreApplication::translate("TPlanoGrafico", "Referências Luminárias");
 }
 
 TPlanoGrafico::TPlanoGrafico() = default;

@@ -111,7 +111,10 @@ public:
             e.Name = FromPath(it->path().filename());
             e.Bytes = it->file_size(fileError);
             const QString extension = FromPath(it->path().extension()).mid(1).toUpper();
-            e.Kind = extension.isEmpty() ? TLumFichDlg::tr("Ficheiro") : TLumFichDlg::tr("Ficheiro %1").arg(extension);
+            // Named in full: the translation tools lose the class in this loop's scope.
+            e.Kind = extension.isEmpty()
+                         ? QCoreApplication::translate("lumivar::TLumFichDlg", "Ficheiro")
+                         : QCoreApplication::translate("lumivar::TLumFichDlg", "Ficheiro %1").arg(extension);
             m_entries.push_back(e);
         }
         std::sort(m_entries.begin(), m_entries.end(),
