@@ -42,22 +42,23 @@ std::string ToCp1252(const QString& text)
 // first item.
 QStringList SheetItems()
 {
-    const QString walls[] = {QStringLiteral("Parede A"), QStringLiteral("Parede B"), QStringLiteral("Parede C"),
-                             QStringLiteral("Parede D"), QStringLiteral("Plano de Trabalho")};
+    const QString walls[] = {TRelatoriosDlg::tr("Parede A"), TRelatoriosDlg::tr("Parede B"),
+                             TRelatoriosDlg::tr("Parede C"), TRelatoriosDlg::tr("Parede D"),
+                             TRelatoriosDlg::tr("Plano de Trabalho")};
     const auto ditto = [](int lastBlanks, const QString& surface) {
         return QString(9, QLatin1Char(' ')) + QLatin1Char('"') + QString(14, QLatin1Char(' ')) + QLatin1Char('"') +
                QString(lastBlanks, QLatin1Char(' ')) + surface;
     };
-    QStringList items{QStringLiteral("Página de Rosto"),   QStringLiteral("Apresentação do Projecto"),
-                      QStringLiteral("Desenho cotado"),    QStringLiteral("Ficha Técnica das Luminárias"),
-                      QStringLiteral("Listagem de cotas"), QStringLiteral("Valores de Iluminância Tecto")};
+    QStringList items{TRelatoriosDlg::tr("Página de Rosto"),   TRelatoriosDlg::tr("Apresentação do Projecto"),
+                      TRelatoriosDlg::tr("Desenho cotado"),    TRelatoriosDlg::tr("Ficha Técnica das Luminárias"),
+                      TRelatoriosDlg::tr("Listagem de cotas"), TRelatoriosDlg::tr("Valores de Iluminância Tecto")};
     for (const QString& w : walls)
         items << ditto(11, w);
-    items << QStringLiteral("Escala de tonalidades Tecto");
+    items << TRelatoriosDlg::tr("Escala de tonalidades Tecto");
     for (const QString& w : walls)
         items << ditto(10, w);
-    items << QStringLiteral("Linhas Isolux") << QStringLiteral("Representação em 3D")
-          << QStringLiteral("Secções de Iluminância") << QStringLiteral("Cálculo dos custos");
+    items << TRelatoriosDlg::tr("Linhas Isolux") << TRelatoriosDlg::tr("Representação em 3D")
+          << TRelatoriosDlg::tr("Secções de Iluminância") << TRelatoriosDlg::tr("Cálculo dos custos");
     return items;
 }
 

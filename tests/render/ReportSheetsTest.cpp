@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <deque>
@@ -297,6 +298,35 @@ TEST(ReportSheetsTest, SectionsSheetListsTheReportsSections)
     EXPECT_EQ(After(page, QStringLiteral("Secção A")), QStringLiteral("1.50 m"));
     EXPECT_EQ(After(page, QStringLiteral("Secção B")), QStringLiteral("4.50 m"));
     EXPECT_FALSE(page.Has(QStringLiteral("Secção C")));
+}
+
+// The glare table's reflectance headings are numbers like any other on the sheet: the
+// locale decides their decimal separator.
+TEST(ReportSheetsTest, GlareTableHeadingsFollowTheLocale)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project(1);
+    for (auto& row : doc.LuminaireRefs[0]->UGRTable)
+        row.fill(19.4f);
+    Select(doc, {3});
+    const struct {
+        QLocale Locale;
+        const char* Reflectance;
+        const char* Value;
+    } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Portugal), "0,7", "19,4"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "0.7", "19.4"}};
+    const QLocale keep;
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.Locale);
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 1u);
+        const QStringList texts = report.Pages[0].Strings();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Valores UGR corrigidos")));
+        EXPECT_EQ(texts.count(QLatin1String(c.Reflectance)), 4) << c.Reflectance;
+        EXPECT_EQ(texts.count(QStringLiteral("0,2")) + texts.count(QStringLiteral("0.2")), 10);
+        EXPECT_TRUE(texts.contains(QLatin1String(c.Value))) << c.Value;
+    }
+    QLocale::setDefault(keep);
 }
 
 } // namespace
