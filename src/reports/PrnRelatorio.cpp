@@ -866,6 +866,26 @@ QSize LogicalSize(int width, int boxWidth, int boxHeight)
     return {width, std::max(height, 1)};
 }
 
+// A project whose isolux levels were never set (the first three all 0) keeps the levels
+// the chart proposes for its grid, rounded to whole lux, with their colours: the isolux
+// dialog then opens on the lines that were printed, and later reports keep them. Levels
+// set by the user are left alone. True when the levels were filled.
+bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
+{
+    if (isolux.Levels[0] != 0 || isolux.Levels[1] != 0 || isolux.Levels[2] != 0)
+        return false;
+    const IlluminanceGrid3D& grid = chart.Grid();
+    if (!(grid.Maximum > grid.Minimum)) // a plane without light has no lines to keep
+        return false;
+    const std::vector<double> proposed = AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
+    for (std::size_t i = 0; i < proposed.size() && i < isolux.Levels.size(); ++i) {
+        const ToneRgb rgb = ToneColour(chart.Tones(), proposed[i]);
+        isolux.Levels[i] = std::int32_t(std::lround(proposed[i]));
+        isolux.Colours[i] = std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16;
+    }
+    return true;
+}
+
 QString LuxAt(float x, float y)
 {
     return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", " Lux   em  x = %1 m     y = %2 m")).arg(Fixed(x, 2), Fixed(y, 2));
@@ -1010,6 +1030,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         return;
     }
     chart.Build(surfaceMode);
+    if (!surfaceMode && KeepAutomaticLevels(d.Isolux, chart))
+        chart.RebuildLevels(); // the project's settings, now holding the levels printed
 
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int top = s.T() + ImprimPag.CursorY + lh / 3;
@@ -1053,6 +1075,22 @@ void TPrnRelatorio::DrawSectionsSheet()
         plane = o.SectionsPlane;
     }
     plane = std::clamp(plane, 0, 1);
+    if (std::none_of(positions.begin(), positions.end(), [](float p) { return p > 0; })) {
+        // Curves along no section would be an empty frame: the sheet says what is missing.
+        ImprimPag.Grid = false;
+        for (int i = 0; i < 4; ++i)
+            ImprimPag.NewLine();
+        s.Columns({{'^', 32}});
+        s.Font(Narrow(16, true));
+        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Não existem secções definidas."))});
+        s.Font(Narrow(12));
+        s.Row({o.UseProjectSections != 0
+                   ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio",
+                                          "As secções escolhem-se na vista de secções do projecto (Secções...)."))
+                   : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "As opções do relatório não indicam nenhuma secção."))});
+        EndSheet();
+        return;
+    }
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int band = ImprimPag.LineHeightOf(Narrow(16, true)) + 6 * lh;
 
