@@ -151,7 +151,8 @@ void TPrintPreviewWindow::BuildToolbar()
     connect(next, &QAction::triggered, this, &TPrintPreviewWindow::GoNext);
     connect(last, &QAction::triggered, this, &TPrintPreviewWindow::GoLast);
     connect(m_pageBox, &QLineEdit::returnPressed, this, &TPrintPreviewWindow::PageTextAccepted);
-    connect(m_zoom->lineEdit(), &QLineEdit::returnPressed, this, &TPrintPreviewWindow::ZoomTextAccepted);
+    // Enter or leaving the box takes what was typed.
+    connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, &TPrintPreviewWindow::ZoomTextAccepted);
     connect(m_zoom, qOverload<int>(&QComboBox::activated), this, &TPrintPreviewWindow::ZoomItemChosen);
     connect(m_margins, &QAction::triggered, this, &TPrintPreviewWindow::ToggleMargins);
     connect(setup, &QAction::triggered, this, &TPrintPreviewWindow::PageSetup);
@@ -245,18 +246,18 @@ void TPrintPreviewWindow::PageTextAccepted()
 
 void TPrintPreviewWindow::ZoomTextAccepted()
 {
-    QString text = m_zoom->currentText().trimmed();
-    const qsizetype percent = text.indexOf(QLatin1Char('%'));
-    if (percent >= 0)
-        text = text.left(percent).trimmed();
-    bool ok = false;
-    const int zoom = text.toInt(&ok);
-    if (!ok || zoom <= 0) { // refused: the zoom stays as it was
-        QApplication::beep();
-        ShowZoom();
+    // A fit typed out as the list names it works as the item.
+    const int item = m_zoom->findText(m_zoom->currentText().trimmed(), Qt::MatchFixedString);
+    if (item >= kFitWidth) {
+        ZoomItemChosen(item);
         return;
     }
-    m_view->SetZoom(zoom);
+    const std::optional<int> zoom = ZoomFromText(m_zoom->currentText());
+    if (!zoom) { // refused: the zoom stays as it was
+        QApplication::beep();
+    } else if (*zoom != m_view->Zoom()) {
+        m_view->SetZoom(*zoom);
+    }
     ShowZoom();
 }
 
