@@ -5,50 +5,50 @@
     <name>QDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Folder not found: %1</translation>
     </message>
     <message>
         <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <translation>The drive is not ready!</translation>
     </message>
     <message>
         <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>An I/O error occurred: %1</translation>
     </message>
     <message>
         <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>File</translation>
     </message>
     <message>
         <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 File</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Name</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
 </context>
 <context>
@@ -66,7 +66,7 @@
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>not yet available in this version</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Isolux Lines</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Contents</translation>
     </message>
     <message>
         <source>Índice</source>
@@ -151,7 +151,7 @@
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;The help topics were not found.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
@@ -171,7 +171,8 @@
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the selected luminaire(s)? 
+Please check your choice carefully!</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
@@ -179,7 +180,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Luminaires...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
@@ -196,7 +197,8 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this/these luminaire(s)? 
+Please check your choice carefully!</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
@@ -282,7 +284,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
@@ -306,7 +308,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Isolux Lines</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
@@ -342,7 +344,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Medium</translation>
     </message>
     <message>
         <source>Máx.</source>
@@ -354,7 +356,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Illuminance Sections</translation>
     </message>
 </context>
 <context>
@@ -372,27 +374,27 @@ Verifique muito bem a sua escolha!</source>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>About Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Lighting Calculation</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total physical memory:</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory in use:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
@@ -534,11 +536,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lumen method calls for no luminaire: enter the columns and the rows.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The lumen method calls for %1 luminaires, more than can be placed at once (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
@@ -668,11 +670,11 @@ Verifique muito bem a sua escolha!</source>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>To compare the costs of projects, at least two projects must be open in Lumivar.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you really want to make a comparison, first open the projects you wish to compare, then choose this option again.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
@@ -716,43 +718,43 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
     <message>
         <source>O projecto: </source>
-        <translation type="unfinished"></translation>
+        <translation>The project: </translation>
     </message>
     <message>
         <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
+        <translation>Does not contain enough information for a cost comparison.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you really want to make this comparison, enter the values required.</translation>
     </message>
     <message>
         <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Between the project:</translation>
     </message>
     <message>
         <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
+        <translation>and the project:</translation>
     </message>
     <message>
         <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no annual saving, because the annual energy and maintenance costs are equal.</translation>
     </message>
     <message>
         <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
+        <translation>This makes it impossible to determine a payback point.</translation>
     </message>
     <message>
         <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>there is no payback point, because project %1 has lower purchase costs and lower annual energy and maintenance costs.</translation>
     </message>
     <message>
         <source>Anos</source>
@@ -826,23 +828,23 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">C&amp;eiling</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
@@ -905,11 +907,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
     <message>
         <source>Nº</source>
@@ -932,19 +934,19 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the reference!</translation>
     </message>
 </context>
 <context>
@@ -1031,15 +1033,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>Referência</source>
@@ -1059,450 +1061,450 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this/these luminaire(s)? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check your choice carefully!</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the description catalogue %1: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>New|Creates a new project file</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Open|Opens an existing project file</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Close|Closes the current project file</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Save|Saves the current project file</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the current project file under another name or in another folder...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Set&amp;up...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets up the page for printing</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Report Sheets...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects and sets up the report sheets to be printed</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Create P&amp;DF...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Create PDF|Creates a PDF file with the project&apos;s sheets</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Send by E&amp;mail...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Send by Email|Sends the project&apos;s sheets by email</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview|Shows a preview of what will be printed</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the project</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;eferences...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets up your preferences for the Lumivar program</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Dimensions</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions|Shows or hides the luminaires&apos; dimension marks</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires|References of the luminaires used in the project</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatic Calculation...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic luminaires|Automatic calculation of the number of luminaires for the project</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Blocks...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire blocks|Calculates a block of luminaires</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Calculation...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project calculation|Calculates the average illuminance values on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descriptive Memo</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Views and edits the descriptive memo of the active project</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Values...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance values|The illuminance values on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tone Scale...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance tone scale|The illuminance tone scale on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isolux Lines</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance isolux lines|The illuminance isolux lines on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D View</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance in 3D|3D view of the illuminance on the working plane</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Sections...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance sections|Vertical or horizontal sections of the project&apos;s illuminance</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project &amp;Costs</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project costs|Calculates the project&apos;s costs</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;omparative Costs...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparative costs|Compares the project&apos;s costs with those of other projects</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Undoes the last action</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Redoes the last undone action</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents of the Lumivar help</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exits the Lumivar program</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tile</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrange Icons</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimise All</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search for Help On...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;How to Use Help...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik on the &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik &amp;E-mail Technical Support</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Lumivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbars</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Main</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Results</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Window</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Main toolbar</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enables setting the zoom %</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom % applied to the plan</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Lighting Project </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar lighting projects   (*.prj)</translation>
     </message>
 </context>
 <context>
@@ -1541,15 +1543,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
 </context>
 <context>
@@ -1600,7 +1602,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The margins leave no room to print.</translation>
     </message>
 </context>
 <context>
@@ -1647,278 +1649,278 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancel</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Working Plane</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Page</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project Presentation</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioned Drawing</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Data Sheets</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Position List</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Values Ceiling</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone Scale Ceiling</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D View</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Sections</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Calculation</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculations</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaire folder</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Br&amp;owse...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the luminaire files...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projects folder</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bro&amp;wse...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the project files...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Images folder</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the luminaire images...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the &amp;Tavik logo</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;End-of-page lines</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate project files (*.prj) with this program</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Illuminance level (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maintenance factor</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectances (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;eiling</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Working plane</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum &amp;value for dimensions (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>custom...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid divisions [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Working plane</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;alls</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ceiling</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tones</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D points</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;heets</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;vanced</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custom...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;one</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders</translation>
     </message>
 </context>
 <context>
@@ -1933,43 +1935,43 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The length is less than the width!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>The height is less than the height of the working plane!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The margin is greater than 40% of the length!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The margin is greater than 40% of the width!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X1 value is greater than the length!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X2 value is greater than the length!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X1 value is greater than X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y1 value is greater than the width!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y2 value is greater than the width!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y1 value is greater than Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
@@ -2009,7 +2011,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Results</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
@@ -2053,7 +2055,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
@@ -2097,19 +2099,19 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wall D</translation>
     </message>
     <message>
         <source>Tecto</source>
@@ -2213,7 +2215,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Isolux Lines</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
@@ -2234,15 +2236,16 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is too large for the project photo.
+The limit is %1 MB and %2 × %2 pixels.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>This project has not been saved yet!   Would you like to save it?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
     </message>
 </context>
 <context>
@@ -2276,7 +2279,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Reports</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
@@ -2288,7 +2291,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Type</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
@@ -2304,19 +2307,19 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Custom...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">S&amp;heets</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">N&amp;one</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;All</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
@@ -2387,7 +2390,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;New</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
@@ -2395,11 +2398,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Open...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
@@ -2407,7 +2410,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
@@ -2419,11 +2422,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Save &amp;As...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
@@ -2439,7 +2442,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Print...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
@@ -2447,11 +2450,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Undo</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
@@ -2459,7 +2462,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
@@ -2471,7 +2474,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
@@ -2483,7 +2486,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
@@ -2495,7 +2498,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
@@ -2623,7 +2626,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">E&amp;xit</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
@@ -2659,7 +2662,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
@@ -2667,7 +2670,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Search for Help On...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
@@ -2691,15 +2694,15 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to %1?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK to overwrite %1</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Grava Como</source>
@@ -2715,7 +2718,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Open</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
@@ -2723,14 +2726,14 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modified</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Illuminance Sections</translation>
     </message>
     <message>
         <source>Secções</source>
