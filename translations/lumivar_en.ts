@@ -2151,11 +2151,11 @@ Please check your choice carefully!</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation>X :</translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation>Y :</translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Fim</source>
