@@ -1272,615 +1272,615 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de teintes de l&apos;éclairement|L&apos;échelle de teintes de l&apos;éclairement sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes &amp;isolux</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux de l&apos;éclairement|Les courbes isolux de l&apos;éclairement sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation en &amp;3D</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement en 3D|Représentation en 3D des éclairements sur le plan utile</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coupes d&apos;éclairement...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes d&apos;éclairement|Coupes verticales ou horizontales des éclairements du projet</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts du &amp;projet</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts du projet|Calcul des coûts du projet</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts c&amp;omparés...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts comparés|Comparaison des coûts du projet avec d&apos;autres projets</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;action</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;action</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished">Sommaire</translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished">F1</translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme Lumivar</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire &amp;tout</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment utiliser l&apos;aide...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik sur le &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique Tavik par &amp;e-mail</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de L&amp;umivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres d&apos;&amp;outils</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principale</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rojet</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtres</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">Aid&amp;e</translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre principale</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished">Zoom</translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet de régler le % de zoom</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>% de zoom appliqué au plan</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Projet d&apos;éclairage </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets d&apos;éclairage Lumivar   (*.prj)</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
     <message>
         <source>Propriedades do Aparelho</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du luminaire</translation>
     </message>
     <message>
         <source>&amp;Ref. de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réf. du luminaire</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X</translation>
     </message>
     <message>
         <source>&amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y</translation>
     </message>
     <message>
         <source>&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z</translation>
     </message>
     <message>
         <source>Ân&amp;gulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>Utilizar como valores &amp;relativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser comme valeurs relati&amp;ves</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">Aid&amp;e</translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPageSetupDlg</name>
     <message>
         <source>Configurar Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Papel: A4 (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier : A4 (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished">Orientation</translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay&amp;sage</translation>
     </message>
     <message>
         <source>Margens (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (mm)</translation>
     </message>
     <message>
         <source>Margens (polegadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (pouces)</translation>
     </message>
     <message>
         <source>&amp;Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut :</translation>
     </message>
     <message>
         <source>&amp;Inferior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas :</translation>
     </message>
     <message>
         <source>&amp;Esquerda:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche :</translation>
     </message>
     <message>
         <source>&amp;Direita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite :</translation>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les marges ne laissent pas d&apos;espace pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TParagraphDlg</name>
     <message>
         <source>Paragrafos</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Avanços</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraits</translation>
     </message>
     <message>
         <source>&amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche</translation>
     </message>
     <message>
         <source>&amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite</translation>
     </message>
     <message>
         <source>&amp;Primeira Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première ligne</translation>
     </message>
     <message>
         <source>Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Justificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <source>&amp;Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alignement</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan utile</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de garde</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation du projet</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan coté</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches techniques des luminaires</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des cotes</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;éclairement Plafond</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de teintes Plafond</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished">Courbes isolux</translation>
+        <translation>Courbes isolux</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation en 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished">Coupes d&apos;éclairement</translation>
+        <translation>Coupes d&apos;éclairement</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des coûts</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">OK</translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished">Annuler</translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">Aid&amp;e</translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;luminaires</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc&amp;ourir...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les fichiers des luminaires...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;projets</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rcourir...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les fichiers de projets...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;images</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les images des luminaires...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le logo &amp;Tavik</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de &amp;bas de page</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer les fichiers de projet (*.prj) à ce programme</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iveau d&apos;éclairement (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de &amp;maintenance</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de réflexion (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished">Mur &amp;A</translation>
+        <translation>Mur &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished">Mur &amp;B</translation>
+        <translation>Mur &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished">Mur &amp;C</translation>
+        <translation>Mur &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished">Mur &amp;D</translation>
+        <translation>Mur &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished">&amp;Plafond</translation>
+        <translation>&amp;Plafond</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeur minimale des cotes (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished">Moyenne</translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Au choix...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maillage [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Murs</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plafond</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teintes</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
@@ -2011,7 +2011,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Résultats</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
@@ -2055,7 +2055,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Projet</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
@@ -2099,19 +2099,19 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mur A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mur B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mur C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mur D</translation>
     </message>
     <message>
         <source>Tecto</source>
@@ -2143,7 +2143,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> Position </translation>
     </message>
     <message>
         <source>Início</source>
@@ -2215,7 +2215,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Courbes &amp;isolux</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
@@ -2278,7 +2278,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Rapports</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
@@ -2453,7 +2453,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Annuler</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
@@ -2461,7 +2461,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
@@ -2473,7 +2473,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
@@ -2485,7 +2485,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
@@ -2497,7 +2497,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
@@ -2625,7 +2625,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Quitter</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
@@ -2669,7 +2669,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
@@ -2717,7 +2717,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ouvrir</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
@@ -2725,7 +2725,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Modifié</translation>
     </message>
 </context>
 <context>
