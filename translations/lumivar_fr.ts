@@ -476,7 +476,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation>Nb de luminaires</translation>
+        <translation>Nombre de luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
@@ -559,7 +559,7 @@ Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation>Nb de luminaires</translation>
+        <translation>Nombre de luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
