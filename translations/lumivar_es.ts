@@ -5,647 +5,649 @@
     <name>QDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
 </context>
 <context>
     <name>QObject</name>
     <message>
         <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha encontrado el directorio %1</translation>
     </message>
     <message>
         <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La unidad no está preparada!</translation>
     </message>
     <message>
         <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Se ha producido un error de E/S: %1</translation>
     </message>
     <message>
         <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo %1</translation>
     </message>
     <message>
         <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre</translation>
     </message>
     <message>
         <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <translation>bytes</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
 </context>
 <context>
     <name>TAmortiGrf</name>
     <message>
         <source>Custos de exploração</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes de explotación</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no disponible en esta versión</translation>
     </message>
 </context>
 <context>
     <name>TObjectoGrafico</name>
     <message>
         <source>Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaria</translation>
     </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar|Gira la representación 3D en los distintos ejes</translation>
     </message>
     <message>
         <source>Mover|Move a representação 3D para outra posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover|Mueve la representación 3D a otra posición</translation>
     </message>
     <message>
         <source>Zoom|Permite alterar o Zoom aplicado a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Permite cambiar el zoom aplicado a la representación 3D</translation>
     </message>
     <message>
         <source>Níveis|Apresenta as curvas Isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles|Muestra las curvas isolux por niveles</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D|Muestra en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux|Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux|Curvas isolux</translation>
     </message>
     <message>
         <source>Superfície 3D|Apresenta a superfície 3D da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D|Muestra la superficie 3D de la iluminancia</translation>
     </message>
     <message>
         <source>Contorno|Apresenta apenas os contornos da superfície</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno|Muestra solo los contornos de la superficie</translation>
     </message>
     <message>
         <source>Iluminância em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia en 3D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Avançar</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Início</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio</translation>
     </message>
     <message>
         <source>Escreva a palavra a procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la palabra que desea buscar</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No se han encontrado los temas de ayuda.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva...</translation>
     </message>
     <message>
         <source>&amp;Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar la(s) luminaria(s) seleccionada(s)?
+¡Compruebe bien su elección!</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;cotas</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir página</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar esta(s) luminaria(s)?
+¡Compruebe bien su elección!</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición      &amp;0°</translation>
     </message>
     <message>
         <source>Posição     &amp;90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición     &amp;90°</translation>
     </message>
     <message>
         <source>Posição    &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición    &amp;180°</translation>
     </message>
     <message>
         <source>Posição    &amp;270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición    &amp;270°</translation>
     </message>
     <message>
         <source>Coloca na &amp;frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al &amp;frente</translation>
     </message>
     <message>
         <source>Envia para &amp;tras</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;atrás</translation>
     </message>
     <message>
         <source>&amp;Propriedades...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PreviewPanel</name>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabajo</translation>
     </message>
     <message>
         <source>Parede %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared %1</translation>
     </message>
     <message>
         <source>Iluminâncias directas</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancias directas</translation>
     </message>
     <message>
         <source>Iluminâncias indirectas</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancias indirectas</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia</translation>
     </message>
     <message>
         <source>Opções 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones 3D</translation>
     </message>
     <message>
         <source>Rodar</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar|Gira la representación 3D en los distintos ejes</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover|Mover la representación 3D</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Ampliar o reducir la representación 3D</translation>
     </message>
     <message>
         <source>Níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Níveis|Linhas isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles|Curvas isolux por niveles</translation>
     </message>
     <message>
         <source>Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra as linhas isolux em 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D|Muestra las curvas isolux en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux|Niveles y colores de las curvas isolux</translation>
     </message>
     <message>
         <source>Superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D</translation>
     </message>
     <message>
         <source>Superfície 3D|Mostra a superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D|Muestra la superficie 3D</translation>
     </message>
     <message>
         <source>Contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Contorno|Mostra a superfície 3D em contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno|Muestra la superficie 3D en contorno</translation>
     </message>
     <message>
         <source>Ilumin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Máx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Vista 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de iluminancia</translation>
     </message>
 </context>
 <context>
     <name>lumivar::SplashWindow</name>
     <message>
         <source>Versão %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Projecto de iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto de iluminación de interiores</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de iluminación de interiores</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria física total:</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria en uso:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
         <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation type="unfinished"></translation>
+        <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y</translation>
     </message>
     <message>
         <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fonte de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Número da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de página</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Secção &amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;izquierda</translation>
     </message>
     <message>
         <source>Secção &amp;Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;central</translation>
     </message>
     <message>
         <source>Secção &amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;derecha</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
     <message>
         <source>Cálculo Automático de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo automático de luminarias</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. de la luminaria</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de luminarias</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng&amp;ulo</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Distribuir por L&amp;inhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir por f&amp;ilas</translation>
     </message>
     <message>
         <source>Distribuir por C&amp;olunas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir por c&amp;olumnas</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>Iluminância média da disposição proposta, pelo método dos lúmens</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia media de la disposición propuesta, según el método de los lúmenes</translation>
     </message>
     <message>
         <source>&amp;Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribución</translation>
     </message>
     <message>
         <source>Distância à parede igual ao espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia a la pared igual a la separación</translation>
     </message>
     <message>
         <source>Distância à parede igual a metade do espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia a la pared igual a la mitad de la separación</translation>
     </message>
     <message>
         <source> lux</source>
-        <translation type="unfinished"></translation>
+        <translation> lux</translation>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método de los lúmenes no requiere ninguna luminaria: indique las columnas y las filas.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El método de los lúmenes requiere %1 luminarias, más de las que se pueden colocar de una sola vez (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Em = %1 lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcBloco</name>
     <message>
         <source>Blocos de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques de luminarias</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. de la luminaria</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de luminarias</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura (m)</translation>
     </message>
     <message>
         <source>Bloco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>Linhas contínuas</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas continuas</translation>
     </message>
     <message>
         <source>Especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Especial</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>&amp;X inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X inicial (m)</translation>
     </message>
     <message>
         <source>&amp;Y inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y inicial (m)</translation>
     </message>
     <message>
         <source>&amp;delta X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delta X (m)</translation>
     </message>
     <message>
         <source>d&amp;elta Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;elta Y (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng&amp;ulo</translation>
     </message>
     <message>
         <source>&amp;incremento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incremento</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua &amp;vertical</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias</translation>
     </message>
     <message>
         <source>&amp;Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cantidad</translation>
     </message>
     <message>
         <source>d&amp;elta (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;elta (m)</translation>
     </message>
     <message>
         <source>&amp;X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Radio (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng. &amp;inicial</translation>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
@@ -716,11 +718,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>O projecto: </source>
@@ -756,7 +758,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Años</translation>
     </message>
 </context>
 <context>
@@ -767,7 +769,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cant.</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
@@ -905,11 +907,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>Nº</source>
@@ -932,15 +934,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
@@ -1031,15 +1033,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>Referência</source>
@@ -1202,7 +1204,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Luminarias...</translation>
     </message>
     <message>
         <source>F6</source>
@@ -1338,7 +1340,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Contenido</translation>
     </message>
     <message>
         <source>F1</source>
@@ -1462,7 +1464,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>Barra principal</source>
@@ -1474,7 +1476,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
@@ -1541,15 +1543,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
 </context>
 <context>
@@ -1564,7 +1566,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Orientación</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
@@ -1647,11 +1649,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
 </context>
 <context>
@@ -1706,7 +1708,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Curvas isolux</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
@@ -1714,7 +1716,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Secciones de iluminancia</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
@@ -1742,15 +1744,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
@@ -1842,7 +1844,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Media</translation>
     </message>
     <message>
         <source>Alta</source>
@@ -1890,7 +1892,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
@@ -1929,7 +1931,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Eliminar</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
@@ -2113,7 +2115,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Techo</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
@@ -2225,7 +2227,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
@@ -2288,7 +2290,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
@@ -2659,7 +2661,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
@@ -2730,7 +2732,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Secciones de iluminancia</translation>
     </message>
     <message>
         <source>Secções</source>
@@ -2746,7 +2748,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Vista preliminar</translation>
     </message>
 </context>
 </TS>
