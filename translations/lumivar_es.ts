@@ -651,624 +651,624 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng. &amp;final</translation>
     </message>
     <message>
         <source>Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución</translation>
     </message>
     <message>
         <source>Distribuição Ra&amp;dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución ra&amp;dial</translation>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución &amp;tangencial</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para poder efectuar una comparación de costes entre proyectos, debe haber al menos dos proyectos abiertos en Lumivar.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si realmente desea efectuar una comparación, abra primero los proyectos que desea comparar y después vuelva a seleccionar esta opción.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes comparativos</translation>
     </message>
     <message>
         <source>Projecto A  (projecto activo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto A  (proyecto activo)</translation>
     </message>
     <message>
         <source>Projecto B  (projecto a comparar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto B  (proyecto a comparar)</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Projecto A</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto A</translation>
     </message>
     <message>
         <source>Projecto B</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto B</translation>
     </message>
     <message>
         <source>Projectos e custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos y costes</translation>
     </message>
     <message>
         <source>Gráfico de amortização</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de amortización</translation>
     </message>
     <message>
         <source>&amp;Impressão...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Impressão dos custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de los costes comparativos</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">&amp;Ayuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>O projecto: </source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto: </translation>
     </message>
     <message>
         <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
+        <translation>No contiene información suficiente para efectuar una comparación de costes.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si realmente desea efectuar la comparación, introduzca los valores necesarios.</translation>
     </message>
     <message>
         <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
+        <translation>Entre el proyecto:</translation>
     </message>
     <message>
         <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
+        <translation>y el proyecto:</translation>
     </message>
     <message>
         <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe un valor de ahorro anual, porque los valores anuales de consumo de energía y de mantenimiento son iguales.</translation>
     </message>
     <message>
         <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
+        <translation>Esto impide determinar un punto de amortización.</translation>
     </message>
     <message>
         <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>no existe un punto de amortización, porque el proyecto %1 tiene costes de adquisición y costes anuales de energía y de mantenimiento inferiores.</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished">Años</translation>
+        <translation>Años</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosPage</name>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished">Cant.</translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio unit.</translation>
     </message>
     <message>
         <source>Utiliz. Anual</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliz. anual</translation>
     </message>
     <message>
         <source>T. Vida</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <source>Balastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Balasto</translation>
     </message>
     <message>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Montagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Montaje</translation>
     </message>
     <message>
         <source>Energia KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía kWh</translation>
     </message>
     <message>
         <source>Limpeza</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza</translation>
     </message>
     <message>
         <source>Substituição</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TIluminanciasDlg</name>
     <message>
         <source>Escala de Tons da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de tonos de la iluminancia</translation>
     </message>
     <message>
         <source>Valores de iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de iluminancia</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Techo</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plano de trabajo</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Bai&amp;xa</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;ja</translation>
     </message>
     <message>
         <source>&amp;Média</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>A&amp;lta</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lta</translation>
     </message>
     <message>
         <source>a &amp;escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>a &amp;elección...</translation>
     </message>
     <message>
         <source>&amp;Iluminâncias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iluminancias</translation>
     </message>
     <message>
         <source>Directa</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa</translation>
     </message>
     <message>
         <source>Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirecta</translation>
     </message>
     <message>
         <source>Directa + Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa + indirecta</translation>
     </message>
     <message>
         <source>M&amp;ostra os aparelhos no plano</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ostrar las luminarias en el plano</translation>
     </message>
     <message>
         <source>Apresenta apenas o &amp;Local de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la &amp;zona de trabajo</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de posiciones</translation>
     </message>
     <message>
         <source>&amp;Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de posiciones</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">&amp;Ayuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLumFichDlg</name>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias</translation>
     </message>
     <message>
         <source>&amp;Família</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familia</translation>
     </message>
     <message>
         <source>&amp;Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referencia</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">&amp;Ayuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer la referencia!</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLuminDlg</name>
     <message>
         <source>Índices de Reflexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de reflexión</translation>
     </message>
     <message>
         <source>Dimensões do espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones del local</translation>
     </message>
     <message>
         <source>Vista transversal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista transversal a la(s) lámpara(s)</translation>
     </message>
     <message>
         <source>Vista longitudinal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista longitudinal a la(s) lámpara(s)</translation>
     </message>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias</translation>
     </message>
     <message>
         <source>Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag. polar</translation>
     </message>
     <message>
         <source>Valores UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores UGR</translation>
     </message>
     <message>
         <source>&amp;Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias</translation>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Aña&amp;dir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>&amp;Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Costes</translation>
     </message>
     <message>
         <source>&amp;Diag.  Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diag.  polar</translation>
     </message>
     <message>
         <source>&amp;Valores  UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores  UGR</translation>
     </message>
     <message>
         <source>&amp;Ficha Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficha de producto</translation>
     </message>
     <message>
         <source>Calc.  A&amp;uto...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálc.  a&amp;uto...</translation>
     </message>
     <message>
         <source>&amp;Bloco...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloque...</translation>
     </message>
     <message>
         <source>Lis&amp;ta de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;ta de...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished">Aceptar</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">&amp;Ayuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished">Cancelar</translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Rendimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Características</source>
-        <translation type="unfinished"></translation>
+        <translation>Características</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar esta(s) luminaria(s)? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compruebe bien su elección!</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el catálogo de descripciones %1: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo|Crea un nuevo archivo de proyecto</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|Abre un archivo de proyecto existente</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar|Cierra el archivo de proyecto actual</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|Guarda el archivo de proyecto actual</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el archivo de proyecto actual como un archivo en...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar página...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la página para la impresión</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas del informe...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y configurar las hojas del informe que desea imprimir</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;PDF...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PDF|Crear un archivo PDF con las hojas del proyecto</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar por correo electrónico...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar por correo electrónico|Enviar las hojas del proyecto por correo electrónico</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar|Vista previa de lo que se va a imprimir</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el proyecto</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;referencias...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de las preferencias del programa Lumivar</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cotas de las luminarias</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotas|Mostrar u ocultar las cotas de las luminarias</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished">&amp;Luminarias...</translation>
+        <translation>&amp;Luminarias...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias|Referencias de las luminarias utilizadas en el proyecto</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cálculo automático...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias automáticas|Cálculo automático del número de luminarias del proyecto</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloques de luminarias...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques de luminarias|Cálculo de un bloque de luminarias</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de las &amp;iluminancias...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del proyecto|Calcula los valores medios de iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memoria descriptiva</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización y edición de la memoria descriptiva del proyecto activo</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores de iluminancia...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de iluminancia|Los valores de iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de tonos...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
@@ -1344,7 +1344,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
@@ -1812,23 +1812,23 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pared &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pared &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pared &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Pared &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Techo</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
@@ -2019,7 +2019,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Costes</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
@@ -2389,7 +2389,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Nuevo</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
@@ -2397,11 +2397,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Abrir...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
@@ -2409,7 +2409,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
@@ -2421,11 +2421,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
@@ -2441,7 +2441,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
@@ -2449,7 +2449,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
