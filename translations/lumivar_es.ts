@@ -1884,871 +1884,872 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos  &amp;3D</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vanzado</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;inguna</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;odas</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas y directorios</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished">&amp;Eliminar</translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La longitud es menor que la anchura!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La altura es menor que la altura del plano de trabajo!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El margen es mayor que el 40% de la longitud!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El margen es mayor que el 40% de la anchura!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que la longitud!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X2 de la zona de trabajo es mayor que la longitud!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que la anchura!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y2 de la zona de trabajo es mayor que la anchura!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del proyecto</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos e información que definen el proyecto</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Local y luminarias</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de las luminarias en el local del proyecto</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de los cálculos</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de los resultados del cálculo del proyecto</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished">Resultados</translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados del proyecto</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished">Costes</translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes del proyecto</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Información </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N.º</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;echa</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished">&amp;Proyecto</translation>
+        <translation>&amp;Proyecto</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Local</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;yectista</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Medidas del local </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ongitud</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Anch&amp;ura</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de t&amp;rabajo</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation> Factores de reflexión </translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished">Pared A</translation>
+        <translation>Pared A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished">Pared B</translation>
+        <translation>Pared B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished">Pared C</translation>
+        <translation>Pared C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished">Pared D</translation>
+        <translation>Pared D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished">Techo</translation>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabajo</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Valores </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de &amp;iluminancia</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factor de mantenimiento</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de trabajo</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"> Posición </translation>
+        <translation> Posición </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Esquema </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripción </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Foto </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;bservaciones</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Media</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Mín</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Máx</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  Mín/Máx</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  Mín/Med</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   X:</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   Y:</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores de iluminancia...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de tonos...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished">Curvas &amp;isolux</translation>
+        <translation>&amp;Curvas isolux</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Representación 3D</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secciones...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished">&amp;Vista preliminar</translation>
+        <translation>Vista &amp;preliminar</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir página</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para la foto del proyecto.
+El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este proyecto aún no se ha guardado!   ¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
     <message>
         <source>Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Versão 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.1</translation>
     </message>
     <message>
         <source>desconhecida</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>Memória física disponível:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria física disponible:</translation>
     </message>
     <message>
         <source>Memória em uso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria en uso:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished">Informes</translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas del informe</translation>
     </message>
     <message>
         <source>Cabeçalho / Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado / Pie de página</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished">Tipo</translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple        (informes breves)</translation>
     </message>
     <message>
         <source>&amp;Normal        (mais informação)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal        (más información)</translation>
     </message>
     <message>
         <source>A&amp;vançado   (muitos pormenores)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vanzado   (muchos detalles)</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;inguna</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;odas</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp; bordes</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de página</translation>
     </message>
     <message>
         <source>Altura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de página</translation>
     </message>
     <message>
         <source>Toda a Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página completa</translation>
     </message>
     <message>
         <source>Bordos da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes de la página</translation>
     </message>
     <message>
         <source>Bordo superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Bordo inferior</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inferior</translation>
     </message>
     <message>
         <source>Bordo esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo</translation>
     </message>
     <message>
         <source>Bordo direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho</translation>
     </message>
     <message>
         <source>Mostrar as margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los márgenes</translation>
     </message>
     <message>
         <source>Margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <source>&amp;Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encabezado</translation>
     </message>
     <message>
         <source>&amp;Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pie de página</translation>
     </message>
     <message>
         <source>&amp;Grava nas Pref.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar en pref.</translation>
     </message>
     <message>
         <source>Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished">&amp;Nuevo</translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo|Crea un nuevo archivo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished">Ctrl+N</translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished">&amp;Abrir...</translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|Abre un archivo existente</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished">Ctrl+O</translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|Guarda el archivo actual</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished">Ctrl+S</translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished">Guardar c&amp;omo...</translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como|Guarda con un nombre nuevo</translation>
     </message>
     <message>
         <source>&amp;Ver Antes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <source>Ver Antes|Ver uma previsão da impresão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar|Muestra una vista previa de la impresión</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished">&amp;Imprimir...</translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir|Imprime el archivo actual</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished">Ctrl+P</translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished">&amp;Deshacer</translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer|Deshace la última acción</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished">Ctrl+Z</translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Corta|Corta o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar|Corta la selección y la pone en el portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished">Ctrl+X</translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copia|Copia o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar|Copia la selección en el portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished">Ctrl+C</translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Cola|Cola o conteúdo da area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar|Pega el contenido del portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished">Ctrl+V</translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Selecciona todo o texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todo el texto</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Fonte...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente...</translation>
     </message>
     <message>
         <source>As fontes de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes</translation>
     </message>
     <message>
         <source>Fonte</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>&amp;Parágrafo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Párrafo...</translation>
     </message>
     <message>
         <source>O tipo de parágrafo</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del párrafo</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Negrito</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Itálico</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Sublinhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Alinhado a Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Centrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Alinhado a Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <source>Justificar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <source>&amp;Marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viñetas</translation>
     </message>
     <message>
         <source>Marcas|Activa ou desliga as marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas|Activa o desactiva las viñetas</translation>
     </message>
     <message>
         <source>&amp;Numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numeración</translation>
     </message>
     <message>
         <source>Numerações|Activa ou desliga numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeración|Activa o desactiva la numeración</translation>
     </message>
     <message>
         <source>Dec Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir sangría</translation>
     </message>
     <message>
         <source>Decrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la sangría</translation>
     </message>
     <message>
         <source>Inc Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría</translation>
     </message>
     <message>
         <source>Incrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la sangría</translation>
     </message>
     <message>
         <source>&amp;Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished">&amp;Salir</translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de esta aplicación</translation>
     </message>
     <message>
         <source>&amp;Edita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Formatar Texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto</translation>
     </message>
     <message>
         <source>&amp;Barra de ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de texto</translation>
     </message>
     <message>
         <source>For&amp;matar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished">&amp;Ayuda</translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished">&amp;Buscar ayuda sobre...</translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Có&amp;mo obtener ayuda</translation>
     </message>
     <message>
         <source>&amp;Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto</translation>
     </message>
     <message>
         <source>Tipo de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Tamanho da letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de %1?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Grava Como</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Ficheiros  Rich Text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto enriquecido (*.rtf)</translation>
     </message>
     <message>
         <source>Ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished">Abrir</translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished">Modificado</translation>
+        <translation>Modificado</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished">Secciones de iluminancia</translation>
+        <translation>Secciones de iluminancia</translation>
     </message>
     <message>
         <source>Secções</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>&amp;Longitudinal  ( Y constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitudinal  ( Y constante )</translation>
     </message>
     <message>
         <source>&amp;Transversal   ( X constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transversal   ( X constante )</translation>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished">Vista preliminar</translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 </TS>
