@@ -643,7 +643,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation>&amp;Radio (m)</translation>
+        <translation>R&amp;adio (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
@@ -663,7 +663,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation>Distribución &amp;tangencial</translation>
+        <translation>Distribución tan&amp;gencial</translation>
     </message>
 </context>
 <context>
@@ -993,7 +993,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation>Aña&amp;dir</translation>
+        <translation>Añad&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
@@ -1864,7 +1864,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation>P&amp;aredes</translation>
+        <translation>Pa&amp;redes</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
