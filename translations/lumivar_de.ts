@@ -5,15 +5,15 @@
     <name>QDialog</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -48,7 +48,7 @@
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
 </context>
 <context>
@@ -116,7 +116,7 @@
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Isoluxlinien</translation>
     </message>
 </context>
 <context>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Inhalt</translation>
     </message>
     <message>
         <source>Índice</source>
@@ -166,7 +166,7 @@
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Löschen</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
@@ -179,7 +179,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Leuchten...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
@@ -187,7 +187,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
@@ -238,7 +238,7 @@ Verifique muito bem a sua escolha!</source>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Decke</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
@@ -282,7 +282,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
@@ -306,7 +306,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Isoluxlinien</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
@@ -342,7 +342,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Mittel</translation>
     </message>
     <message>
         <source>Máx.</source>
@@ -354,7 +354,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beleuchtungsstärke-Schnitte</translation>
     </message>
 </context>
 <context>
@@ -392,7 +392,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
 </context>
 <context>
@@ -688,7 +688,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kosten</translation>
     </message>
     <message>
         <source>Projecto A</source>
@@ -716,11 +716,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>O projecto: </source>
@@ -807,7 +807,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kosten</translation>
     </message>
 </context>
 <context>
@@ -826,23 +826,23 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Dec&amp;ke</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wand &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wand &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wand &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Wand &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
@@ -905,11 +905,11 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>Nº</source>
@@ -932,15 +932,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
@@ -975,7 +975,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Kosten</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
@@ -1031,15 +1031,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>Referência</source>
@@ -1070,439 +1070,439 @@ Verifique muito bem a sua escolha!</source>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Beschreibungskatalog %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Erstellt eine neue Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Öffnet eine vorhandene Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen|Schließt die aktuelle Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Speichert die aktuelle Projektdatei</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die aktuelle Projektdatei unter einem anderen Namen...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;einrichten...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten der Seite für den Druck</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richtsblätter...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen und Einrichten der zu druckenden Berichtsblätter</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF erstellen...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen|Erstellt eine PDF-Datei mit den Blättern des Projekts</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-&amp;Mail senden...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail senden|Sendet die Blätter des Projekts per E-Mail</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht|Vorschau auf den Ausdruck</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Projekt</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Programms Lumivar festlegen</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bemaßung der Leuchten</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßung|Blendet die Bemaßung der Leuchten ein oder aus</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchten...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten|Die im Projekt verwendeten Leuchtentypen</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Berechnung...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Leuchtenanzahl|Automatische Berechnung der Leuchtenanzahl für das Projekt</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten&amp;blöcke...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtenblöcke|Berechnung eines Leuchtenblocks</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärken be&amp;rechnen...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektberechnung|Berechnet die mittleren Beleuchtungsstärken auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erläuterungsbericht</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen und Bearbeiten des Erläuterungsberichts des aktiven Projekts</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beleuchtungsstärkewerte...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkewerte|Die Werte der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarbendarstellung...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarbendarstellung der Beleuchtungsstärke|Die Falschfarbendarstellung der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isoluxlinien</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien der Beleuchtungsstärke|Die Isoluxlinien der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Darstellung</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke in 3D|3D-Darstellung der Beleuchtungsstärken auf der Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-&amp;Schnitte...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte|Vertikale oder horizontale Schnitte durch die Beleuchtungsstärken des Projekts</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;kosten</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektkosten|Berechnung der Kosten des Projekts</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten&amp;vergleich...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenvergleich|Vergleich der Projektkosten mit anderen Projekten</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wiederholen</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Lumivar-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm Lumivar</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überlappend</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;minimieren</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe durchsuchen nach...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik im &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik &amp;E-Mail  Technischer Support</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über L&amp;umivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleisten</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptleiste</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptleiste</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht das Einstellen des Zoomfaktors in %</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor in % für den Grundriss</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptleiste</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsprojekt </translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar-Beleuchtungsprojekte   (*.prj)</translation>
     </message>
 </context>
 <context>
@@ -1517,7 +1517,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished"> Position </translation>
     </message>
     <message>
         <source>&amp;X</source>
@@ -1541,15 +1541,15 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
 </context>
 <context>
@@ -1647,602 +1647,603 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzebene</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckblatt</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektübersicht</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßte Zeichnung</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisches Datenblatt der Leuchten</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsliste</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkewerte Decke</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarbendarstellung Decke</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Darstellung</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenberechnung</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchtenverzeichnis</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Leuchtendateien...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projektverzeichnis</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urchsuchen...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Projektdateien...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilderverzeichnis</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Leuchtenbildern...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tavik-Logo anzeigen</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fußzeilen</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien (*.prj) mit diesem Programm verknüpfen</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungs&amp;stärke (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexionsgrade (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec&amp;ke</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mindestwert für Bemaßung (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wände</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;cke</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer&amp;te</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarben</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Punkte</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blätter</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfach</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>Er&amp;weitert</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Verzeichnisse</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge ist kleiner als die Breite!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumhöhe ist kleiner als die Höhe der Nutzebene!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randzone ist größer als 40 % der Länge!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randzone ist größer als 40 % der Breite!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als die Länge!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X2 des Arbeitsbereichs ist größer als die Länge!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als die Breite!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y2 des Arbeitsbereichs ist größer als die Breite!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdaten</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Angaben, die das Projekt festlegen</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum und Leuchten</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung der Leuchten im Raum des Projekts</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsübersicht</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht über die Berechnungsergebnisse des Projekts</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Projekts</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten des Projekts</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Informationen </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nr.</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raum</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;aner</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Raumabmessungen </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höhe</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu&amp;tzebene</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand&amp;zone</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation> Reflexionsgrade </translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzebene</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Werte </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungs&amp;stärke</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Skizze </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Beschreibung </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Foto </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;merkungen</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>E  mittel</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>E  min.</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>E  max.</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichm.  Emin/Emax</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichm.  Emin/Em</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>bei   X:</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>bei   Y:</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beleuchtungsstärkewerte...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarbendarstellung...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isoluxlinien</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Darstellung</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnitte...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;drucken</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß für das Projektfoto.
+Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt wurde noch nicht gespeichert!   Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
     </message>
 </context>
 <context>
@@ -2276,7 +2277,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Berichte</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
@@ -2288,7 +2289,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Typ</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
@@ -2304,19 +2305,19 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Blätter</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Keine</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Alle</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
@@ -2387,7 +2388,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Neu</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
@@ -2395,11 +2396,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
@@ -2407,7 +2408,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
@@ -2419,11 +2420,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
@@ -2439,7 +2440,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Drucken...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
@@ -2447,11 +2448,11 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
@@ -2459,7 +2460,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
@@ -2471,7 +2472,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
@@ -2483,7 +2484,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
@@ -2495,7 +2496,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
@@ -2623,7 +2624,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Beenden</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
@@ -2659,7 +2660,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
@@ -2667,7 +2668,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">&amp;Hilfe durchsuchen nach...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
@@ -2715,7 +2716,7 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Öffnen</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
@@ -2723,14 +2724,14 @@ O limite é de %1 MB e de %2 × %2 pixels.</source>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Geändert</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation type="unfinished">Beleuchtungsstärke-Schnitte</translation>
     </message>
     <message>
         <source>Secções</source>
