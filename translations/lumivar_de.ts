@@ -488,7 +488,7 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation>Stufe (lux)</translation>
+        <translation>Niveau (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
