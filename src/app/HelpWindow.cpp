@@ -1,7 +1,6 @@
 #include "app/HelpWindow.h"
 
 #include "app/Language.h"
-
 #include "app/PreferencesStore.h"
 #include "app/ShippedData.h"
 
