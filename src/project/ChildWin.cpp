@@ -40,6 +40,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -435,9 +436,12 @@ QWidget* TProjMDIChild::BuildDataPage()
     m_number->setMaxLength(20);
     m_date = new QDateEdit(info);
     m_date->setCalendarPopup(true);
-    // Day, month and year in figures, as Portuguese dates are written; the toolkit's
-    // default would spell the month in English.
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // Day, month and year in figures, in the locale's order and with the year in full;
+    // the toolkit's default would spell the month out.
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    m_date->setDisplayFormat(dateFormat);
     m_time = new QTimeEdit(info);
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_projectName = new QLineEdit(info);
@@ -482,7 +486,7 @@ QWidget* TProjMDIChild::BuildDataPage()
     grid->addWidget(sizes, 1, 0);
 
     // " Indices de Reflexão " (%)
-    auto* refl = new QGroupBox(tr(" Indices de Reflexão ") + QStringLiteral("(%)"), content);
+    auto* refl = new QGroupBox(tr(" Indices de Reflexão (%) "), content);
     auto* reflGrid = new QGridLayout(refl);
     const QString reflNames[6] = {tr("Parede A"), tr("Parede B"), tr("Parede C"),
                                   tr("Parede D"), tr("Tecto"),    tr("Plano Trabalho")};
