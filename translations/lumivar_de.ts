@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -17,38 +17,64 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation>Das Verzeichnis wurde nicht gefunden: %1</translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation>Das Laufwerk ist nicht bereit!</translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 ist zu groß für ein Dokument.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation>Ein-/Ausgabefehler: %1</translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation>Datei</translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation>%1-Datei</translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation>Name</translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation>Bytes</translation>
+        <source>Gravar como</source>
+        <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Typ</translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Die Datei %1 ist bereits vorhanden.
+
+Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Druckvorgang läuft...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
@@ -74,6 +100,679 @@
     <message>
         <source>Luminária</source>
         <translation>Leuchte</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Leuchten: Position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Leuchten: Winkel</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Leuchten: Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Leuchten: löschen</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Leuchten: duplizieren</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Leuchtenreferenzen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Bericht %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Wand %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Direkte Beleuchtungsstärken %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Indirekte Beleuchtungsstärken %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Beleuchtungsstärke %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Bemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Unbemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Produktdatenblatt</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Bemaßungsliste</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Beleuchtungsstärke in 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Projektkosten</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Kostenvergleich der Projekte</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Erläuterungsbericht</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>Es sind keine Berichtsblätter ausgewählt!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>Nr.:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Planer:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Unterschr.</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>geplant mit Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Anschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Jährliche Energiekosten</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Jährliche Wartungskosten</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Summe der Kosten im 1. Jahr</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Kosten = Variante A - Variante B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Arbeitsbereich :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>Anfang :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>Ende :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Beleuchtungsprojekt</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>Vorgangs-Nr.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>geplant mit Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Reflexionsgrade</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Höhe Nutzebene</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Randzone</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Wartungsfaktor</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wand A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wand B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wand C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wand D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>Anzahl Lampen</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Lampentyp</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Lichttechnische Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    bei  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Mittlere Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Minimale Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Maximale Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Gesamtlichtstrom der Lampen</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Lichtstrom je Flächeneinheit</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Beleuchtungswirkungsgrad</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Elektrische Werte</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Elektrische Leistung  (nur Lampen)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Elektrische Leistung je Flächeneinheit</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Wirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polardiagramm</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Korrigierte UGR-Werte</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Raumabmessungen</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Blickrichtung quer zur Lampenachse</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Blickrichtung längs zur Lampenachse</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Bemaßung</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Winkel(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LEUCHTE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Listenpreis</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Jährliche Nutzung</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMPE(N)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Lebensdauer</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>KOSTEN</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energie/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Lampenwechsel</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Anschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Jährlicher Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Jährliche Wartungskosten</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>SUMME DER KOSTEN IM 1. JAHR</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   bei  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Höhe der Nutzebene : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Beleuchtungsstärken:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Gleichmäßigkeiten:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Mittel</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>Es sind keine Schnitte festgelegt.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Die Schnitte werden in der Schnittansicht des Projekts gewählt (Schnitte...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Die Berichtsoptionen enthalten keinen Schnitt.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Schnitte:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Schnitt %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> E = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ E = %3  lux</translation>
     </message>
 </context>
 <context>
@@ -459,6 +1158,10 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <source>Secção &amp;Direita</source>
         <translation>&amp;Rechter Bereich</translation>
     </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Schriftfarbe</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -725,40 +1428,30 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>O projecto: </source>
-        <translation>Das Projekt: </translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation>Enthält nicht genügend Angaben für einen Kostenvergleich.</translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation>Wenn Sie den Vergleich wirklich durchführen möchten, geben Sie die erforderlichen Werte ein.</translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation>Zwischen dem Projekt:</translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation>und dem Projekt:</translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation>gibt es keine jährliche Einsparung, da die jährlichen Energie- und Wartungskosten gleich sind.</translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation>Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation>gibt es keinen Amortisationszeitpunkt, da das Projekt %1 niedrigere Anschaffungskosten und niedrigere jährliche Energie- und Wartungskosten hat.</translation>
-    </message>
-    <message>
         <source>Anos</source>
         <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  Nr. %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>Das Projekt: %1Enthält nicht genügend Angaben für einen Kostenvergleich.
+
+Wenn Sie den Vergleich wirklich durchführen möchten, geben Sie die erforderlichen Werte ein.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Zwischen dem Projekt:%1und dem Projekt:%2gibt es keine jährliche Einsparung, da die jährlichen Energie- und Wartungskosten gleich sind.
+Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Zwischen dem Projekt:%1und dem Projekt:%2gibt es keinen Amortisationszeitpunkt, da das Projekt %3 niedrigere Anschaffungskosten und niedrigere jährliche Energie- und Wartungskosten hat.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +1503,30 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     <message>
         <source>Custos</source>
         <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>ANSCHAFFUNGSKOSTEN</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>JÄHRLICHER ENERGIEVERBRAUCH</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>JÄHRLICHE WARTUNGSKOSTEN</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>SUMME DER KOSTEN IM 1. JAHR</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1613,33 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;Anzahl Linien</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Automatische &amp;Linien</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Werte &amp;&amp; Farben</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Linienfarbe</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
@@ -914,8 +1658,8 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation>Nr.</translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>Nr. %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1691,58 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     <message>
         <source>Erro ao ler a referência!</source>
         <translation>Fehler beim Lesen der Referenz!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Das Verzeichnis wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Das Laufwerk ist nicht bereit!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Ein-/Ausgabefehler: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Wirkungsgrad</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1862,102 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
         <translation>Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>Anzahl Lampen</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Lampenpreis</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Lebensdauer</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Leuchtenpreis</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>&amp;Montagekosten</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Energiepreis</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Jährliche Nutzung</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>&amp;Reinigung</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>Lampen&amp;wechsel</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Leuchtenreferenzen</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Leuchteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Leuchtenkosten</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polardiagramm</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Korrigierte UGR-Werte</translation>
     </message>
 </context>
 <context>
@@ -1495,16 +2387,16 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation>Geändert</translation>
     </message>
     <message>
-        <source>Projecto de Iluminação </source>
-        <translation>Beleuchtungsprojekt </translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Öffnen</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
         <translation>Lumivar-Beleuchtungsprojekte   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Beleuchtungsprojekt %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2814,117 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <source>Pastas e Directórios</source>
         <translation>Ordner und Verzeichnisse</translation>
     </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>Die neue Sprache wird beim nächsten Programmstart verwendet.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Seitenhöhe</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Ränder anzeigen</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Seitenansicht schließen</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Seite %1  von %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! Es gibt nichts zu drucken !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
@@ -2094,10 +3097,6 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation>m</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Reflexionsgrade </translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Wand A</translation>
     </message>
@@ -2247,6 +3246,10 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
     </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Reflexionsgrade (%) </translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -2384,6 +3387,70 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     <message>
         <source>Rodapé</source>
         <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wand A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wand B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wand C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wand D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Bemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Technisches Datenblatt der Leuchten</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Bemaßungsliste</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Beleuchtungsstärkewerte Decke</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Falschfarbendarstellung Decke</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>3D-Darstellung</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Kostenberechnung</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3794,29 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     <message>
         <source>Modificado</source>
         <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Z: %1   Sp: %2</translation>
     </message>
 </context>
 <context>

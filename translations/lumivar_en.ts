@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -17,38 +17,64 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation>Folder not found: %1</translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Could not open %1: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation>The drive is not ready!</translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 is too large to be a document.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation>An I/O error occurred: %1</translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Printing was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation>File</translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation>%1 File</translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Bitmap images (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation>Name</translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>JPEG images (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
+        <source>Gravar como</source>
+        <translation>Save As</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>The file %1 already exists.
+
+Do you want to replace the existing file with the new one?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
@@ -74,6 +100,679 @@
     <message>
         <source>Luminária</source>
         <translation>Luminaire</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminaires: position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminaires: angle</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminaires: properties</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminaires: delete</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminaires: duplicate</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Luminaire References</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>%1 report</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Wall %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Task Area</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working Plane</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Direct Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Indirect Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Project Presentation</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Dimensioned Drawing</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Drawing Without Dimensions</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Product Data Sheet</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Luminaire Position List</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Illuminance in 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Project Cost</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Comparative Project Costs</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Descriptive Memo</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>No report sheets are selected!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Cover Page</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Room:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Designer:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>designed with Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Purchase Costs</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Annual Energy Consumption Costs</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Annual Maintenance Costs</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Total Costs of the 1st Year</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Costs = Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Annual Saving</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Years</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Task area:</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>start:</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>end:</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Lighting Project</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>Job No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>designed with Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Reflectances</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Working Plane Height</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Maintenance factor</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wall A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wall B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wall C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wall D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working plane</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminaires</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>No. of lamps</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Lamp type</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Light output ratio</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Photometric results</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    at  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Average Illuminance</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Minimum Illuminance</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Maximum Illuminance</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Total luminous flux of the lamps</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Luminous flux per unit area</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Utilisation factor</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Electrical results</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Electrical power  (lamps only)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Electrical power per unit area</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Light output ratio:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polar Diagram</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Corrected UGR Values</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Room Dimensions</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Transverse view of the lamp(s)</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Longitudinal view of the lamp(s)</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Ang.(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINAIRE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>List Price</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Annual Use</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMP(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COSTS</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energy/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Replacement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Purchase costs</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Annual Energy Consumption</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Annual Maintenance Costs</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>TOTAL COSTS OF THE 1ST YEAR</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   at  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Working plane height: %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Illuminance:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformity:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Average</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>No sections are defined.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Sections are chosen in the project&apos;s sections view (Sections...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>The report options name no section.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Sections:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Section %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> Illum = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ Illum = %3  lux</translation>
     </message>
 </context>
 <context>
@@ -459,6 +1158,10 @@ Please check your choice carefully!</translation>
         <source>Secção &amp;Direita</source>
         <translation>&amp;Right Section</translation>
     </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Text colour</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -725,40 +1428,30 @@ Please check your choice carefully!</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>O projecto: </source>
-        <translation>The project: </translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation>Does not contain enough information for a cost comparison.</translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation>If you really want to make this comparison, enter the values required.</translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation>Between the project:</translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation>and the project:</translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation>there is no annual saving, because the annual energy and maintenance costs are equal.</translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation>This makes it impossible to determine a payback point.</translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation>there is no payback point, because project %1 has lower purchase costs and lower annual energy and maintenance costs.</translation>
-    </message>
-    <message>
         <source>Anos</source>
         <translation>Years</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  No. %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>The project: %1does not contain enough information for a cost comparison.
+
+If you really want to make this comparison, enter the values required.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Between the project:%1and the project:%2there is no annual saving, because the annual energy and maintenance costs are equal.
+This makes it impossible to determine a payback point.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Between the project:%1and the project:%2there is no payback point, because project %3 has lower purchase costs and lower annual energy and maintenance costs.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +1503,30 @@ Please check your choice carefully!</translation>
     <message>
         <source>Custos</source>
         <translation>Costs</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>PURCHASE COSTS</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>ANNUAL ENERGY CONSUMPTION</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>ANNUAL MAINTENANCE COSTS</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>TOTAL COSTS 1ST YEAR</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lamp</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1613,33 @@ Please check your choice carefully!</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;No. of lines</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>&amp;Automatic lines</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Values &amp;&amp; Colours</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Line colour</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
@@ -914,8 +1658,8 @@ Please check your choice carefully!</translation>
         <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation>No.</translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>No. %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1691,58 @@ Please check your choice carefully!</translation>
     <message>
         <source>Erro ao ler a referência!</source>
         <translation>Error reading the reference!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>The drive is not ready!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>An I/O error occurred: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Light output ratio</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1862,102 @@ Please check your choice carefully!</translation>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
         <translation>Please check your choice carefully!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>No. of Lamps</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Lamp Price</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working plane</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>Luminaire pr&amp;ice</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Installation c&amp;ost</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Electrical energy</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Annual use</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>Clea&amp;ning</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>Replace&amp;ment</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Luminaire References</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Luminaire Properties</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Luminaire Costs</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polar Diagram</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Corrected UGR Values</translation>
     </message>
 </context>
 <context>
@@ -1495,16 +2387,16 @@ Please check your choice carefully!</translation>
         <translation>Modified</translation>
     </message>
     <message>
-        <source>Projecto de Iluminação </source>
-        <translation>Lighting Project </translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Open</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
         <translation>Lumivar lighting projects   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Lighting Project %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2814,117 @@ Please check your choice carefully!</translation>
         <source>Pastas e Directórios</source>
         <translation>Folders</translation>
     </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>The new language will be used when the program is next started.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Page Height</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Margins</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Show the margins</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Send by e-mail</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Close the print preview</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Page %1  of %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! There is nothing to print !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Printing was cancelled.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
@@ -2094,10 +3097,6 @@ Please check your choice carefully!</translation>
         <translation>m</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Reflectances </translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Wall A</translation>
     </message>
@@ -2247,6 +3246,10 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
     </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Reflectances (%) </translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -2384,6 +3387,70 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
     <message>
         <source>Rodapé</source>
         <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wall A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wall B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wall C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wall D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Working Plane</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Cover Page</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Project Presentation</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Dimensioned Drawing</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Luminaire Data Sheets</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Luminaire Position List</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Illuminance Values Ceiling</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Tone Scale Ceiling</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Cost Calculation</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3794,29 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
     <message>
         <source>Modificado</source>
         <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Line: %1   Col: %2</translation>
     </message>
 </context>
 <context>

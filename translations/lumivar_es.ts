@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
         <translation>Aceptar</translation>
@@ -17,38 +17,64 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation>No se ha encontrado el directorio %1</translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>No se ha podido abrir %1: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation>¡La unidad no está preparada!</translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 es demasiado grande para ser un documento.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation>Se ha producido un error de E/S: %1</translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>No se ha podido guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Se ha cancelado la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation>Archivo</translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation>Archivo %1</translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Imágenes de mapa de bits (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation>Nombre</translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation>bytes</translation>
+        <source>Gravar como</source>
+        <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Tipo</translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Ya existe un archivo %1
+
+¿Desea sustituir el archivo existente por el nuevo?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
@@ -74,6 +100,679 @@
     <message>
         <source>Luminária</source>
         <translation>Luminaria</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminarias: posición</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminarias: ángulo</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminarias: propiedades</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminarias: eliminar</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminarias: duplicar</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Referencias de luminarias</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Informe %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Pared %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Zona de trabajo</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Iluminancias directas %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Iluminancias indirectas %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Iluminancia %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Presentación del proyecto</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Plano acotado</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Plano sin acotar</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Ficha de producto</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Listado de cotas</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Iluminancia en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Coste del proyecto</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Costes comparativos de proyectos</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Memoria descriptiva</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>¡¡No hay hojas del informe seleccionadas!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Proyecto:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>N.º:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Proyectista:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>proyectado con Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solución %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Costes de adquisición</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Costes de consumo de energía anual</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Costes de mantenimiento anual</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Suma de costes del 1.er año</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Costes = Solución A - Solución B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Ahorro anual</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Años</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Zona de trabajo :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>inicio :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>fin :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Proyecto de iluminación</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Proyectista</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>N.º de expediente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>proyectado con Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Factores de reflexión</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Altura plano trab.</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Factor de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Pared A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Pared B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Pared C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Pared D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminarias</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>N.º lámparas</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Tipo lámpara</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Resultados luminotécnicos</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    en  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Iluminancia media</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Iluminancia mínima</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Iluminancia máxima</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformidad</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Flujo luminoso total de las lámparas</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Flujo luminoso por unidad de superficie</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Factor de utilización</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Resultados eléctricos</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Potencia eléctrica  (solo lámparas)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Potencia eléctrica por unidad de superficie</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Rendimiento:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagrama polar</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valores UGR corregidos</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Dimensiones del local</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Vista transversal a la(s) lámpara(s)</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Vista longitudinal a la(s) lámpara(s)</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cotas</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaria</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Áng.(º)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINARIA</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Precio de tarifa</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Utilización anual</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LÁMPARA(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Precio unit.</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Balasto</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COSTES</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montaje</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energía/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Sustitución</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Costes de adquisición</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Consumo de energía anual</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Costes de mantenimiento anual</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>SUMA DE LOS COSTES DEL 1.er AÑO</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   en  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Altura del plano de trabajo : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Iluminancias:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformidades:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Mínima/Máxima</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Mínima/Media</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>No hay secciones definidas.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Las secciones se eligen en la vista de secciones del proyecto (Secciones...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Las opciones del informe no indican ninguna sección.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Secciones:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Sección %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> Ilum = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ Ilum = %3  lux</translation>
     </message>
 </context>
 <context>
@@ -459,6 +1158,10 @@ Verifique muito bem a sua escolha!</source>
         <source>Secção &amp;Direita</source>
         <translation>Sección &amp;derecha</translation>
     </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Color de fuente</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -725,40 +1428,30 @@ Verifique muito bem a sua escolha!</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>O projecto: </source>
-        <translation>El proyecto: </translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation>No contiene información suficiente para efectuar una comparación de costes.</translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation>Si realmente desea efectuar la comparación, introduzca los valores necesarios.</translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation>Entre el proyecto:</translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation>y el proyecto:</translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation>no existe un valor de ahorro anual, porque los valores anuales de consumo de energía y de mantenimiento son iguales.</translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation>Esto impide determinar un punto de amortización.</translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation>no existe un punto de amortización, porque el proyecto %1 tiene costes de adquisición y costes anuales de energía y de mantenimiento inferiores.</translation>
-    </message>
-    <message>
         <source>Anos</source>
         <translation>Años</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  N.º %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>El proyecto: %1No contiene información suficiente para efectuar una comparación de costes.
+
+Si realmente desea efectuar la comparación, introduzca los valores necesarios.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Entre el proyecto:%1y el proyecto:%2no existe un valor de ahorro anual, porque los valores anuales de consumo de energía y de mantenimiento son iguales.
+Esto impide determinar un punto de amortización.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Entre el proyecto:%1y el proyecto:%2no existe un punto de amortización, porque el proyecto %3 tiene costes de adquisición y costes anuales de energía y de mantenimiento inferiores.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +1503,30 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Custos</source>
         <translation>Costes</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>COSTES DE ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>CONSUMO DE ENERGÍA ANUAL</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>COSTES DE MANTENIMIENTO ANUAL</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>SUMA DE LOS COSTES DEL 1.er AÑO</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaria</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lámpara</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1613,33 @@ Verifique muito bem a sua escolha!</source>
     </message>
 </context>
 <context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;N.º de curvas</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Curvas a&amp;utomáticas</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Valores &amp;&amp; colores</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Color de la curva</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
@@ -914,8 +1658,8 @@ Verifique muito bem a sua escolha!</source>
         <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation>N.º</translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>N.º %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1691,58 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Erro ao ler a referência!</source>
         <translation>¡Error al leer la referencia!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>No se ha encontrado el directorio %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>¡La unidad no está preparada!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Se ha producido un error de E/S: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Casquillo</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1862,102 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
         <translation>¡Compruebe bien su elección!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>N.º lámparas</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Balasto</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Precio lámp.</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Precio de la luminaria</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Coste de &amp;montaje</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Energía eléctrica</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Utilización anual</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>L&amp;impieza</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>&amp;Sustitución</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Referencias de luminarias</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Propiedades de la luminaria</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Costes de la luminaria</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagrama polar</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valores UGR corregidos</translation>
     </message>
 </context>
 <context>
@@ -1495,16 +2387,16 @@ Verifique muito bem a sua escolha!</source>
         <translation>Modificado</translation>
     </message>
     <message>
-        <source>Projecto de Iluminação </source>
-        <translation>Proyecto de iluminación </translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Abrir</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
         <translation>Proyectos de iluminación Lumivar   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Proyecto de iluminación %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2814,117 @@ Verifique muito bem a sua escolha!</source>
         <source>Pastas e Directórios</source>
         <translation>Carpetas y directorios</translation>
     </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>El nuevo idioma se usará cuando se vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>I&amp;dioma</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Alto de página</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Mostrar los márgenes</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Configurar la página</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Cerrar la vista preliminar</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Pág. %1  de %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>¡¡ No hay nada que imprimir !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Se ha cancelado la impresión.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
@@ -2094,10 +3097,6 @@ Verifique muito bem a sua escolha!</source>
         <translation>m</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Factores de reflexión </translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Pared A</translation>
     </message>
@@ -2247,6 +3246,10 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
     </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Factores de reflexión (%) </translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -2384,6 +3387,70 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>Rodapé</source>
         <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Pared A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Pared B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Pared C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Pared D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Presentación del proyecto</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Plano acotado</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Ficha técnica de las luminarias</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Listado de cotas</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Valores de iluminancia Techo</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Escala de tonalidades Techo</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>Representación en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Cálculo de los costes</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3794,29 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>Modificado</source>
         <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Lín: %1   Col: %2</translation>
     </message>
 </context>
 <context>

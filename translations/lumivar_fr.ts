@@ -2,7 +2,7 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
         <translation>OK</translation>
@@ -17,38 +17,64 @@
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation>Le dossier %1 est introuvable</translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation>Le lecteur n&apos;est pas prêt !</translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 est trop volumineux pour être un document.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation>Une erreur d&apos;entrée/sortie s&apos;est produite : %1</translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>L&apos;impression a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation>Fichier</translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Métafichiers améliorés (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation>Fichier %1</translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation>Nom</translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>Images JPEG (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation>octets</translation>
+        <source>Gravar como</source>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation>Type</translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Le fichier %1 existe déjà.
+
+Voulez-vous le remplacer par le nouveau fichier ?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Impression en cours...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
@@ -74,6 +100,679 @@
     <message>
         <source>Luminária</source>
         <translation>Luminaire</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminaires : position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminaires : angle</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminaires : propriétés</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminaires : suppression</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminaires : duplication</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Références des luminaires</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Rapport %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Mur %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Éclairements directs %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Éclairements indirects %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Éclairement %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Présentation du projet</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Plan coté</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Plan non coté</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Fiche produit</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Liste des cotes</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Éclairement en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Coût du projet</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Comparaison des coûts des projets</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Mémoire descriptif</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>Aucune page de rapport sélectionnée !!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>N° :</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Local :</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Concepteur :</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>conçu avec Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Coûts d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Coûts annuels de consommation d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Coûts de maintenance annuels</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Total des coûts de la 1re année</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Coûts = Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Économie annuelle</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>ans</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Zone de travail :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>début :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>fin :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Projet d&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Concepteur</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>N° de dossier</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>conçu avec Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Facteurs de réflexion</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Haut. plan utile</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Facteur de maintenance</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Mur A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Mur B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Mur C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Mur D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminaires</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>Nb de lampes</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Type de lampe</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendement</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Résultats photométriques</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>lux    en  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Éclairement moyen</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Éclairement minimal</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Éclairement maximal</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformité</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Flux lumineux total des lampes</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Flux lumineux par unité de surface</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Facteur d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Résultats électriques</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Puissance électrique  (lampes seules)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Puissance électrique par unité de surface</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Caractéristiques</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagramme polaire</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valeurs UGR corrigées</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Murs</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Dimensions du local</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Vue perpendiculaire à l&apos;axe des lampes</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Vue dans l&apos;axe des lampes</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cotes</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Ang.(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINAIRE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Prix catalogue</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Utilisation annuelle</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMPE(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Prix unit.</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Durée de vie</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COÛTS</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Énergie/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Coûts d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Consommation d&apos;énergie annuelle</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Coûts de maintenance annuels</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>TOTAL DES COÛTS DE LA 1re ANNÉE</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> lux   en  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Hauteur du plan utile : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Éclairements :</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformités :</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Moyenne</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>Aucune coupe définie.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Les coupes se choisissent dans la vue des coupes du projet (Coupes...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Les options du rapport n&apos;indiquent aucune coupe.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Coupes :</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Coupe %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> E = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ E = %3  lux</translation>
     </message>
 </context>
 <context>
@@ -459,6 +1158,10 @@ Vérifiez bien votre choix !</translation>
         <source>Secção &amp;Direita</source>
         <translation>Section &amp;droite</translation>
     </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Couleur du texte</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -725,40 +1428,30 @@ Vérifiez bien votre choix !</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>O projecto: </source>
-        <translation>Le projet : </translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation>ne contient pas assez d&apos;informations pour effectuer une comparaison des coûts.</translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation>Si vous souhaitez effectuer cette comparaison, saisissez les valeurs nécessaires.</translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation>Entre le projet :</translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation>et le projet :</translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation>il n&apos;y a pas d&apos;économie annuelle, car les coûts annuels de consommation d&apos;énergie et de maintenance sont identiques.</translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation>Il est donc impossible de déterminer un point d&apos;amortissement.</translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation>il n&apos;y a pas de point d&apos;amortissement, car le projet %1 a des coûts d&apos;acquisition et des coûts annuels d&apos;énergie et de maintenance inférieurs.</translation>
-    </message>
-    <message>
         <source>Anos</source>
         <translation>ans</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  N° %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>Le projet : %1ne contient pas assez d&apos;informations pour effectuer une comparaison des coûts.
+
+Si vous souhaitez effectuer cette comparaison, saisissez les valeurs nécessaires.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Entre le projet :%1et le projet :%2il n&apos;y a pas d&apos;économie annuelle, car les coûts annuels de consommation d&apos;énergie et de maintenance sont identiques.
+Il est donc impossible de déterminer un point d&apos;amortissement.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Entre le projet :%1et le projet :%2il n&apos;y a pas de point d&apos;amortissement, car le projet %3 a des coûts d&apos;acquisition et des coûts annuels d&apos;énergie et de maintenance inférieurs.</translation>
     </message>
 </context>
 <context>
@@ -810,6 +1503,30 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Custos</source>
         <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>COÛTS D&apos;ACQUISITION</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>CONSOMMATION D&apos;ÉNERGIE ANNUELLE</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>COÛTS DE MAINTENANCE ANNUELS</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>TOTAL DES COÛTS 1re ANNÉE</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
     </message>
 </context>
 <context>
@@ -896,6 +1613,33 @@ Vérifiez bien votre choix !</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;Nombre de courbes</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Courbes &amp;automatiques</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Valeurs &amp;&amp; couleurs</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Couleur de la courbe</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
@@ -914,8 +1658,8 @@ Vérifiez bien votre choix !</translation>
         <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation>N°</translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>N° %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
@@ -947,6 +1691,58 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Erro ao ler a referência!</source>
         <translation>Erreur de lecture de la référence !</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Le dossier %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Le lecteur n&apos;est pas prêt !</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Une erreur d&apos;entrée/sortie s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Culot</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendement</translation>
     </message>
 </context>
 <context>
@@ -1066,6 +1862,102 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
         <translation>Vérifiez bien votre choix !</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>Nb de lampes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Prix lampe</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Durée de vie</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Murs</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Prix du luminaire</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Coût de &amp;montage</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>É&amp;nergie électrique</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Utilisation annuelle</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>Ne&amp;ttoyage</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>&amp;Remplacement</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Références des luminaires</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Propriétés du luminaire</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Coûts du luminaire</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagramme polaire</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valeurs UGR corrigées</translation>
     </message>
 </context>
 <context>
@@ -1495,16 +2387,16 @@ Vérifiez bien votre choix !</translation>
         <translation>Modifié</translation>
     </message>
     <message>
-        <source>Projecto de Iluminação </source>
-        <translation>Projet d&apos;éclairage </translation>
-    </message>
-    <message>
         <source>Abrir</source>
         <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
         <translation>Projets d&apos;éclairage Lumivar   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Projet d&apos;éclairage %1</translation>
     </message>
 </context>
 <context>
@@ -1922,6 +2814,117 @@ Vérifiez bien votre choix !</translation>
         <source>Pastas e Directórios</source>
         <translation>Dossiers</translation>
     </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>La&amp;ngue</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Largeur de la page</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Hauteur de la page</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Afficher les marges</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Configurer la page</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Fermer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Page %1  sur %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! Rien à imprimer !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>L&apos;impression a été annulée.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
@@ -2094,10 +3097,6 @@ Vérifiez bien votre choix !</translation>
         <translation>m</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Facteurs de réflexion </translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Mur A</translation>
     </message>
@@ -2247,6 +3246,10 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>Le projet  %1  a été modifié.  Voulez-vous enregistrer les modifications ?</translation>
     </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Facteurs de réflexion (%) </translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -2384,6 +3387,70 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>Rodapé</source>
         <translation>Pied de page</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Mur A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Mur B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Mur C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Mur D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Présentation du projet</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Plan coté</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Fiches techniques des luminaires</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Liste des cotes</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Valeurs d&apos;éclairement Plafond</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Échelle de teintes Plafond</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>Représentation en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Calcul des coûts</translation>
     </message>
 </context>
 <context>
@@ -2727,6 +3794,29 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>Modificado</source>
         <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Ligne : %1   Colonne : %2</translation>
     </message>
 </context>
 <context>

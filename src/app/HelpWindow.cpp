@@ -1,7 +1,6 @@
 #include "app/HelpWindow.h"
 
 #include "app/Language.h"
-
 #include "app/PreferencesStore.h"
 #include "app/ShippedData.h"
 
@@ -109,7 +108,7 @@ QString HelpWindow::HelpFolder()
 QString HelpWindow::LanguageCode(int language)
 {
     // Topics exist in Portuguese and English; the other languages read the Portuguese.
-    if (ResolveLanguage(language, QLocale::system()).Language == UiLanguage::English)
+    if (ResolveLanguage(language, SystemTextLocale()).Language == UiLanguage::English)
         return QStringLiteral("en");
     return QStringLiteral("pt");
 }

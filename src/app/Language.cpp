@@ -71,6 +71,12 @@ QLocale ChoiceLocale(const LanguageChoice& choice, const QLocale& system)
     return QLocale(f.Qt, f.UsualTerritory);
 }
 
+QLocale SystemTextLocale()
+{
+    const QLocale system = QLocale::system();
+    return QLocale(system.uiLanguages().value(0, system.name()));
+}
+
 QString LanguageCode(UiLanguage language)
 {
     return QString::fromLatin1(FactsOf(language).Code);
@@ -90,7 +96,7 @@ UiLanguage ApplyLanguage(int number)
 {
     RemoveInstalled();
     const QLocale system = QLocale::system();
-    LanguageChoice choice = ResolveLanguage(number, system);
+    LanguageChoice choice = ResolveLanguage(number, SystemTextLocale());
 
     if (choice.Language != UiLanguage::Portuguese) {
         const QString code = LanguageCode(choice.Language);

@@ -30,6 +30,10 @@ LanguageChoice ResolveLanguage(int number, const QLocale& system);
 // language, else with the language's usual country (pt_PT, en_GB, fr_FR, es_ES, de_DE).
 QLocale ChoiceLocale(const LanguageChoice& choice, const QLocale& system);
 
+// The system's interface language (its first language for texts, which may differ from
+// the one of its number formats).
+QLocale SystemTextLocale();
+
 // "pt", "en", "fr", "es" or "de".
 QString LanguageCode(UiLanguage language);
 

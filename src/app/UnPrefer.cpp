@@ -189,19 +189,23 @@ QWidget* TPreferenciasDlg::BuildOptionsPage()
         {"Português", 1}, {"English", 2}, {"Français", 3}, {"Español", 4}, {"Deutsch", 5}};
     for (const auto& [name, number] : languages)
         m_language->addItem(QString::fromUtf8(name), number);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(Label(tr("I&dioma"), m_language, page));
+    languageRow->addWidget(m_language);
+    languageRow->addStretch();
+    grid->addLayout(languageRow, row++, 0, 1, 2);
     m_languageNote = new QLabel(page);
     m_languageNote->setObjectName(QStringLiteral("lbIdiomaNota"));
+    m_languageNote->setWordWrap(true);
+    m_languageNote->hide();
+    grid->addWidget(m_languageNote, row++, 0, 1, 2);
     connect(m_language, &QComboBox::currentIndexChanged, this, [this](int index) {
         // The windows are built in the language of the start; a new one waits for the next.
         m_languageNote->setText(index == m_shownLanguage
                                     ? QString()
                                     : tr("O novo idioma será usado quando o programa for iniciado de novo."));
+        m_languageNote->setVisible(!m_languageNote->text().isEmpty());
     });
-    auto* languageRow = new QHBoxLayout;
-    languageRow->addWidget(Label(tr("I&dioma"), m_language, page));
-    languageRow->addWidget(m_language);
-    languageRow->addWidget(m_languageNote, 1);
-    grid->addLayout(languageRow, row++, 0, 1, 2);
 
     m_pageEndLines = new QPlainTextEdit(page);
     m_pageEndLines->setObjectName(QStringLiteral("meLinhas"));

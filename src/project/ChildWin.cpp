@@ -486,7 +486,7 @@ QWidget* TProjMDIChild::BuildDataPage()
     grid->addWidget(sizes, 1, 0);
 
     // " Indices de Reflexão " (%)
-    auto* refl = new QGroupBox(tr(" Indices de Reflexão (%) "), content);
+    auto* refl = new QGroupBox(tr(" Indices de Reflexão ") + QStringLiteral("(%)"), content);
     auto* reflGrid = new QGridLayout(refl);
     const QString reflNames[6] = {tr("Parede A"), tr("Parede B"), tr("Parede C"),
                                   tr("Parede D"), tr("Tecto"),    tr("Plano Trabalho")};

@@ -35,14 +35,6 @@ QString FromCp1252(const std::string& text)
     return QString::fromStdString(Cp1252ToUtf8(text));
 }
 
-// The print-job title "%s relatório" with the project's name, or the program's name
-// for a document without one.
-QString JobTitle(const QString& projectName)
-{
-    return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "%1 relatório"))
-        .arg(projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
-}
-
 QString Column(char align, double width)
 {
     return QLatin1Char(align) + QString::number(width, 'f', 2);
@@ -134,7 +126,7 @@ TPrintPreview::TPrintPreview()
     Logo = ReportLogo();
     ImprimPag.Font = TPagePrinter::PageFont(QStringLiteral("Courier New"), 10);
     ImprimPag.OnNewPage = [this] { DrawPageFrame(); };
-    ImprimPag.Title = JobTitle({});
+    ImprimPag.Title = ReportJobTitle({});
 }
 
 TPrintPreview::~TPrintPreview() = default;
@@ -144,7 +136,7 @@ void TPrintPreview::BindProject(ProjectDocument& project)
     Project = &project;
     ApplyPageSettings(project.ReportPage);
     const QString name = FromCp1252(project.ProjectData.ProjectName.Text()).trimmed();
-    ImprimPag.Title = JobTitle(name);
+    ImprimPag.Title = ReportJobTitle(name);
 }
 
 void TPrintPreview::ApplyPageSettings(const TPaginaRelatorio& page)
@@ -406,6 +398,12 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
     }
     WrittenFiles = *written;
     return true;
+}
+
+QString ReportJobTitle(const QString& projectName)
+{
+    return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "%1 relatório"))
+        .arg(projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
 }
 
 QImage ReportLogo()

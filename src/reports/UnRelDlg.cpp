@@ -6,6 +6,7 @@
 #include "calc/DialogButtons.h"
 #include "project/ProjectDocument.h"
 #include "reports/PageView.h"
+#include "reports/PrintPreview.h"
 #include "reports/UnCRpDlg.h"
 
 #include <QApplication>
@@ -99,6 +100,7 @@ TRelatoriosDlg::TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelato
     layout->addLayout(buttons.Row);
 
     // Opening: the sample page, then the selection under the stored type.
+    m_sample.Title = ReportJobTitle({});
     LoadPageSample();
     for (std::size_t i = 0; i < m_selection.size(); ++i)
         m_selection[i] = options.Sheets[i] != 0;
@@ -280,6 +282,12 @@ void TRelatoriosDlg::LoadPageSample()
     ShowZoom();
 }
 
+void TRelatoriosDlg::SetJobTitle(const QString& title)
+{
+    m_sample.Title = title;
+    DrawPageSample();
+}
+
 void TRelatoriosDlg::DrawPageSample()
 {
     m_sample.SetPageBorders(m_page.PageBorders);
@@ -457,6 +465,7 @@ void TRelatoriosDlg::StoreInPreferences() const
 bool TRelatoriosDlg::Edit(ProjectDocument& project, QWidget* parent)
 {
     TRelatoriosDlg dialog(project.ReportPage, project.ReportOptions, parent);
+    dialog.SetJobTitle(ReportJobTitle(FromCp1252(project.ProjectData.ProjectName.Text()).trimmed()));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (dialog.SaveToPreferences()->isChecked())
         dialog.StoreInPreferences();

@@ -35,6 +35,9 @@ public:
     // the preferences whichever button closed the dialog.
     static bool Edit(ProjectDocument& project, QWidget* parent = nullptr);
 
+    // What the sample page shows for the "{$TITLE}" mark: the project's print-job title.
+    void SetJobTitle(const QString& title);
+
     // The records as the dialog holds them.
     const TPaginaRelatorio& Page() const { return m_page; }
     TOpcoesRelatorio Options() const;

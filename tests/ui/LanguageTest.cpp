@@ -15,6 +15,8 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -26,6 +28,8 @@ using namespace lumivar;
 Q_DECLARE_METATYPE(lumivar::UiLanguage)
 
 namespace {
+
+const char* const kFrameContext = "lumivar::TMainForm";
 
 struct MessageBoxSeen {
     QString Text, Yes, Cancel;
@@ -129,6 +133,45 @@ private slots:
         QCOMPARE(StartupLanguageNumber({QStringLiteral("/I:x")}), 3);
         backend.Settings().remove(QStringLiteral("Localizar"));
         backend.Sync();
+    }
+
+    void englishFrameDialogAndMessageBox()
+    {
+        QCOMPARE(ApplyLanguage(StartupLanguageNumber({QStringLiteral("/I:2")})), UiLanguage::English);
+        QCOMPARE(QLocale().language(), QLocale::English);
+
+        // The texts shown are the English catalogue's, and differ from the Portuguese.
+        const auto english = [](const char* context, const char* portuguese) {
+            const QString text = QCoreApplication::translate(context, portuguese);
+            return text == QString::fromUtf8(portuguese) ? QStringLiteral("(untranslated) ") + text : text;
+        };
+        {
+            TMainForm frame({QStringLiteral("/I:2")});
+            QStringList menus;
+            for (QAction* a : frame.menuBar()->actions())
+                menus << a->text();
+            QStringList expected;
+            for (const char* s :
+                 {"&Ficheiros", "&Editar", "&Visualizar", "&Projecto", "&Resultados", "&Janelas", "&Ajuda"})
+                expected << english(kFrameContext, s);
+            QCOMPARE(menus, expected);
+            QCOMPARE(menus.constFirst(), QStringLiteral("&File"));
+            QCOMPARE(frame.Action(QStringLiteral("aAbrir"))->text(), english(kFrameContext, "&Abrir..."));
+            QCOMPARE(frame.Action(QStringLiteral("aCalculo"))->text(),
+                     english(kFrameContext, "Cálculo das &Iluminâncias..."));
+        }
+        {
+            PreferencesStore store;
+            TPreferenciasDlg dialog(store);
+            QCOMPARE(dialog.windowTitle(), english("lumivar::TPreferenciasDlg", "Preferências"));
+            QCOMPARE(dialog.findChild<QAbstractButton*>(QStringLiteral("CancelaBtn"))->text(),
+                     english("lumivar::TPreferenciasDlg", "Cancela"));
+        }
+        const MessageBoxSeen seen = CloseQueryOfNewProject({QStringLiteral("/I:2")});
+        QCOMPARE(seen.Text,
+                 english("lumivar::TProjMDIChild", "Este projecto ainda não foi gravado!   Gostaria de o gravar?"));
+        QCOMPARE(seen.Yes, QStringLiteral("&Yes"));
+        QCOMPARE(seen.Cancel, QStringLiteral("Cancel"));
     }
 
     void toolkitButtonsFollowTheLanguage_data()

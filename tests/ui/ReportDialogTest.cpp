@@ -214,6 +214,10 @@ private slots:
         QCOMPARE(dialog.SamplePrinter().Header.Colour, QColor(Qt::red));
         // The footer, not touched, keeps its colour.
         QCOMPARE(dialog.Page().FooterFontColour, Page().FooterFontColour);
+        // The title mark shows a title, not the job title's placeholder.
+        QCOMPARE(dialog.SamplePrinter().Title, QStringLiteral("Lumivar relatório"));
+        dialog.SetJobTitle(QStringLiteral("Escritório relatório"));
+        QCOMPARE(dialog.SamplePrinter().Title, QStringLiteral("Escritório relatório"));
     }
 
     void marksGoToTheFocusedMemo()
