@@ -979,7 +979,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation>Mover|Mover la representación 3D</translation>
+        <translation>Mover|Mueve la representación 3D</translation>
     </message>
     <message>
         <source>Zoom</source>
