@@ -1,6 +1,7 @@
 # Installation in the usual freedesktop places and the Debian package (cpack -G DEB).
 #   bin/                              lumivar, lumivar-cli
-#   share/lumivar/                    Aparelhos/, Imagens/, LumivarM.Rtf, help/, samples/
+#   share/lumivar/                    Aparelhos/, Imagens/, LumivarM.Rtf, help/, samples/,
+#                                     translations/ (lumivar_en.qm, _fr, _es, _de)
 #   share/applications/               lumivar.desktop
 #   share/icons/hicolor/*/apps/       lumivar.svg and PNG renderings
 #   share/mime/packages/              lumivar.xml (the project file type)
@@ -29,6 +30,9 @@ else()
   install(DIRECTORY DESTINATION ${LUMIVAR_INSTALL_DATADIR}/Imagens)
 endif()
 install(FILES ${PROJECT_SOURCE_DIR}/data/LumivarM.Rtf DESTINATION ${LUMIVAR_INSTALL_DATADIR})
+if(TARGET lumivar AND LUMIVAR_QM_FILES)
+  install(FILES ${LUMIVAR_QM_FILES} DESTINATION ${LUMIVAR_INSTALL_DATADIR}/translations)
+endif()
 
 # The installed entry runs the program from PATH; the per-user registration ("/R")
 # writes the same template with the running program's full path.

@@ -8,6 +8,7 @@ JOBS="$(nproc 2>/dev/null || echo 2)"
 
 PACKAGES=(g++ cmake ninja-build python3 pkg-config clang-format
           qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-translations-l10n libgl-dev
+          qt6-l10n-tools qt6-tools-dev
           libqt6svg6 desktop-file-utils appstream shared-mime-info
           libgtest-dev libgmock-dev libbenchmark-dev
           xvfb xauth poppler-utils fonts-liberation

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is needed, builds everything and runs every test and check:
 # the test suites, the engine tests under AddressSanitizer + UBSan, a short run of
-# every fuzz harness, the layer check and the formatting check.
+# every fuzz harness, the layer check, the translations check and the formatting check.
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
 install_packages
@@ -24,6 +24,9 @@ echo "== fuzz harnesses, a short run each (scripts/fuzz.sh SECONDS for longer ru
 
 echo "== layer check"
 "$ROOT/tools/check-layers"
+
+echo "== translations: up to date with the code and finished"
+"$ROOT/scripts/check-translations.sh"
 
 echo "== formatting check"
 mapfile -t sources < <(cd "$ROOT" && git ls-files '*.h' '*.cpp' 2>/dev/null || true)

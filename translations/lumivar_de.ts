@@ -2,2751 +2,3844 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>%1 konnte nicht geöffnet werden: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 ist zu groß für ein Dokument.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <source>Gravar como</source>
+        <translation>Speichern unter</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Die Datei %1 ist bereits vorhanden.
+
+Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Druckvorgang läuft...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>TAmortiGrf</name>
     <message>
         <source>Custos de exploração</source>
-        <translation type="unfinished"></translation>
+        <translation>Betriebskosten</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>in dieser Version noch nicht verfügbar</translation>
     </message>
 </context>
 <context>
     <name>TObjectoGrafico</name>
     <message>
         <source>Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchte</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Leuchten: Position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Leuchten: Winkel</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Leuchten: Eigenschaften</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Leuchten: löschen</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Leuchten: duplizieren</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Leuchtenreferenzen</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Bericht %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Wand %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Direkte Beleuchtungsstärken %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Indirekte Beleuchtungsstärken %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Beleuchtungsstärke %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Bemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Unbemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Produktdatenblatt</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Bemaßungsliste</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Beleuchtungsstärke in 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Projektkosten</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Kostenvergleich der Projekte</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Erläuterungsbericht</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>Es sind keine Berichtsblätter ausgewählt!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Projekt:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>Nr.:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Raum:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Planer:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Unterschr.</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>geplant mit Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Variante %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Anschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Jährliche Energiekosten</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Jährliche Wartungskosten</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Summe der Kosten im 1. Jahr</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Kosten = Variante A - Variante B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Arbeitsbereich :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>Anfang :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>Ende :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Beleuchtungsprojekt</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projekt</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Raum</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Bemerkungen</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Planer</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>Vorgangs-Nr.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Datum</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Unterschrift</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>geplant mit Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Reflexionsgrade</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Länge</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Höhe Nutzebene</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Randzone</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Wartungsfaktor</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wand A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wand B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wand C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wand D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Leuchten</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nr.</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>Anzahl Lampen</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Lampentyp</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Wirkungsgrad</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Lichttechnische Ergebnisse</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    bei  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Mittlere Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Minimale Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Maximale Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Gleichmäßigkeit</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Gesamtlichtstrom der Lampen</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Lichtstrom je Flächeneinheit</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Beleuchtungswirkungsgrad</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Elektrische Werte</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Elektrische Leistung  (nur Lampen)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Elektrische Leistung je Flächeneinheit</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Merkmale</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Durchmesser:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Länge:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Wirkungsgrad:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polardiagramm</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Korrigierte UGR-Werte</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Raumabmessungen</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Blickrichtung quer zur Lampenachse</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Blickrichtung längs zur Lampenachse</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Bemaßung</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Winkel(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LEUCHTE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Listenpreis</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Jährliche Nutzung</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMPE(N)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Stückpreis</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Lebensdauer</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>KOSTEN</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energie/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Reinigung</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Lampenwechsel</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Anschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Jährlicher Energieverbrauch</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Jährliche Wartungskosten</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>SUMME DER KOSTEN IM 1. JAHR</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   bei  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Höhe der Nutzebene : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Beleuchtungsstärken:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Gleichmäßigkeiten:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Mittel</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Mittel</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>Es sind keine Schnitte festgelegt.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Die Schnitte werden in der Schnittansicht des Projekts gewählt (Schnitte...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Die Berichtsoptionen enthalten keinen Schnitt.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Schnitte:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Schnitt %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> E = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ E = %3  lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen|Dreht die 3D-Darstellung um die einzelnen Achsen</translation>
     </message>
     <message>
         <source>Mover|Move a representação 3D para outra posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben|Verschiebt die 3D-Darstellung an eine andere Position</translation>
     </message>
     <message>
         <source>Zoom|Permite alterar o Zoom aplicado a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Ändert den Zoomfaktor der 3D-Darstellung</translation>
     </message>
     <message>
         <source>Níveis|Apresenta as curvas Isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen|Zeigt die Isoluxlinien in Stufen</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2D zeigen|In 2D zeigen</translation>
     </message>
     <message>
         <source>Linhas Isolux|Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien|Isoluxlinien</translation>
     </message>
     <message>
         <source>Superfície 3D|Apresenta a superfície 3D da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Fläche|Zeigt die 3D-Fläche der Beleuchtungsstärke</translation>
     </message>
     <message>
         <source>Contorno|Apresenta apenas os contornos da superfície</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur|Zeigt nur die Konturen der Fläche</translation>
     </message>
     <message>
         <source>Iluminância em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke in 3D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien</translation>
     </message>
 </context>
 <context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurück</translation>
     </message>
     <message>
         <source>&amp;Avançar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorwärts</translation>
     </message>
     <message>
         <source>&amp;Início</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Startseite</translation>
     </message>
     <message>
         <source>Escreva a palavra a procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Suchbegriff eingeben</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Die Hilfethemen wurden nicht gefunden.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neue Leuchte...</translation>
     </message>
     <message>
         <source>&amp;Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>Dupli&amp;zieren</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählte(n) Leuchte(n) wirklich löschen? 
+Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bemaßung anzeigen</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuch&amp;ten...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles aus&amp;wählen</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;drucken</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Leuchte(n) wirklich löschen? 
+Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung      &amp;0°</translation>
     </message>
     <message>
         <source>Posição     &amp;90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung     &amp;90°</translation>
     </message>
     <message>
         <source>Posição    &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung    &amp;180°</translation>
     </message>
     <message>
         <source>Posição    &amp;270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehung    &amp;270°</translation>
     </message>
     <message>
         <source>Coloca na &amp;frente</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Vordergrund</translation>
     </message>
     <message>
         <source>Envia para &amp;tras</source>
-        <translation type="unfinished"></translation>
+        <translation>In den &amp;Hintergrund</translation>
     </message>
     <message>
         <source>&amp;Propriedades...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenschaften...</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PreviewPanel</name>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 <context>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzebene</translation>
     </message>
     <message>
         <source>Parede %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand %1</translation>
     </message>
     <message>
         <source>Iluminâncias directas</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkte Beleuchtungsstärken</translation>
     </message>
     <message>
         <source>Iluminâncias indirectas</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirekte Beleuchtungsstärken</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke</translation>
     </message>
     <message>
         <source>Opções 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Optionen</translation>
     </message>
     <message>
         <source>Rodar</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen</translation>
     </message>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Drehen|Dreht die 3D-Darstellung um die einzelnen Achsen</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben</translation>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben|Verschiebt die 3D-Darstellung</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Vergrößert oder verkleinert die 3D-Darstellung</translation>
     </message>
     <message>
         <source>Níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen</translation>
     </message>
     <message>
         <source>Níveis|Linhas isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufen|Isoluxlinien in Stufen</translation>
     </message>
     <message>
         <source>Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2D zeigen</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra as linhas isolux em 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>In 2D zeigen|Zeigt die Isoluxlinien in 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien|Stufen und Farben der Isoluxlinien</translation>
     </message>
     <message>
         <source>Superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Fläche</translation>
     </message>
     <message>
         <source>Superfície 3D|Mostra a superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Fläche|Zeigt die 3D-Fläche</translation>
     </message>
     <message>
         <source>Contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur</translation>
     </message>
     <message>
         <source>Contorno|Mostra a superfície 3D em contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Kontur|Zeigt die 3D-Fläche als Kontur</translation>
     </message>
     <message>
         <source>Ilumin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsst.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Máx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Vista 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Ansicht</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
     </message>
 </context>
 <context>
     <name>lumivar::SplashWindow</name>
     <message>
         <source>Versão %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Projecto de iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsplanung für Innenräume</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsberechnung für Innenräume</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Physischer Speicher gesamt :</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
         <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation type="unfinished"></translation>
+        <translation>Um die Kopf- oder Fußzeile zu ändern, wählen Sie die gewünschten Bereiche aus und</translation>
     </message>
     <message>
         <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation type="unfinished"></translation>
+        <translation>geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, Titel, Datum und Uhrzeit einfügen...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fonte de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Número da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenzahl</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>U</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Uhrzeit</translation>
     </message>
     <message>
         <source>Secção &amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Linker Bereich</translation>
     </message>
     <message>
         <source>Secção &amp;Central</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittlerer Bereich</translation>
     </message>
     <message>
         <source>Secção &amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechter Bereich</translation>
+    </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Schriftfarbe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
     <message>
         <source>Cálculo Automático de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Berechnung der Leuchtenanzahl</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. der Leuchte</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Leuchten</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon&amp;tagehöhe (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Winkel</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz.</translation>
     </message>
     <message>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorität</translation>
     </message>
     <message>
         <source>Distribuir por L&amp;inhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach Re&amp;ihen verteilen</translation>
     </message>
     <message>
         <source>Distribuir por C&amp;olunas</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach S&amp;palten verteilen</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei&amp;hen</translation>
     </message>
     <message>
         <source>Iluminância média da disposição proposta, pelo método dos lúmens</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittlere Beleuchtungsstärke der vorgeschlagenen Anordnung nach dem Wirkungsgradverfahren</translation>
     </message>
     <message>
         <source>&amp;Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verteilung</translation>
     </message>
     <message>
         <source>Distância à parede igual ao espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandabstand gleich dem Leuchtenabstand</translation>
     </message>
     <message>
         <source>Distância à parede igual a metade do espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Wandabstand gleich dem halben Leuchtenabstand</translation>
     </message>
     <message>
         <source> lux</source>
-        <translation type="unfinished"></translation>
+        <translation> lux</translation>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wirkungsgradverfahren ergibt keine Leuchte: Geben Sie die Spalten und Reihen an.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Wirkungsgradverfahren ergibt %1 Leuchten, mehr als auf einmal angeordnet werden können (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Em = %1 lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcBloco</name>
     <message>
         <source>Blocos de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtenblöcke</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. der Leuchte</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl Leuchten</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mon&amp;tagehöhe (m)</translation>
     </message>
     <message>
         <source>Bloco</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Linhas contínuas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtbänder</translation>
     </message>
     <message>
         <source>Especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Spezial</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Rei&amp;hen</translation>
     </message>
     <message>
         <source>&amp;X inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X Anfang (m)</translation>
     </message>
     <message>
         <source>&amp;Y inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y Anfang (m)</translation>
     </message>
     <message>
         <source>&amp;delta X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;delta X (m)</translation>
     </message>
     <message>
         <source>d&amp;elta Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>d&amp;elta Y (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Winkel</translation>
     </message>
     <message>
         <source>&amp;incremento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inkrement</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtband &amp;vertikal</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Lichtband &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchten</translation>
     </message>
     <message>
         <source>&amp;Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Anzahl</translation>
     </message>
     <message>
         <source>d&amp;elta (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>d&amp;elta (m)</translation>
     </message>
     <message>
         <source>&amp;X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;dius (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfangs&amp;winkel</translation>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Endwinkel</translation>
     </message>
     <message>
         <source>Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung</translation>
     </message>
     <message>
         <source>Distribuição Ra&amp;dial</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;adiale Anordnung</translation>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ta&amp;ngentiale Anordnung</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Für einen Kostenvergleich zwischen Projekten müssen in Lumivar mindestens zwei Projekte geöffnet sein.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenn Sie wirklich einen Vergleich durchführen möchten, öffnen Sie zuerst die zu vergleichenden Projekte und wählen Sie dann diese Option erneut.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenvergleich</translation>
     </message>
     <message>
         <source>Projecto A  (projecto activo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt A  (aktives Projekt)</translation>
     </message>
     <message>
         <source>Projecto B  (projecto a comparar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt B  (Vergleichsprojekt)</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Projecto A</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt A</translation>
     </message>
     <message>
         <source>Projecto B</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt B</translation>
     </message>
     <message>
         <source>Projectos e custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte und Kosten</translation>
     </message>
     <message>
         <source>Gráfico de amortização</source>
-        <translation type="unfinished"></translation>
+        <translation>Amortisationsdiagramm</translation>
     </message>
     <message>
         <source>&amp;Impressão...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Impressão dos custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenvergleich drucken</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O projecto: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  Nr. %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>Das Projekt: %1Enthält nicht genügend Angaben für einen Kostenvergleich.
+
+Wenn Sie den Vergleich wirklich durchführen möchten, geben Sie die erforderlichen Werte ein.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Zwischen dem Projekt:%1und dem Projekt:%2gibt es keine jährliche Einsparung, da die jährlichen Energie- und Wartungskosten gleich sind.
+Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Zwischen dem Projekt:%1und dem Projekt:%2gibt es keinen Amortisationszeitpunkt, da das Projekt %3 niedrigere Anschaffungskosten und niedrigere jährliche Energie- und Wartungskosten hat.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosPage</name>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Anz.</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Stückpreis</translation>
     </message>
     <message>
         <source>Utiliz. Anual</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzung/Jahr</translation>
     </message>
     <message>
         <source>T. Vida</source>
-        <translation type="unfinished"></translation>
+        <translation>Lebensdauer</translation>
     </message>
     <message>
         <source>Balastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschaltgerät</translation>
     </message>
     <message>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Verbrauch</translation>
     </message>
     <message>
         <source>Montagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Energia KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Energie kWh</translation>
     </message>
     <message>
         <source>Limpeza</source>
-        <translation type="unfinished"></translation>
+        <translation>Reinigung</translation>
     </message>
     <message>
         <source>Substituição</source>
-        <translation type="unfinished"></translation>
+        <translation>Lampenwechsel</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>ANSCHAFFUNGSKOSTEN</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>JÄHRLICHER ENERGIEVERBRAUCH</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>JÄHRLICHE WARTUNGSKOSTEN</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>SUMME DER KOSTEN IM 1. JAHR</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Leuchte</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TIluminanciasDlg</name>
     <message>
         <source>Escala de Tons da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarbendarstellung der Beleuchtungsstärke</translation>
     </message>
     <message>
         <source>Valores de iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkewerte</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Fläche</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec&amp;ke</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutzebene</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualität</translation>
     </message>
     <message>
         <source>Bai&amp;xa</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedri&amp;g</translation>
     </message>
     <message>
         <source>&amp;Média</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mittel</translation>
     </message>
     <message>
         <source>A&amp;lta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hoch</translation>
     </message>
     <message>
         <source>a &amp;escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Iluminâncias</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungs&amp;stärke</translation>
     </message>
     <message>
         <source>Directa</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt</translation>
     </message>
     <message>
         <source>Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirekt</translation>
     </message>
     <message>
         <source>Directa + Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direkt + Indirekt</translation>
     </message>
     <message>
         <source>M&amp;ostra os aparelhos no plano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchten im Plan anzeigen</translation>
     </message>
     <message>
         <source>Apresenta apenas o &amp;Local de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nur Arbeitsbe&amp;reich anzeigen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;Anzahl Linien</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Automatische &amp;Linien</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Werte &amp;&amp; Farben</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Linienfarbe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Positionsliste</translation>
     </message>
     <message>
         <source>&amp;Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Positionsliste</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation type="unfinished"></translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>Nr. %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLumFichDlg</name>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>&amp;Família</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familie</translation>
     </message>
     <message>
         <source>&amp;Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referenz</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehler beim Lesen der Referenz!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Das Verzeichnis wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Das Laufwerk ist nicht bereit!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Ein-/Ausgabefehler: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>%1-Datei</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>Bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Sockel</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Wirkungsgrad</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLuminDlg</name>
     <message>
         <source>Índices de Reflexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexionsgrade</translation>
     </message>
     <message>
         <source>Dimensões do espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>Raumabmessungen</translation>
     </message>
     <message>
         <source>Vista transversal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickrichtung quer zur Lampenachse</translation>
     </message>
     <message>
         <source>Vista longitudinal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Blickrichtung längs zur Lampenachse</translation>
     </message>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten</translation>
     </message>
     <message>
         <source>Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polardiagramm</translation>
     </message>
     <message>
         <source>Valores UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>UGR-Werte</translation>
     </message>
     <message>
         <source>&amp;Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchten</translation>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Hin&amp;zufügen</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigen&amp;schaften</translation>
     </message>
     <message>
         <source>&amp;Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kosten</translation>
     </message>
     <message>
         <source>&amp;Diag.  Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Polardiagramm</translation>
     </message>
     <message>
         <source>&amp;Valores  UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;UGR-Werte</translation>
     </message>
     <message>
         <source>&amp;Ficha Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datenblatt</translation>
     </message>
     <message>
         <source>Calc.  A&amp;uto...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatisch...</translation>
     </message>
     <message>
         <source>&amp;Bloco...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bl&amp;ock...</translation>
     </message>
     <message>
         <source>Lis&amp;ta de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;te...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referenz</translation>
     </message>
     <message>
         <source>Rendimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Wirkungsgrad</translation>
     </message>
     <message>
         <source>Características</source>
-        <translation type="unfinished"></translation>
+        <translation>Merkmale</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Leuchte(n) wirklich löschen? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Lichtstrom</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Leistung</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>Anzahl Lampen</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Typ</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Verbrauch</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Lampenpreis</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Lebensdauer</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Wände</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Leuchtenpreis</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>&amp;Montagekosten</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Energiepreis</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Jährliche Nutzung</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>&amp;Reinigung</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>Lampen&amp;wechsel</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Leuchtenreferenzen</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Leuchteneigenschaften</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Leuchtenkosten</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polardiagramm</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Korrigierte UGR-Werte</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>die Datei ist zu groß</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Beschreibungskatalog %1 konnte nicht gelesen werden: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Erstellt eine neue Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Öffnet eine vorhandene Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;chließen</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Schließen|Schließt die aktuelle Projektdatei</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Speichert die aktuelle Projektdatei</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichert die aktuelle Projektdatei unter einem anderen Namen...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;einrichten...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Einrichten der Seite für den Druck</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;richtsblätter...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Auswählen und Einrichten der zu druckenden Berichtsblätter</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;PDF erstellen...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>PDF erstellen|Erstellt eine PDF-Datei mit den Blättern des Projekts</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-&amp;Mail senden...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Per E-Mail senden|Sendet die Blätter des Projekts per E-Mail</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht|Vorschau auf den Ausdruck</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Druckt das Projekt</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;instellungen...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen des Programms Lumivar festlegen</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bemaßung der Leuchten</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßung|Blendet die Bemaßung der Leuchten ein oder aus</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchten...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten|Die im Projekt verwendeten Leuchtentypen</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatische Berechnung...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatische Leuchtenanzahl|Automatische Berechnung der Leuchtenanzahl für das Projekt</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchten&amp;blöcke...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Leuchtenblöcke|Berechnung eines Leuchtenblocks</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärken be&amp;rechnen...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektberechnung|Berechnet die mittleren Beleuchtungsstärken auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erläuterungsbericht</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzeigen und Bearbeiten des Erläuterungsberichts des aktiven Projekts</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beleuchtungsstärkewerte...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkewerte|Die Werte der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarbendarstellung...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarbendarstellung der Beleuchtungsstärke|Die Falschfarbendarstellung der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isoluxlinien</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien der Beleuchtungsstärke|Die Isoluxlinien der Beleuchtungsstärke auf den einzelnen Flächen des Projekts</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Darstellung</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke in 3D|3D-Darstellung der Beleuchtungsstärken auf der Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-&amp;Schnitte...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte|Vertikale oder horizontale Schnitte durch die Beleuchtungsstärken des Projekts</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt&amp;kosten</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektkosten|Berechnung der Kosten des Projekts</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten&amp;vergleich...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenvergleich|Vergleich der Projektkosten mit anderen Projekten</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion rückgängig machen</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wiederholen</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktion wiederholen</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Inhalt der Lumivar-Hilfe</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm Lumivar</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Überlappend</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbole anordnen</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle &amp;minimieren</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe durchsuchen nach...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik im &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik &amp;E-Mail  Technischer Support</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über L&amp;umivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleisten</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hauptleiste</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;tatusleiste</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fenster</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptleiste</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Ermöglicht das Einstellen des Zoomfaktors in %</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoomfaktor in % für den Grundriss</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauptleiste</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar-Beleuchtungsprojekte   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Beleuchtungsprojekt %1</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
     <message>
         <source>Propriedades do Aparelho</source>
-        <translation type="unfinished"></translation>
+        <translation>Eigenschaften der Leuchte</translation>
     </message>
     <message>
         <source>&amp;Ref. de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. der Leuchte</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X</translation>
     </message>
     <message>
         <source>&amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y</translation>
     </message>
     <message>
         <source>&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z</translation>
     </message>
     <message>
         <source>Ân&amp;gulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Win&amp;kel</translation>
     </message>
     <message>
         <source>Utilizar como valores &amp;relativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Als relative &amp;Werte verwenden</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPageSetupDlg</name>
     <message>
         <source>Configurar Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite einrichten</translation>
     </message>
     <message>
         <source>Papel: A4 (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier: A4 (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausrichtung</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hochformat</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querformat</translation>
     </message>
     <message>
         <source>Margens (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder (mm)</translation>
     </message>
     <message>
         <source>Margens (polegadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder (Zoll)</translation>
     </message>
     <message>
         <source>&amp;Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Oben:</translation>
     </message>
     <message>
         <source>&amp;Inferior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Unten:</translation>
     </message>
     <message>
         <source>&amp;Esquerda:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links:</translation>
     </message>
     <message>
         <source>&amp;Direita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts:</translation>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ränder lassen keinen Platz zum Drucken.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TParagraphDlg</name>
     <message>
         <source>Paragrafos</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatz</translation>
     </message>
     <message>
         <source>Avanços</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzüge</translation>
     </message>
     <message>
         <source>&amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Links</translation>
     </message>
     <message>
         <source>&amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechts</translation>
     </message>
     <message>
         <source>&amp;Primeira Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Erste Zeile</translation>
     </message>
     <message>
         <source>Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Links</translation>
     </message>
     <message>
         <source>Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechts</translation>
     </message>
     <message>
         <source>Centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Justificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocksatz</translation>
     </message>
     <message>
         <source>&amp;Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausrichtung</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzebene</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Deckblatt</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektübersicht</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßte Zeichnung</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Technisches Datenblatt der Leuchten</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bemaßungsliste</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärkewerte Decke</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Falschfarbendarstellung Decke</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isoluxlinien</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D-Darstellung</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kostenberechnung</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekt</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnung</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Abbrechen</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Leuchtenverzeichnis</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Durchsuchen...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Leuchtendateien...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projektverzeichnis</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;urchsuchen...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Projektdateien...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bilderverzeichnis</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie den Ordner bzw. das Verzeichnis mit den Leuchtenbildern...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tavik-Logo anzeigen</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fußzeilen</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdateien (*.prj) mit diesem Programm verknüpfen</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungs&amp;stärke (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflexionsgrade (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Dec&amp;ke</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mindestwert für Bemaßung (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Niedrig</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Mittel</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>Hoch</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Benutzerdefiniert...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Raster [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nutzebene</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wände</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;cke</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>Wer&amp;te</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarben</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Punkte</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blätter</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfach</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>Er&amp;weitert</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner und Verzeichnisse</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatisch</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>Die neue Sprache wird beim nächsten Programmstart verwendet.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>&amp;Sprache</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Erste Seite</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Vorherige Seite</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Seite</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Nächste Seite</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Letzte Seite</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Seitenbreite</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Seitenhöhe</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Ganze Seite</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Ränder</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Ränder anzeigen</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Einrichten</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Seite einrichten</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Drucken</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>In Datei speichern</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-Mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Per E-Mail senden</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Seitenansicht schließen</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Seite %1  von %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! Es gibt nichts zu drucken !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Der Druck wurde abgebrochen.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Löschen</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Länge ist kleiner als die Breite!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Raumhöhe ist kleiner als die Höhe der Nutzebene!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randzone ist größer als 40 % der Länge!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Randzone ist größer als 40 % der Breite!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als die Länge!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X2 des Arbeitsbereichs ist größer als die Länge!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als die Breite!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y2 des Arbeitsbereichs ist größer als die Breite!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projekte (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projektdaten</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Daten und Angaben, die das Projekt festlegen</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Raum und Leuchten</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Anordnung der Leuchten im Raum des Projekts</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Berechnungsübersicht</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Übersicht über die Berechnungsergebnisse des Projekts</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ergebnisse des Projekts</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Kosten des Projekts</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Informationen </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nr.</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datum</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projekt</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Raum</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>Pl&amp;aner</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Raumabmessungen </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Länge</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Breite</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Höhe</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nu&amp;tzebene</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>Rand&amp;zone</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wand D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Decke</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Nutzebene</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Werte </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungs&amp;stärke</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Arbeitsbereich</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfang</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>Ende</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Skizze </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Beschreibung </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Foto </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>Be&amp;merkungen</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>E  mittel</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>E  min.</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>E  max.</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichm.  Emin/Emax</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Gleichm.  Emin/Em</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>bei   X:</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>bei   Y:</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beleuchtungsstärkewerte...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Falschfarbendarstellung...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isoluxlinien</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D-Darstellung</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schnitte...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seite &amp;drucken</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist zu groß für das Projektfoto.
+Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Projekt wurde noch nicht gespeichert!   Möchten Sie es speichern?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Reflexionsgrade (%) </translation>
     </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
     <message>
         <source>Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>Über...</translation>
     </message>
     <message>
         <source>Versão 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1</translation>
     </message>
     <message>
         <source>desconhecida</source>
-        <translation type="unfinished"></translation>
+        <translation>unbekannt</translation>
     </message>
     <message>
         <source>Memória física disponível:</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfügbarer physischer Speicher:</translation>
     </message>
     <message>
         <source>Memória em uso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Belegter Speicher:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichte</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Berichtsblätter</translation>
     </message>
     <message>
         <source>Cabeçalho / Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopf- / Fußzeile</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Typ</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfach       (kurze Berichte)</translation>
     </message>
     <message>
         <source>&amp;Normal        (mais informação)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal        (mehr Informationen)</translation>
     </message>
     <message>
         <source>A&amp;vançado   (muitos pormenores)</source>
-        <translation type="unfinished"></translation>
+        <translation>Er&amp;weitert   (viele Details)</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ben&amp;utzerdefiniert...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blätter</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Keine</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alle</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp; Rahmen</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenbreite</translation>
     </message>
     <message>
         <source>Altura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenhöhe</translation>
     </message>
     <message>
         <source>Toda a Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganze Seite</translation>
     </message>
     <message>
         <source>Bordos da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenrahmen</translation>
     </message>
     <message>
         <source>Bordo superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen oben</translation>
     </message>
     <message>
         <source>Bordo inferior</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen unten</translation>
     </message>
     <message>
         <source>Bordo esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen links</translation>
     </message>
     <message>
         <source>Bordo direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Rahmen rechts</translation>
     </message>
     <message>
         <source>Mostrar as margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder anzeigen</translation>
     </message>
     <message>
         <source>Margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Ränder</translation>
     </message>
     <message>
         <source>&amp;Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopfzeile</translation>
     </message>
     <message>
         <source>&amp;Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fußzeile</translation>
     </message>
     <message>
         <source>&amp;Grava nas Pref.</source>
-        <translation type="unfinished"></translation>
+        <translation>In Einstellungen &amp;speichern</translation>
     </message>
     <message>
         <source>Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopfzeile</translation>
     </message>
     <message>
         <source>Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Fußzeile</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wand A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wand B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wand C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wand D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Deckblatt</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Projektübersicht</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Bemaßte Zeichnung</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Technisches Datenblatt der Leuchten</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Bemaßungsliste</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Beleuchtungsstärkewerte Decke</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Falschfarbendarstellung Decke</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>3D-Darstellung</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Kostenberechnung</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Neu</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu|Erstellt eine neue Datei</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen|Öffnet eine vorhandene Datei</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Speichern</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern|Speichert die aktuelle Datei</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern &amp;unter...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter|Speichert die Datei unter einem neuen Namen</translation>
     </message>
     <message>
         <source>&amp;Ver Antes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten&amp;ansicht...</translation>
     </message>
     <message>
         <source>Ver Antes|Ver uma previsão da impresão</source>
-        <translation type="unfinished"></translation>
+        <translation>Seitenansicht|Zeigt eine Vorschau des Ausdrucks</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Drucken...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Drucken|Druckt die aktuelle Datei</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig|Macht die letzte Aktion rückgängig</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ausschneiden</translation>
     </message>
     <message>
         <source>Corta|Corta o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Ausschneiden|Schneidet die Auswahl aus und legt sie in die Zwischenablage</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kopieren</translation>
     </message>
     <message>
         <source>Copia|Copia o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Kopieren|Kopiert die Auswahl in die Zwischenablage</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einfügen</translation>
     </message>
     <message>
         <source>Cola|Cola o conteúdo da area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Einfügen|Fügt den Inhalt der Zwischenablage ein</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Alles &amp;markieren</translation>
     </message>
     <message>
         <source>Selecciona todo o texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Markiert den gesamten Text</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Fonte...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schriftart...</translation>
     </message>
     <message>
         <source>As fontes de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart auswählen</translation>
     </message>
     <message>
         <source>Fonte</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>&amp;Parágrafo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Absatz...</translation>
     </message>
     <message>
         <source>O tipo de parágrafo</source>
-        <translation type="unfinished"></translation>
+        <translation>Absatzformat</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Negrito</source>
-        <translation type="unfinished"></translation>
+        <translation>Fett</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Itálico</source>
-        <translation type="unfinished"></translation>
+        <translation>Kursiv</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Sublinhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Unterstrichen</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Alinhado a Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Linksbündig</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Centrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Zentriert</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Alinhado a Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechtsbündig</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocksatz</translation>
     </message>
     <message>
         <source>Justificar</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocksatz</translation>
     </message>
     <message>
         <source>&amp;Marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf&amp;zählungszeichen</translation>
     </message>
     <message>
         <source>Marcas|Activa ou desliga as marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufzählungszeichen|Schaltet die Aufzählungszeichen ein oder aus</translation>
     </message>
     <message>
         <source>&amp;Numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nummerierung</translation>
     </message>
     <message>
         <source>Numerações|Activa ou desliga numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>Nummerierung|Schaltet die Nummerierung ein oder aus</translation>
     </message>
     <message>
         <source>Dec Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug verkleinern</translation>
     </message>
     <message>
         <source>Decrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug verkleinern</translation>
     </message>
     <message>
         <source>Inc Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug vergrößern</translation>
     </message>
     <message>
         <source>Incrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Einzug vergrößern</translation>
     </message>
     <message>
         <source>&amp;Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet diese Anwendung</translation>
     </message>
     <message>
         <source>&amp;Edita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>Symbolleiste</translation>
     </message>
     <message>
         <source>Formatar Texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierungsleiste</translation>
     </message>
     <message>
         <source>&amp;Barra de ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Symbolleiste</translation>
     </message>
     <message>
         <source>&amp;Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formatierungsleiste</translation>
     </message>
     <message>
         <source>For&amp;matar</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;mat</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inhalt</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe durchsuchen nach...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe &amp;verwenden</translation>
     </message>
     <message>
         <source>&amp;Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Über...</translation>
     </message>
     <message>
         <source>Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formatierungsleiste</translation>
     </message>
     <message>
         <source>Tipo de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftart</translation>
     </message>
     <message>
         <source>Tamanho da letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Schriftgrad</translation>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 überschreiben?</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Bestätigung</translation>
     </message>
     <message>
         <source>Grava Como</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>Ficheiros  Rich Text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich-Text-Dateien (*.rtf)</translation>
     </message>
     <message>
         <source>Ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnen</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Unbenannt</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>F</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Z: %1   Sp: %2</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
     </message>
     <message>
         <source>Secções</source>
-        <translation type="unfinished"></translation>
+        <translation>Schnitte</translation>
     </message>
     <message>
         <source>&amp;Longitudinal  ( Y constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Längsschnitt  ( Y konstant )</translation>
     </message>
     <message>
         <source>&amp;Transversal   ( X constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Querschnitt   ( X konstant )</translation>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
 </context>
 </TS>

@@ -2,2751 +2,3844 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Could not open %1: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 is too large to be a document.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Could not save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Printing was cancelled.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Bitmap images (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>JPEG images (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <source>Gravar como</source>
+        <translation>Save As</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>The file %1 already exists.
+
+Do you want to replace the existing file with the new one?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Printing...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>TAmortiGrf</name>
     <message>
         <source>Custos de exploração</source>
-        <translation type="unfinished"></translation>
+        <translation>Running costs</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Years</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>not yet available in this version</translation>
     </message>
 </context>
 <context>
     <name>TObjectoGrafico</name>
     <message>
         <source>Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminaires: position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminaires: angle</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminaires: properties</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminaires: delete</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminaires: duplicate</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Luminaire References</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>%1 report</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Wall %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Task Area</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working Plane</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Direct Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Indirect Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Illuminance %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Project Presentation</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Dimensioned Drawing</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Drawing Without Dimensions</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Product Data Sheet</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Luminaire Position List</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Illuminance in 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Project Cost</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Comparative Project Costs</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Descriptive Memo</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>No report sheets are selected!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Cover Page</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Project:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>No.:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Room:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Designer:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Sig.</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>designed with Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Number</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Purchase Costs</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Annual Energy Consumption Costs</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Annual Maintenance Costs</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Total Costs of the 1st Year</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Costs = Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Annual Saving</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Years</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Task area:</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>start:</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>end:</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Lighting Project</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Project</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Room</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Remarks</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Designer</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>Job No.</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Signature</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>designed with Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Reflectances</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Length</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Width</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Height</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Working Plane Height</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margin</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Maintenance factor</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wall A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wall B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wall C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wall D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working plane</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminaires</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>No. of lamps</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Lamp type</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Light output ratio</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Photometric results</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    at  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Average Illuminance</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Minimum Illuminance</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Maximum Illuminance</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformity</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Total luminous flux of the lamps</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Luminous flux per unit area</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Utilisation factor</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Electrical results</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Electrical power  (lamps only)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Electrical power per unit area</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Characteristics</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diameter:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Length:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Width:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Height:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Light output ratio:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polar Diagram</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Corrected UGR Values</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Room Dimensions</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Transverse view of the lamp(s)</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Longitudinal view of the lamp(s)</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Dimensions</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Ang.(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINAIRE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>List Price</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Annual Use</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMP(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Unit price</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COSTS</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Installation</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energy/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Cleaning</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Replacement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Purchase costs</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Annual Energy Consumption</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Annual Maintenance Costs</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>TOTAL COSTS OF THE 1ST YEAR</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   at  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Working plane height: %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Illuminance:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformity:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Average</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Average</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>No sections are defined.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Sections are chosen in the project&apos;s sections view (Sections...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>The report options name no section.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Sections:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Section %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> Illum = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ Illum = %3  lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate|Rotates the 3D view about its axes</translation>
     </message>
     <message>
         <source>Mover|Move a representação 3D para outra posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Move|Moves the 3D view to another position</translation>
     </message>
     <message>
         <source>Zoom|Permite alterar o Zoom aplicado a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Changes the zoom applied to the 3D view</translation>
     </message>
     <message>
         <source>Níveis|Apresenta as curvas Isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels|Shows the isolux curves by levels</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in 2D|Shows in 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux|Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines|Isolux lines</translation>
     </message>
     <message>
         <source>Superfície 3D|Apresenta a superfície 3D da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>3D Surface|Shows the 3D surface of the illuminance</translation>
     </message>
     <message>
         <source>Contorno|Apresenta apenas os contornos da superfície</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour|Shows only the contours of the surface</translation>
     </message>
     <message>
         <source>Iluminância em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance in 3D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines</translation>
     </message>
 </context>
 <context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar Help</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Back</translation>
     </message>
     <message>
         <source>&amp;Avançar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Forward</translation>
     </message>
     <message>
         <source>&amp;Início</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Home</translation>
     </message>
     <message>
         <source>Escreva a palavra a procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Type the word to search for</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;The help topics were not found.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New...</translation>
     </message>
     <message>
         <source>&amp;Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;uplicate</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete the selected luminaire(s)? 
+Please check your choice carefully!</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Show D&amp;imensions</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print Page</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this/these luminaire(s)? 
+Please check your choice carefully!</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position      &amp;0°</translation>
     </message>
     <message>
         <source>Posição     &amp;90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position     &amp;90°</translation>
     </message>
     <message>
         <source>Posição    &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position    &amp;180°</translation>
     </message>
     <message>
         <source>Posição    &amp;270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position    &amp;270°</translation>
     </message>
     <message>
         <source>Coloca na &amp;frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Bring to &amp;Front</translation>
     </message>
     <message>
         <source>Envia para &amp;tras</source>
-        <translation type="unfinished"></translation>
+        <translation>Send to &amp;Back</translation>
     </message>
     <message>
         <source>&amp;Propriedades...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;roperties...</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PreviewPanel</name>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
 </context>
 <context>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceiling</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Working plane</translation>
     </message>
     <message>
         <source>Parede %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall %1</translation>
     </message>
     <message>
         <source>Iluminâncias directas</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct illuminance</translation>
     </message>
     <message>
         <source>Iluminâncias indirectas</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirect illuminance</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance</translation>
     </message>
     <message>
         <source>Opções 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D Options</translation>
     </message>
     <message>
         <source>Rodar</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate</translation>
     </message>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Rotate|Rotates the 3D view about its axes</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Move</translation>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Move|Moves the 3D view</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Zooms the 3D view in or out</translation>
     </message>
     <message>
         <source>Níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels</translation>
     </message>
     <message>
         <source>Níveis|Linhas isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Levels|Isolux lines by levels</translation>
     </message>
     <message>
         <source>Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in 2D</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra as linhas isolux em 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Show in 2D|Shows the isolux lines in 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines|Levels and colours of the isolux lines</translation>
     </message>
     <message>
         <source>Superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D Surface</translation>
     </message>
     <message>
         <source>Superfície 3D|Mostra a superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D Surface|Shows the 3D surface</translation>
     </message>
     <message>
         <source>Contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour</translation>
     </message>
     <message>
         <source>Contorno|Mostra a superfície 3D em contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contour|Shows the 3D surface as contours</translation>
     </message>
     <message>
         <source>Ilumin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Illum.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Average</translation>
     </message>
     <message>
         <source>Máx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Vista 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D View</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Sections</translation>
     </message>
 </context>
 <context>
     <name>lumivar::SplashWindow</name>
     <message>
         <source>Versão %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Projecto de iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Lighting Design</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>About Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Indoor Lighting Calculation</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Total physical memory:</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory in use:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
         <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation type="unfinished"></translation>
+        <translation>To change the header or footer, select the sections you wish to use and</translation>
     </message>
     <message>
         <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation type="unfinished"></translation>
+        <translation>type what you want; you can also include marks for the page number, title, date and time...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fonte de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Número da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page number</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Title</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Time</translation>
     </message>
     <message>
         <source>Secção &amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left Section</translation>
     </message>
     <message>
         <source>Secção &amp;Central</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Centre Section</translation>
     </message>
     <message>
         <source>Secção &amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Right Section</translation>
+    </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Text colour</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
     <message>
         <source>Cálculo Automático de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic Luminaire Calculation</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Ref.</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>No. of Luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mounting &amp;height (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Level (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Priority</translation>
     </message>
     <message>
         <source>Distribuir por L&amp;inhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute by Ro&amp;ws</translation>
     </message>
     <message>
         <source>Distribuir por C&amp;olunas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribute by Co&amp;lumns</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columns</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ows</translation>
     </message>
     <message>
         <source>Iluminância média da disposição proposta, pelo método dos lúmens</source>
-        <translation type="unfinished"></translation>
+        <translation>Average illuminance of the proposed layout, by the lumen method</translation>
     </message>
     <message>
         <source>&amp;Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribution</translation>
     </message>
     <message>
         <source>Distância à parede igual ao espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance to the wall equal to the spacing</translation>
     </message>
     <message>
         <source>Distância à parede igual a metade do espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance to the wall equal to half the spacing</translation>
     </message>
     <message>
         <source> lux</source>
-        <translation type="unfinished"></translation>
+        <translation> lux</translation>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>The lumen method calls for no luminaire: enter the columns and the rows.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>The lumen method calls for %1 luminaires, more than can be placed at once (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Em = %1 lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcBloco</name>
     <message>
         <source>Blocos de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Blocks</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Ref.</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>No. of Luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Mounting &amp;height (m)</translation>
     </message>
     <message>
         <source>Bloco</source>
-        <translation type="unfinished"></translation>
+        <translation>Block</translation>
     </message>
     <message>
         <source>Linhas contínuas</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuous rows</translation>
     </message>
     <message>
         <source>Especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Special</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columns</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ro&amp;ws</translation>
     </message>
     <message>
         <source>&amp;X inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start &amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Start &amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;delta X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;delta X (m)</translation>
     </message>
     <message>
         <source>d&amp;elta Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>d&amp;elta Y (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>&amp;incremento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;increment</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical continuous row</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Hori&amp;zontal continuous row</translation>
     </message>
     <message>
         <source>&amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires</translation>
     </message>
     <message>
         <source>&amp;Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantity</translation>
     </message>
     <message>
         <source>d&amp;elta (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>d&amp;elta (m)</translation>
     </message>
     <message>
         <source>&amp;X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;adius (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Start angle</translation>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;End angle</translation>
     </message>
     <message>
         <source>Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribution</translation>
     </message>
     <message>
         <source>Distribuição Ra&amp;dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;dial distribution</translation>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tangential distribution</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>To compare the costs of projects, at least two projects must be open in Lumivar.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>If you really want to make a comparison, first open the projects you wish to compare, then choose this option again.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparative Costs</translation>
     </message>
     <message>
         <source>Projecto A  (projecto activo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Project A  (active project)</translation>
     </message>
     <message>
         <source>Projecto B  (projecto a comparar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Project B  (project to compare)</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costs</translation>
     </message>
     <message>
         <source>Projecto A</source>
-        <translation type="unfinished"></translation>
+        <translation>Project A</translation>
     </message>
     <message>
         <source>Projecto B</source>
-        <translation type="unfinished"></translation>
+        <translation>Project B</translation>
     </message>
     <message>
         <source>Projectos e custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects and Costs</translation>
     </message>
     <message>
         <source>Gráfico de amortização</source>
-        <translation type="unfinished"></translation>
+        <translation>Payback Chart</translation>
     </message>
     <message>
         <source>&amp;Impressão...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Impressão dos custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the comparative costs</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O projecto: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Years</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  No. %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>The project: %1does not contain enough information for a cost comparison.
+
+If you really want to make this comparison, enter the values required.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Between the project:%1and the project:%2there is no annual saving, because the annual energy and maintenance costs are equal.
+This makes it impossible to determine a payback point.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Between the project:%1and the project:%2there is no payback point, because project %3 has lower purchase costs and lower annual energy and maintenance costs.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosPage</name>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qty</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Unit Price</translation>
     </message>
     <message>
         <source>Utiliz. Anual</source>
-        <translation type="unfinished"></translation>
+        <translation>Annual Use</translation>
     </message>
     <message>
         <source>T. Vida</source>
-        <translation type="unfinished"></translation>
+        <translation>Life</translation>
     </message>
     <message>
         <source>Balastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballast</translation>
     </message>
     <message>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumption</translation>
     </message>
     <message>
         <source>Montagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Installation</translation>
     </message>
     <message>
         <source>Energia KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Energy kWh</translation>
     </message>
     <message>
         <source>Limpeza</source>
-        <translation type="unfinished"></translation>
+        <translation>Cleaning</translation>
     </message>
     <message>
         <source>Substituição</source>
-        <translation type="unfinished"></translation>
+        <translation>Replacement</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costs</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>PURCHASE COSTS</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>ANNUAL ENERGY CONSUMPTION</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>ANNUAL MAINTENANCE COSTS</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>TOTAL COSTS 1ST YEAR</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lamp</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TIluminanciasDlg</name>
     <message>
         <source>Escala de Tons da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Tone Scale</translation>
     </message>
     <message>
         <source>Valores de iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Values</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;eiling</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Working Plane</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Quality</translation>
     </message>
     <message>
         <source>Bai&amp;xa</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Low</translation>
     </message>
     <message>
         <source>&amp;Média</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Medium</translation>
     </message>
     <message>
         <source>A&amp;lta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;High</translation>
     </message>
     <message>
         <source>a &amp;escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>c&amp;ustom...</translation>
     </message>
     <message>
         <source>&amp;Iluminâncias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Illuminance</translation>
     </message>
     <message>
         <source>Directa</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirect</translation>
     </message>
     <message>
         <source>Directa + Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct + Indirect</translation>
     </message>
     <message>
         <source>M&amp;ostra os aparelhos no plano</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Show the luminaires on the surface</translation>
     </message>
     <message>
         <source>Apresenta apenas o &amp;Local de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Show only the &amp;task area</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;No. of lines</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>&amp;Automatic lines</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Values &amp;&amp; Colours</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Line colour</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Position List</translation>
     </message>
     <message>
         <source>&amp;Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Position list</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation type="unfinished"></translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>No. %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLumFichDlg</name>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires</translation>
     </message>
     <message>
         <source>&amp;Família</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Family</translation>
     </message>
     <message>
         <source>&amp;Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Reference</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>Error reading the reference!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Folder not found: %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>The drive is not ready!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>An I/O error occurred: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>File</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>%1 File</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Base</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Light output ratio</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLuminDlg</name>
     <message>
         <source>Índices de Reflexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectances</translation>
     </message>
     <message>
         <source>Dimensões do espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>Room Dimensions</translation>
     </message>
     <message>
         <source>Vista transversal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Transverse view of the lamp(s)</translation>
     </message>
     <message>
         <source>Vista longitudinal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Longitudinal view of the lamp(s)</translation>
     </message>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires</translation>
     </message>
     <message>
         <source>Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Properties</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costs</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar Diag.</translation>
     </message>
     <message>
         <source>Valores UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>UGR Values</translation>
     </message>
     <message>
         <source>&amp;Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires</translation>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;dd</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remove</translation>
     </message>
     <message>
         <source>&amp;Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Properties</translation>
     </message>
     <message>
         <source>&amp;Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Costs</translation>
     </message>
     <message>
         <source>&amp;Diag.  Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Polar Dia&amp;g.</translation>
     </message>
     <message>
         <source>&amp;Valores  UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>UGR &amp;Values</translation>
     </message>
     <message>
         <source>&amp;Ficha Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>Product &amp;Sheet</translation>
     </message>
     <message>
         <source>Calc.  A&amp;uto...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;uto Calc...</translation>
     </message>
     <message>
         <source>&amp;Bloco...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Block...</translation>
     </message>
     <message>
         <source>Lis&amp;ta de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;t of...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Reference</translation>
     </message>
     <message>
         <source>Rendimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Light output ratio</translation>
     </message>
     <message>
         <source>Características</source>
-        <translation type="unfinished"></translation>
+        <translation>Characteristics</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Do you really want to delete this/these luminaire(s)? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Please check your choice carefully!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lamp</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Power</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qty</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>No. of Lamps</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumption</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Lamp Price</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Life</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Walls</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working plane</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>Luminaire pr&amp;ice</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Installation c&amp;ost</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Electrical energy</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Annual use</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>Clea&amp;ning</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>Replace&amp;ment</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Luminaire References</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Luminaire Properties</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Luminaire Costs</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Polar Diagram</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Corrected UGR Values</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>the file is too large</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Could not read the description catalogue %1: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>New|Creates a new project file</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Open|Opens an existing project file</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Close</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Close|Closes the current project file</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Save|Saves the current project file</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Saves the current project file under another name or in another folder...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Set&amp;up...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets up the page for printing</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Report Sheets...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects and sets up the report sheets to be printed</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Create P&amp;DF...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Create PDF|Creates a PDF file with the project&apos;s sheets</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Send by E&amp;mail...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Send by Email|Sends the project&apos;s sheets by email</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview|Shows a preview of what will be printed</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Prints the project</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pr&amp;eferences...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sets up your preferences for the Lumivar program</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Dimensions</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions|Shows or hides the luminaires&apos; dimension marks</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires|References of the luminaires used in the project</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Automatic Calculation...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Automatic luminaires|Automatic calculation of the number of luminaires for the project</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Blocks...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire blocks|Calculates a block of luminaires</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Calculation...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project calculation|Calculates the average illuminance values on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descriptive Memo</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Views and edits the descriptive memo of the active project</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Values...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance values|The illuminance values on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tone Scale...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance tone scale|The illuminance tone scale on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isolux Lines</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance isolux lines|The illuminance isolux lines on the project&apos;s surfaces</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D View</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance in 3D|3D view of the illuminance on the working plane</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Sections...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance sections|Vertical or horizontal sections of the project&apos;s illuminance</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project &amp;Costs</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project costs|Calculates the project&apos;s costs</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;omparative Costs...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Comparative costs|Compares the project&apos;s costs with those of other projects</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Undoes the last action</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Redo</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Redoes the last undone action</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Contents of the Lumivar help</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Exits the Lumivar program</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tile</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Arrange Icons</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Minimise All</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search for Help On...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;How to Use Help...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik on the &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik &amp;E-mail Technical Support</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About Lumivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbars</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Main</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Status Bar</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Results</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Window</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Main toolbar</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Enables setting the zoom %</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom % applied to the plan</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Main</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Lumivar lighting projects   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Lighting Project %1</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
     <message>
         <source>Propriedades do Aparelho</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Properties</translation>
     </message>
     <message>
         <source>&amp;Ref. de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire &amp;Ref.</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X</translation>
     </message>
     <message>
         <source>&amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y</translation>
     </message>
     <message>
         <source>&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z</translation>
     </message>
     <message>
         <source>Ân&amp;gulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>Utilizar como valores &amp;relativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Use as relati&amp;ve values</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPageSetupDlg</name>
     <message>
         <source>Configurar Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Setup</translation>
     </message>
     <message>
         <source>Papel: A4 (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Paper: A4 (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Landscape</translation>
     </message>
     <message>
         <source>Margens (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins (mm)</translation>
     </message>
     <message>
         <source>Margens (polegadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins (inches)</translation>
     </message>
     <message>
         <source>&amp;Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Top:</translation>
     </message>
     <message>
         <source>&amp;Inferior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bottom:</translation>
     </message>
     <message>
         <source>&amp;Esquerda:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;eft:</translation>
     </message>
     <message>
         <source>&amp;Direita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Right:</translation>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>The margins leave no room to print.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TParagraphDlg</name>
     <message>
         <source>Paragrafos</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraph</translation>
     </message>
     <message>
         <source>Avanços</source>
-        <translation type="unfinished"></translation>
+        <translation>Indents</translation>
     </message>
     <message>
         <source>&amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Left</translation>
     </message>
     <message>
         <source>&amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Right</translation>
     </message>
     <message>
         <source>&amp;Primeira Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;First Line</translation>
     </message>
     <message>
         <source>Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Left</translation>
     </message>
     <message>
         <source>Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Right</translation>
     </message>
     <message>
         <source>Centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Justificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Justified</translation>
     </message>
     <message>
         <source>&amp;Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alignment</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Working Plane</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover Page</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project Presentation</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensioned Drawing</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Data Sheets</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire Position List</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Values Ceiling</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Tone Scale Ceiling</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Isolux Lines</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>3D View</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Sections</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cost Calculation</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferences</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculations</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancel</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaire folder</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Br&amp;owse...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the luminaire files...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projects folder</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Bro&amp;wse...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the project files...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Images folder</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Select the folder that contains the luminaire images...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the &amp;Tavik logo</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;End-of-page lines</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Associate project files (*.prj) with this program</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Illuminance level (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maintenance factor</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Reflectances (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;eiling</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Working plane</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimum &amp;value for dimensions (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Low</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Medium</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>High</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>custom...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Grid divisions [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Working plane</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>W&amp;alls</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ceiling</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Values</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tones</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D points</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;heets</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;vanced</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custom...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;one</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Folders</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatic</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>The new language will be used when the program is next started.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>Lan&amp;guage</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>First page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Previous page</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Next page</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Last page</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Page Width</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Page Height</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Whole Page</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Margins</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Show the margins</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Setup</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Page setup</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Save to file</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Send by e-mail</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Close</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Close the print preview</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Page %1  of %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! There is nothing to print !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Printing was cancelled.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Load...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delete</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The length is less than the width!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>The height is less than the height of the working plane!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The margin is greater than 40% of the length!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The margin is greater than 40% of the width!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X1 value is greater than the length!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X2 value is greater than the length!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s X1 value is greater than X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y1 value is greater than the width!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y2 value is greater than the width!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>The task area&apos;s Y1 value is greater than Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projects (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project Data</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Data and information that define the project</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Room and Luminaires</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Layout of the luminaires in the project&apos;s room</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculation Summary</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Summary of the project&apos;s calculation results</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Results</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project results</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costs</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Project costs</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancel</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Help</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Information </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;No.</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Time</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Project</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Room</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>De&amp;signer</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Room Dimensions </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Length</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Width</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Height</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Wor&amp;king plane</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margin</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Wall D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Ceiling</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Working plane</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Values </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Illuminance level</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Maintenance &amp;factor</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Task area</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Start</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X:</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y:</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>End</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Layout </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Description </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Photo </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>Rem&amp;arks</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Average Illum.</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Min. Illum.</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>Max. Illum.</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif. Min/Max</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif. Min/Avg</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>at   X:</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>at   Y:</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance &amp;Values...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tone Scale...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Isolux Lines</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;3D View</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sections...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Previe&amp;w</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print Page</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>The image is too large for the project photo.
+The limit is %1 MB and %2 × %2 pixels.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>This project has not been saved yet!   Would you like to save it?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Reflectances (%) </translation>
     </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
     <message>
         <source>Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>About...</translation>
     </message>
     <message>
         <source>Versão 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1</translation>
     </message>
     <message>
         <source>desconhecida</source>
-        <translation type="unfinished"></translation>
+        <translation>unknown</translation>
     </message>
     <message>
         <source>Memória física disponível:</source>
-        <translation type="unfinished"></translation>
+        <translation>Available physical memory:</translation>
     </message>
     <message>
         <source>Memória em uso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memory in use:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Reports</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Report Sheets</translation>
     </message>
     <message>
         <source>Cabeçalho / Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Header / Footer</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple       (short reports)</translation>
     </message>
     <message>
         <source>&amp;Normal        (mais informação)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal        (more information)</translation>
     </message>
     <message>
         <source>A&amp;vançado   (muitos pormenores)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ad&amp;vanced   (full detail)</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Custom...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>S&amp;heets</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;one</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;All</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp; Borders</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Width</translation>
     </message>
     <message>
         <source>Altura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page Height</translation>
     </message>
     <message>
         <source>Toda a Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Whole Page</translation>
     </message>
     <message>
         <source>Bordos da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page borders</translation>
     </message>
     <message>
         <source>Bordo superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Top border</translation>
     </message>
     <message>
         <source>Bordo inferior</source>
-        <translation type="unfinished"></translation>
+        <translation>Bottom border</translation>
     </message>
     <message>
         <source>Bordo esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Left border</translation>
     </message>
     <message>
         <source>Bordo direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Right border</translation>
     </message>
     <message>
         <source>Mostrar as margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Show the margins</translation>
     </message>
     <message>
         <source>Margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Margins</translation>
     </message>
     <message>
         <source>&amp;Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Header</translation>
     </message>
     <message>
         <source>&amp;Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Footer</translation>
     </message>
     <message>
         <source>&amp;Grava nas Pref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Save as &amp;Defaults</translation>
     </message>
     <message>
         <source>Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Header</translation>
     </message>
     <message>
         <source>Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Footer</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wall A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wall B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wall C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wall D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Working Plane</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Cover Page</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Project Presentation</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Dimensioned Drawing</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Luminaire Data Sheets</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Luminaire Position List</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Illuminance Values Ceiling</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Tone Scale Ceiling</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Cost Calculation</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;New</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>New|Creates a new file</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Open...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Open|Opens an existing file</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Save</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Save|Saves the current file</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Save &amp;As...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As|Saves under a new name</translation>
     </message>
     <message>
         <source>&amp;Ver Antes...</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Pre&amp;view...</translation>
     </message>
     <message>
         <source>Ver Antes|Ver uma previsão da impresão</source>
-        <translation type="unfinished"></translation>
+        <translation>Print Preview|Shows a preview of the printout</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Print...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Print|Prints the current file</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Undo</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Undo|Undoes the last action</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
-        <translation type="unfinished"></translation>
+        <translation>Cu&amp;t</translation>
     </message>
     <message>
         <source>Corta|Corta o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Cut|Cuts the selection to the clipboard</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copy</translation>
     </message>
     <message>
         <source>Copia|Copia o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Copy|Copies the selection to the clipboard</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paste</translation>
     </message>
     <message>
         <source>Cola|Cola o conteúdo da area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Paste|Pastes the contents of the clipboard</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Select &amp;All</translation>
     </message>
     <message>
         <source>Selecciona todo o texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Selects all the text</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Fonte...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Font...</translation>
     </message>
     <message>
         <source>As fontes de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>The fonts</translation>
     </message>
     <message>
         <source>Fonte</source>
-        <translation type="unfinished"></translation>
+        <translation>Font</translation>
     </message>
     <message>
         <source>&amp;Parágrafo...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;ragraph...</translation>
     </message>
     <message>
         <source>O tipo de parágrafo</source>
-        <translation type="unfinished"></translation>
+        <translation>The paragraph format</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Negrito</source>
-        <translation type="unfinished"></translation>
+        <translation>Bold</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italic</translation>
     </message>
     <message>
         <source>Itálico</source>
-        <translation type="unfinished"></translation>
+        <translation>Italic</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>Sublinhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Underline</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Align Left</translation>
     </message>
     <message>
         <source>Alinhado a Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligned left</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Centre</translation>
     </message>
     <message>
         <source>Centrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Centred</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Align Right</translation>
     </message>
     <message>
         <source>Alinhado a Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligned right</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justify</translation>
     </message>
     <message>
         <source>Justificar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justify</translation>
     </message>
     <message>
         <source>&amp;Marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bullets</translation>
     </message>
     <message>
         <source>Marcas|Activa ou desliga as marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Bullets|Turns bullets on or off</translation>
     </message>
     <message>
         <source>&amp;Numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numbering</translation>
     </message>
     <message>
         <source>Numerações|Activa ou desliga numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>Numbering|Turns numbering on or off</translation>
     </message>
     <message>
         <source>Dec Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Decrease Indent</translation>
     </message>
     <message>
         <source>Decrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Decreases the indent</translation>
     </message>
     <message>
         <source>Inc Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Increase Indent</translation>
     </message>
     <message>
         <source>Incrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Increases the indent</translation>
     </message>
     <message>
         <source>&amp;Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;File</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xit</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Exits this application</translation>
     </message>
     <message>
         <source>&amp;Edita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edit</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;View</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>Toolbar</translation>
     </message>
     <message>
         <source>Formatar Texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Text Format</translation>
     </message>
     <message>
         <source>&amp;Barra de ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toolbar</translation>
     </message>
     <message>
         <source>&amp;Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Format Bar</translation>
     </message>
     <message>
         <source>For&amp;matar</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;mat</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Help</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contents</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Search for Help On...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;How to Use Help</translation>
     </message>
     <message>
         <source>&amp;Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <source>Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Text format</translation>
     </message>
     <message>
         <source>Tipo de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Font name</translation>
     </message>
     <message>
         <source>Tamanho da letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Font size</translation>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Save the changes to %1?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>OK to overwrite %1</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Grava Como</source>
-        <translation type="unfinished"></translation>
+        <translation>Save As</translation>
     </message>
     <message>
         <source>Ficheiros  Rich Text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Rich Text files (*.rtf)</translation>
     </message>
     <message>
         <source>Ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Text files (*.txt)</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Open</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>text files (*.txt)</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modified</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Untitled</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>B</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>U</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Line: %1   Col: %2</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Illuminance Sections</translation>
     </message>
     <message>
         <source>Secções</source>
-        <translation type="unfinished"></translation>
+        <translation>Sections</translation>
     </message>
     <message>
         <source>&amp;Longitudinal  ( Y constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitudinal  ( Y constant )</translation>
     </message>
     <message>
         <source>&amp;Transversal   ( X constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transversal   ( X constant )</translation>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Preview</translation>
     </message>
 </context>
 </TS>

@@ -2,2751 +2,3844 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>No se ha podido abrir %1: %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 es demasiado grande para ser un documento.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>No se ha podido guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Se ha cancelado la impresión.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Imágenes de mapa de bits (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <source>Gravar como</source>
+        <translation>Guardar como</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Ya existe un archivo %1
+
+¿Desea sustituir el archivo existente por el nuevo?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Imprimiendo...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>TAmortiGrf</name>
     <message>
         <source>Custos de exploração</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes de explotación</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>aún no disponible en esta versión</translation>
     </message>
 </context>
 <context>
     <name>TObjectoGrafico</name>
     <message>
         <source>Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaria</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminarias: posición</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminarias: ángulo</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminarias: propiedades</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminarias: eliminar</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminarias: duplicar</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Referencias de luminarias</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Informe %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Pared %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Zona de trabajo</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Iluminancias directas %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Iluminancias indirectas %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Iluminancia %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Presentación del proyecto</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Plano acotado</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Plano sin acotar</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Ficha de producto</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Listado de cotas</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Iluminancia en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Coste del proyecto</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Costes comparativos de proyectos</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Memoria descriptiva</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>¡¡No hay hojas del informe seleccionadas!!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Proyecto:</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>N.º:</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Local:</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Fecha:</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Proyectista:</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>proyectado con Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solución %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Número</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Costes de adquisición</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Costes de consumo de energía anual</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Costes de mantenimiento anual</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Suma de costes del 1.er año</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Costes = Solución A - Solución B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Ahorro anual</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>Años</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Zona de trabajo :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>inicio :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>fin :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Proyecto de iluminación</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Proyecto</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observaciones</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Proyectista</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>N.º de expediente</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Fecha</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>proyectado con Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Factores de reflexión</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Longitud</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Anchura</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Altura</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Altura plano trab.</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Margen</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Factor de mantenimiento</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Pared A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Pared B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Pared C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Pared D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminarias</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>N.º lámparas</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Tipo lámpara</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1%</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Resultados luminotécnicos</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>Lux    en  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Iluminancia media</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>Lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Iluminancia mínima</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Iluminancia máxima</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformidad</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Flujo luminoso total de las lámparas</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Flujo luminoso por unidad de superficie</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Factor de utilización</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Resultados eléctricos</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Potencia eléctrica  (solo lámparas)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Potencia eléctrica por unidad de superficie</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Características</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diámetro:</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Longitud:</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Anchura:</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Altura:</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Rendimiento:</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagrama polar</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valores UGR corregidos</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Dimensiones del local</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Vista transversal a la(s) lámpara(s)</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Vista longitudinal a la(s) lámpara(s)</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cotas</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaria</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Posición:</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Áng.(º)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINARIA</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Precio de tarifa</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Utilización anual</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LÁMPARA(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Precio unit.</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Balasto</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COSTES</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montaje</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Energía/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Limpieza</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Sustitución</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Costes de adquisición</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Consumo de energía anual</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Costes de mantenimiento anual</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>SUMA DE LOS COSTES DEL 1.er AÑO</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> Lux   en  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Altura del plano de trabajo : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Iluminancias:</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformidades:</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Mínima</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Mínima/Máxima</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Máxima</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Mínima/Media</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>No hay secciones definidas.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Las secciones se eligen en la vista de secciones del proyecto (Secciones...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Las opciones del informe no indican ninguna sección.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Secciones:</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Sección %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> Ilum = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ Ilum = %3  lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar|Gira la representación 3D en los distintos ejes</translation>
     </message>
     <message>
         <source>Mover|Move a representação 3D para outra posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover|Mueve la representación 3D a otra posición</translation>
     </message>
     <message>
         <source>Zoom|Permite alterar o Zoom aplicado a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Permite cambiar el zoom aplicado a la representación 3D</translation>
     </message>
     <message>
         <source>Níveis|Apresenta as curvas Isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles|Muestra las curvas isolux por niveles</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D|Muestra en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux|Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux|Curvas isolux</translation>
     </message>
     <message>
         <source>Superfície 3D|Apresenta a superfície 3D da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D|Muestra la superficie 3D de la iluminancia</translation>
     </message>
     <message>
         <source>Contorno|Apresenta apenas os contornos da superfície</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno|Muestra solo los contornos de la superficie</translation>
     </message>
     <message>
         <source>Iluminância em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia en 3D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>&amp;Avançar</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;delante</translation>
     </message>
     <message>
         <source>&amp;Início</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inicio</translation>
     </message>
     <message>
         <source>Escreva a palavra a procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Escriba la palabra que desea buscar</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Índice</translation>
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;No se han encontrado los temas de ayuda.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nueva...</translation>
     </message>
     <message>
         <source>&amp;Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Duplicar</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar la(s) luminaria(s) seleccionada(s)?
+¡Compruebe bien su elección!</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver &amp;cotas</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar &amp;todo</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir página</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar esta(s) luminaria(s)?
+¡Compruebe bien su elección!</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición      &amp;0°</translation>
     </message>
     <message>
         <source>Posição     &amp;90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición     &amp;90°</translation>
     </message>
     <message>
         <source>Posição    &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición    &amp;180°</translation>
     </message>
     <message>
         <source>Posição    &amp;270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Posición    &amp;270°</translation>
     </message>
     <message>
         <source>Coloca na &amp;frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Traer al &amp;frente</translation>
     </message>
     <message>
         <source>Envia para &amp;tras</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar &amp;atrás</translation>
     </message>
     <message>
         <source>&amp;Propriedades...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades...</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PreviewPanel</name>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabajo</translation>
     </message>
     <message>
         <source>Parede %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared %1</translation>
     </message>
     <message>
         <source>Iluminâncias directas</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancias directas</translation>
     </message>
     <message>
         <source>Iluminâncias indirectas</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancias indirectas</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia</translation>
     </message>
     <message>
         <source>Opções 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones 3D</translation>
     </message>
     <message>
         <source>Rodar</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar</translation>
     </message>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Girar|Gira la representación 3D en los distintos ejes</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover</translation>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mover|Mover la representación 3D</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Ampliar o reducir la representación 3D</translation>
     </message>
     <message>
         <source>Níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles</translation>
     </message>
     <message>
         <source>Níveis|Linhas isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveles|Curvas isolux por niveles</translation>
     </message>
     <message>
         <source>Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra as linhas isolux em 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar en 2D|Muestra las curvas isolux en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux|Niveles y colores de las curvas isolux</translation>
     </message>
     <message>
         <source>Superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D</translation>
     </message>
     <message>
         <source>Superfície 3D|Mostra a superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Superficie 3D|Muestra la superficie 3D</translation>
     </message>
     <message>
         <source>Contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno</translation>
     </message>
     <message>
         <source>Contorno|Mostra a superfície 3D em contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contorno|Muestra la superficie 3D en contorno</translation>
     </message>
     <message>
         <source>Ilumin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mín.</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Máx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Máx.</translation>
     </message>
     <message>
         <source>Vista 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de iluminancia</translation>
     </message>
 </context>
 <context>
     <name>lumivar::SplashWindow</name>
     <message>
         <source>Versão %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1</translation>
     </message>
     <message>
         <source>Projecto de iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto de iluminación de interiores</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de iluminación de interiores</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria física total:</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria en uso:</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
         <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation type="unfinished"></translation>
+        <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y</translation>
     </message>
     <message>
         <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation type="unfinished"></translation>
+        <translation>escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fonte de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Número da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de página</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Título</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>F</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Fecha</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Hora</translation>
     </message>
     <message>
         <source>Secção &amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;izquierda</translation>
     </message>
     <message>
         <source>Secção &amp;Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;central</translation>
     </message>
     <message>
         <source>Secção &amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Sección &amp;derecha</translation>
+    </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Color de fuente</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
     <message>
         <source>Cálculo Automático de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo automático de luminarias</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. de la luminaria</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de luminarias</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng&amp;ulo</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Prioridad</translation>
     </message>
     <message>
         <source>Distribuir por L&amp;inhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir por f&amp;ilas</translation>
     </message>
     <message>
         <source>Distribuir por C&amp;olunas</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribuir por c&amp;olumnas</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>Iluminância média da disposição proposta, pelo método dos lúmens</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia media de la disposición propuesta, según el método de los lúmenes</translation>
     </message>
     <message>
         <source>&amp;Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Distribución</translation>
     </message>
     <message>
         <source>Distância à parede igual ao espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia a la pared igual a la separación</translation>
     </message>
     <message>
         <source>Distância à parede igual a metade do espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distancia a la pared igual a la mitad de la separación</translation>
     </message>
     <message>
         <source> lux</source>
-        <translation type="unfinished"></translation>
+        <translation> lux</translation>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>El método de los lúmenes no requiere ninguna luminaria: indique las columnas y las filas.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>El método de los lúmenes requiere %1 luminarias, más de las que se pueden colocar de una sola vez (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Em = %1 lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcBloco</name>
     <message>
         <source>Blocos de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques de luminarias</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. de la luminaria</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>N.º de luminarias</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura (m)</translation>
     </message>
     <message>
         <source>Bloco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloque</translation>
     </message>
     <message>
         <source>Linhas contínuas</source>
-        <translation type="unfinished"></translation>
+        <translation>Líneas continuas</translation>
     </message>
     <message>
         <source>Especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Especial</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Columnas</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Filas</translation>
     </message>
     <message>
         <source>&amp;X inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X inicial (m)</translation>
     </message>
     <message>
         <source>&amp;Y inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y inicial (m)</translation>
     </message>
     <message>
         <source>&amp;delta X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Delta X (m)</translation>
     </message>
     <message>
         <source>d&amp;elta Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;elta Y (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng&amp;ulo</translation>
     </message>
     <message>
         <source>&amp;incremento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Incremento</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua &amp;vertical</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Línea continua &amp;horizontal</translation>
     </message>
     <message>
         <source>&amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias</translation>
     </message>
     <message>
         <source>&amp;Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cantidad</translation>
     </message>
     <message>
         <source>d&amp;elta (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>D&amp;elta (m)</translation>
     </message>
     <message>
         <source>&amp;X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;adio (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng. &amp;inicial</translation>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Áng. &amp;final</translation>
     </message>
     <message>
         <source>Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución</translation>
     </message>
     <message>
         <source>Distribuição Ra&amp;dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución ra&amp;dial</translation>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation type="unfinished"></translation>
+        <translation>Distribución tan&amp;gencial</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Para poder efectuar una comparación de costes entre proyectos, debe haber al menos dos proyectos abiertos en Lumivar.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si realmente desea efectuar una comparación, abra primero los proyectos que desea comparar y después vuelva a seleccionar esta opción.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes comparativos</translation>
     </message>
     <message>
         <source>Projecto A  (projecto activo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto A  (proyecto activo)</translation>
     </message>
     <message>
         <source>Projecto B  (projecto a comparar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto B  (proyecto a comparar)</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Projecto A</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto A</translation>
     </message>
     <message>
         <source>Projecto B</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto B</translation>
     </message>
     <message>
         <source>Projectos e custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos y costes</translation>
     </message>
     <message>
         <source>Gráfico de amortização</source>
-        <translation type="unfinished"></translation>
+        <translation>Gráfico de amortización</translation>
     </message>
     <message>
         <source>&amp;Impressão...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Impressão dos custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Impresión de los costes comparativos</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O projecto: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Años</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  N.º %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>El proyecto: %1No contiene información suficiente para efectuar una comparación de costes.
+
+Si realmente desea efectuar la comparación, introduzca los valores necesarios.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Entre el proyecto:%1y el proyecto:%2no existe un valor de ahorro anual, porque los valores anuales de consumo de energía y de mantenimiento son iguales.
+Esto impide determinar un punto de amortización.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Entre el proyecto:%1y el proyecto:%2no existe un punto de amortización, porque el proyecto %3 tiene costes de adquisición y costes anuales de energía y de mantenimiento inferiores.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosPage</name>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cant.</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Precio unit.</translation>
     </message>
     <message>
         <source>Utiliz. Anual</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliz. anual</translation>
     </message>
     <message>
         <source>T. Vida</source>
-        <translation type="unfinished"></translation>
+        <translation>Vida útil</translation>
     </message>
     <message>
         <source>Balastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Balasto</translation>
     </message>
     <message>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consumo</translation>
     </message>
     <message>
         <source>Montagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Montaje</translation>
     </message>
     <message>
         <source>Energia KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Energía kWh</translation>
     </message>
     <message>
         <source>Limpeza</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpieza</translation>
     </message>
     <message>
         <source>Substituição</source>
-        <translation type="unfinished"></translation>
+        <translation>Sustitución</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>COSTES DE ADQUISICIÓN</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>CONSUMO DE ENERGÍA ANUAL</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>COSTES DE MANTENIMIENTO ANUAL</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>SUMA DE LOS COSTES DEL 1.er AÑO</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaria</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lámpara</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TIluminanciasDlg</name>
     <message>
         <source>Escala de Tons da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de tonos de la iluminancia</translation>
     </message>
     <message>
         <source>Valores de iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de iluminancia</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Techo</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plano de trabajo</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Calidad</translation>
     </message>
     <message>
         <source>Bai&amp;xa</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;ja</translation>
     </message>
     <message>
         <source>&amp;Média</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Media</translation>
     </message>
     <message>
         <source>A&amp;lta</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lta</translation>
     </message>
     <message>
         <source>a &amp;escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>a &amp;elección...</translation>
     </message>
     <message>
         <source>&amp;Iluminâncias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Iluminancias</translation>
     </message>
     <message>
         <source>Directa</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa</translation>
     </message>
     <message>
         <source>Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirecta</translation>
     </message>
     <message>
         <source>Directa + Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Directa + indirecta</translation>
     </message>
     <message>
         <source>M&amp;ostra os aparelhos no plano</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;ostrar las luminarias en el plano</translation>
     </message>
     <message>
         <source>Apresenta apenas o &amp;Local de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar solo la &amp;zona de trabajo</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;N.º de curvas</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Curvas a&amp;utomáticas</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Valores &amp;&amp; colores</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Color de la curva</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de posiciones</translation>
     </message>
     <message>
         <source>&amp;Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lista de posiciones</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation type="unfinished"></translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>N.º %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLumFichDlg</name>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias</translation>
     </message>
     <message>
         <source>&amp;Família</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Familia</translation>
     </message>
     <message>
         <source>&amp;Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Referencia</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Error al leer la referencia!</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>No se ha encontrado el directorio %1</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>¡La unidad no está preparada!</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Se ha producido un error de E/S: %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Archivo</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>Archivo %1</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>bytes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Casquillo</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendimiento</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLuminDlg</name>
     <message>
         <source>Índices de Reflexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de reflexión</translation>
     </message>
     <message>
         <source>Dimensões do espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensiones del local</translation>
     </message>
     <message>
         <source>Vista transversal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista transversal a la(s) lámpara(s)</translation>
     </message>
     <message>
         <source>Vista longitudinal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista longitudinal a la(s) lámpara(s)</translation>
     </message>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias</translation>
     </message>
     <message>
         <source>Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag. polar</translation>
     </message>
     <message>
         <source>Valores UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores UGR</translation>
     </message>
     <message>
         <source>&amp;Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias</translation>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation type="unfinished"></translation>
+        <translation>Añad&amp;ir</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>&amp;Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propiedades</translation>
     </message>
     <message>
         <source>&amp;Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Costes</translation>
     </message>
     <message>
         <source>&amp;Diag.  Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diag.  polar</translation>
     </message>
     <message>
         <source>&amp;Valores  UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores  UGR</translation>
     </message>
     <message>
         <source>&amp;Ficha Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ficha de producto</translation>
     </message>
     <message>
         <source>Calc.  A&amp;uto...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálc.  a&amp;uto...</translation>
     </message>
     <message>
         <source>&amp;Bloco...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloque...</translation>
     </message>
     <message>
         <source>Lis&amp;ta de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;ta de...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Referencia</translation>
     </message>
     <message>
         <source>Rendimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendimiento</translation>
     </message>
     <message>
         <source>Características</source>
-        <translation type="unfinished"></translation>
+        <translation>Características</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ref.</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea realmente eliminar esta(s) luminaria(s)? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Compruebe bien su elección!</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lámpara</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flujo</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Potencia</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Cant.</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>N.º lámparas</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Tipo</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Balasto</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consumo</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Precio lámp.</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Vida útil</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Paredes</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Precio de la luminaria</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Coste de &amp;montaje</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>&amp;Energía eléctrica</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Utilización anual</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>L&amp;impieza</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>&amp;Sustitución</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Referencias de luminarias</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Propiedades de la luminaria</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Costes de la luminaria</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagrama polar</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valores UGR corregidos</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>el archivo es demasiado grande</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>No se ha podido leer el catálogo de descripciones %1: %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo|Crea un nuevo archivo de proyecto</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|Abre un archivo de proyecto existente</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Cerrar|Cierra el archivo de proyecto actual</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|Guarda el archivo de proyecto actual</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guarda el archivo de proyecto actual como un archivo en...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Con&amp;figurar página...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de la página para la impresión</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas del informe...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccionar y configurar las hojas del informe que desea imprimir</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear &amp;PDF...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Crear PDF|Crear un archivo PDF con las hojas del proyecto</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enviar por correo electrónico...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar por correo electrónico|Enviar las hojas del proyecto por correo electrónico</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar|Vista previa de lo que se va a imprimir</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir el proyecto</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;referencias...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuración de las preferencias del programa Lumivar</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cotas de las luminarias</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotas|Mostrar u ocultar las cotas de las luminarias</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminarias...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias|Referencias de las luminarias utilizadas en el proyecto</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cálculo automático...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminarias automáticas|Cálculo automático del número de luminarias del proyecto</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloques de luminarias...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloques de luminarias|Cálculo de un bloque de luminarias</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de las &amp;iluminancias...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo del proyecto|Calcula los valores medios de iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Memoria descriptiva</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Visualización y edición de la memoria descriptiva del proyecto activo</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores de iluminancia...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de iluminancia|Los valores de iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de tonos...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de tonos de la iluminancia|La escala de tonalidades de la iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas &amp;isolux</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux de la iluminancia|Las curvas isolux de la iluminancia en los distintos planos del proyecto</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Representación en &amp;3D</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Iluminancia en 3D|Representación en 3D de las iluminancias en el plano de trabajo</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secciones de iluminancia...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de iluminancia|Secciones verticales u horizontales de las iluminancias del proyecto</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Costes del proyecto</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes del proyecto|Cálculo de los costes del proyecto</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes c&amp;omparativos...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes comparativos|Comparación de los costes del proyecto con otros proyectos</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer la acción</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rehacer</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Rehacer la acción</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Contenido de la ayuda de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir del programa Lumivar</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascada</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaico</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Organizar iconos</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;inimizar todas</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>Có&amp;mo obtener ayuda...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik en la &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Soporte técnico de Tavik por &amp;e-mail</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de L&amp;umivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>Barras de &amp;herramientas</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principal</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;royecto</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de &amp;estado</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proyecto</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resultados</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Ve&amp;ntanas</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra principal</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Permite ajustar el % de zoom</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>% de zoom que se aplica al plano</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Principal</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos de iluminación Lumivar   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Proyecto de iluminación %1</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
     <message>
         <source>Propriedades do Aparelho</source>
-        <translation type="unfinished"></translation>
+        <translation>Propiedades de la luminaria</translation>
     </message>
     <message>
         <source>&amp;Ref. de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ref. de luminaria</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Posición </translation>
     </message>
     <message>
         <source>&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X</translation>
     </message>
     <message>
         <source>&amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y</translation>
     </message>
     <message>
         <source>&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z</translation>
     </message>
     <message>
         <source>Ân&amp;gulo</source>
-        <translation type="unfinished"></translation>
+        <translation>Án&amp;gulo</translation>
     </message>
     <message>
         <source>Utilizar como valores &amp;relativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Usar como valores re&amp;lativos</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPageSetupDlg</name>
     <message>
         <source>Configurar Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Configurar página</translation>
     </message>
     <message>
         <source>Papel: A4 (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papel: A4 (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientación</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vertical</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Horizontal</translation>
     </message>
     <message>
         <source>Margens (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes (mm)</translation>
     </message>
     <message>
         <source>Margens (polegadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes (pulgadas)</translation>
     </message>
     <message>
         <source>&amp;Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Superior:</translation>
     </message>
     <message>
         <source>&amp;Inferior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Inferior:</translation>
     </message>
     <message>
         <source>&amp;Esquerda:</source>
-        <translation type="unfinished"></translation>
+        <translation>I&amp;zquierdo:</translation>
     </message>
     <message>
         <source>&amp;Direita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecho:</translation>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Los márgenes no dejan espacio para imprimir.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TParagraphDlg</name>
     <message>
         <source>Paragrafos</source>
-        <translation type="unfinished"></translation>
+        <translation>Párrafo</translation>
     </message>
     <message>
         <source>Avanços</source>
-        <translation type="unfinished"></translation>
+        <translation>Sangría</translation>
     </message>
     <message>
         <source>&amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Izquierda</translation>
     </message>
     <message>
         <source>&amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Derecha</translation>
     </message>
     <message>
         <source>&amp;Primeira Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Primera línea</translation>
     </message>
     <message>
         <source>Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Izquierda</translation>
     </message>
     <message>
         <source>Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Derecha</translation>
     </message>
     <message>
         <source>Centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Centro</translation>
     </message>
     <message>
         <source>Justificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificado</translation>
     </message>
     <message>
         <source>&amp;Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alineación</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabajo</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Portada</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Presentación del proyecto</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano acotado</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Ficha técnica de las luminarias</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Listado de cotas</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valores de iluminancia Techo</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Escala de tonalidades Techo</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Curvas isolux</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Representación en 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de iluminancia</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculo de los costes</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Preferencias</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyecto</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Cálculos</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Cancelar</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de &amp;luminarias</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Examinar...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta o directorio que contiene los archivos de luminarias...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de &amp;proyectos</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xaminar...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta o directorio que contiene los archivos de proyectos...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>Directorio de &amp;imágenes</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Seleccione la carpeta o directorio que contiene las imágenes de las luminarias...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el logotipo de &amp;Tavik</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>Lí&amp;neas de pie de página</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Asociar los archivos de proyecto (*.prj) a este programa</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de &amp;iluminancia (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Factor de &amp;mantenimiento</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Factores de reflexión (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Techo</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plano de trabajo</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valor mínimo para cotas (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Baja</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Media</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>Alta</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>a elección...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuadrículas [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plano de trabajo</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;redes</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;echo</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tonalidades</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Puntos  &amp;3D</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vanzado</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;inguna</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;odas</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Carpetas y directorios</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automático</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>El nuevo idioma se usará cuando se vuelva a iniciar el programa.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>I&amp;dioma</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Primera página</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Página anterior</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Página</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Página siguiente</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Última página</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Ancho de página</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Alto de página</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Página completa</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Márgenes</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Mostrar los márgenes</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Configurar</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Configurar la página</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimir</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Guardar</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Guardar en archivo</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Enviar por correo electrónico</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Salir</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Cerrar la vista preliminar</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Pág. %1  de %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>¡¡ No hay nada que imprimir !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>Se ha cancelado la impresión.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cargar...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eliminar</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La longitud es menor que la anchura!</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡La altura es menor que la altura del plano de trabajo!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El margen es mayor que el 40% de la longitud!</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El margen es mayor que el 40% de la anchura!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que la longitud!</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X2 de la zona de trabajo es mayor que la longitud!</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que X2!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que la anchura!</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y2 de la zona de trabajo es mayor que la anchura!</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que Y2!</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Proyectos (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Imágenes (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos del proyecto</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Datos e información que definen el proyecto</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Local y luminarias</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Disposición de las luminarias en el local del proyecto</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de los cálculos</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Resumen de los resultados del cálculo del proyecto</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Resultados del proyecto</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Costes del proyecto</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aceptar</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cancelar</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Información </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N.º</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>F&amp;echa</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hora</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Proyecto</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Local</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>Pro&amp;yectista</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Medidas del local </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>L&amp;ongitud</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>Anch&amp;ura</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Al&amp;tura</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de t&amp;rabajo</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Margen</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Pared D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Techo</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plano de trabajo</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Valores </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel de &amp;iluminancia</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Factor de mantenimiento</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Zona de trabajo</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Posición </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Esquema </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Descripción </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Foto </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;bservaciones</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Media</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Mín</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>Ilumin.  Máx</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  Mín/Máx</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  Mín/Med</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   X:</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   Y:</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valores de iluminancia...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Escala de tonos...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Curvas isolux</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Representación 3D</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Secciones...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista &amp;preliminar</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir página</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>La imagen es demasiado grande para la foto del proyecto.
+El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Este proyecto aún no se ha guardado!   ¿Desea guardarlo?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Factores de reflexión (%) </translation>
     </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
     <message>
         <source>Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>Acerca de...</translation>
     </message>
     <message>
         <source>Versão 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión 1.1</translation>
     </message>
     <message>
         <source>desconhecida</source>
-        <translation type="unfinished"></translation>
+        <translation>desconocida</translation>
     </message>
     <message>
         <source>Memória física disponível:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria física disponible:</translation>
     </message>
     <message>
         <source>Memória em uso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Memoria en uso:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>Aceptar</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Informes</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Hojas del informe</translation>
     </message>
     <message>
         <source>Cabeçalho / Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado / Pie de página</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipo</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple        (informes breves)</translation>
     </message>
     <message>
         <source>&amp;Normal        (mais informação)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal        (más información)</translation>
     </message>
     <message>
         <source>A&amp;vançado   (muitos pormenores)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vanzado   (muchos detalles)</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personalizado...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hojas</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;inguna</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>T&amp;odas</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp; bordes</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Ancho de página</translation>
     </message>
     <message>
         <source>Altura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Alto de página</translation>
     </message>
     <message>
         <source>Toda a Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Página completa</translation>
     </message>
     <message>
         <source>Bordos da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordes de la página</translation>
     </message>
     <message>
         <source>Bordo superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde superior</translation>
     </message>
     <message>
         <source>Bordo inferior</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde inferior</translation>
     </message>
     <message>
         <source>Bordo esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde izquierdo</translation>
     </message>
     <message>
         <source>Bordo direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Borde derecho</translation>
     </message>
     <message>
         <source>Mostrar as margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar los márgenes</translation>
     </message>
     <message>
         <source>Margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Márgenes</translation>
     </message>
     <message>
         <source>&amp;Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Encabezado</translation>
     </message>
     <message>
         <source>&amp;Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pie de página</translation>
     </message>
     <message>
         <source>&amp;Grava nas Pref.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar en pref.</translation>
     </message>
     <message>
         <source>Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Encabezado</translation>
     </message>
     <message>
         <source>Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie de página</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Pared A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Pared B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Pared C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Pared D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Portada</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Presentación del proyecto</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Plano acotado</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Ficha técnica de las luminarias</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Listado de cotas</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Valores de iluminancia Techo</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Escala de tonalidades Techo</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>Representación en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Cálculo de los costes</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nuevo</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo|Crea un nuevo archivo</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abrir...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir|Abre un archivo existente</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Guardar</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar|Guarda el archivo actual</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar c&amp;omo...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como|Guarda con un nombre nuevo</translation>
     </message>
     <message>
         <source>&amp;Ver Antes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vista preliminar...</translation>
     </message>
     <message>
         <source>Ver Antes|Ver uma previsão da impresão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar|Muestra una vista previa de la impresión</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimir|Imprime el archivo actual</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Deshacer</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Deshacer|Deshace la última acción</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
-        <translation type="unfinished"></translation>
+        <translation>Cor&amp;tar</translation>
     </message>
     <message>
         <source>Corta|Corta o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Cortar|Corta la selección y la pone en el portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copiar</translation>
     </message>
     <message>
         <source>Copia|Copia o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar|Copia la selección en el portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pegar</translation>
     </message>
     <message>
         <source>Cola|Cola o conteúdo da area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Pegar|Pega el contenido del portapapeles</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Seleccionar todo</translation>
     </message>
     <message>
         <source>Selecciona todo o texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Selecciona todo el texto</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Fonte...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fuente...</translation>
     </message>
     <message>
         <source>As fontes de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fuentes</translation>
     </message>
     <message>
         <source>Fonte</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>&amp;Parágrafo...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Párrafo...</translation>
     </message>
     <message>
         <source>O tipo de parágrafo</source>
-        <translation type="unfinished"></translation>
+        <translation>El formato del párrafo</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Negrito</source>
-        <translation type="unfinished"></translation>
+        <translation>Negrita</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Itálico</source>
-        <translation type="unfinished"></translation>
+        <translation>Cursiva</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Sublinhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Subrayado</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Alinhado a Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la izquierda</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Centrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrar</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Alinhado a Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Alinear a la derecha</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <source>Justificar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justificar</translation>
     </message>
     <message>
         <source>&amp;Marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Viñetas</translation>
     </message>
     <message>
         <source>Marcas|Activa ou desliga as marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Viñetas|Activa o desactiva las viñetas</translation>
     </message>
     <message>
         <source>&amp;Numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numeración</translation>
     </message>
     <message>
         <source>Numerações|Activa ou desliga numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>Numeración|Activa o desactiva la numeración</translation>
     </message>
     <message>
         <source>Dec Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Reducir sangría</translation>
     </message>
     <message>
         <source>Decrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Reduce la sangría</translation>
     </message>
     <message>
         <source>Inc Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumentar sangría</translation>
     </message>
     <message>
         <source>Incrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Aumenta la sangría</translation>
     </message>
     <message>
         <source>&amp;Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Archivo</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Salir</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir de esta aplicación</translation>
     </message>
     <message>
         <source>&amp;Edita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Edición</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ver</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>Barra de herramientas</translation>
     </message>
     <message>
         <source>Formatar Texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto</translation>
     </message>
     <message>
         <source>&amp;Barra de ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barra de herramientas</translation>
     </message>
     <message>
         <source>&amp;Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato de texto</translation>
     </message>
     <message>
         <source>For&amp;matar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Formato</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;yuda</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar ayuda sobre...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Có&amp;mo obtener ayuda</translation>
     </message>
     <message>
         <source>&amp;Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Acerca de...</translation>
     </message>
     <message>
         <source>Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Formato de texto</translation>
     </message>
     <message>
         <source>Tipo de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Fuente</translation>
     </message>
     <message>
         <source>Tamanho da letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Tamaño de fuente</translation>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Guardar los cambios de %1?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Desea sobrescribir %1?</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmación</translation>
     </message>
     <message>
         <source>Grava Como</source>
-        <translation type="unfinished"></translation>
+        <translation>Guardar como</translation>
     </message>
     <message>
         <source>Ficheiros  Rich Text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto enriquecido (*.rtf)</translation>
     </message>
     <message>
         <source>Ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivos de texto (*.txt)</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modificado</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sin nombre</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>K</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Lín: %1   Col: %2</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones de iluminancia</translation>
     </message>
     <message>
         <source>Secções</source>
-        <translation type="unfinished"></translation>
+        <translation>Secciones</translation>
     </message>
     <message>
         <source>&amp;Longitudinal  ( Y constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitudinal  ( Y constante )</translation>
     </message>
     <message>
         <source>&amp;Transversal   ( X constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transversal   ( X constante )</translation>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Vista preliminar</translation>
     </message>
 </context>
 </TS>

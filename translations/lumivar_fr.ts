@@ -2,2751 +2,3844 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="pt_PT">
 <context>
-    <name>QDialog</name>
+    <name>DialogButtons</name>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
 </context>
 <context>
-    <name>QObject</name>
+    <name>MemoDocument</name>
     <message>
-        <source>O directório não foi encontrado %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível abrir %1: %2</source>
+        <translation>Impossible d&apos;ouvrir %1 : %2</translation>
     </message>
     <message>
-        <source>A Drive não se encontra preparada!</source>
-        <translation type="unfinished"></translation>
+        <source>%1 é demasiado grande para ser um documento.</source>
+        <translation>%1 est trop volumineux pour être un document.</translation>
     </message>
     <message>
-        <source>Ocorreu um erro de I/O: %1</source>
-        <translation type="unfinished"></translation>
+        <source>Não foi possível gravar %1: %2</source>
+        <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>ReportCommands</name>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>L&apos;impression a été annulée.</translation>
+    </message>
+</context>
+<context>
+    <name>ReportOutput</name>
+    <message>
+        <source>Adobe PDF (*.pdf)</source>
+        <translation>Adobe PDF (*.pdf)</translation>
     </message>
     <message>
-        <source>Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <source>Enhanced Metafiles (*.emf)</source>
+        <translation>Métafichiers améliorés (*.emf)</translation>
     </message>
     <message>
-        <source>Ficheiro %1</source>
-        <translation type="unfinished"></translation>
+        <source>Bitmap imagens (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
     </message>
     <message>
-        <source>Nome</source>
-        <translation type="unfinished"></translation>
+        <source>JPEG imagens (*.jpg)</source>
+        <translation>Images JPEG (*.jpg)</translation>
     </message>
     <message>
-        <source>bytes</source>
-        <translation type="unfinished"></translation>
+        <source>Gravar como</source>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
-        <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <source>Existe já um ficheiro %1
+
+Deseja sobrepor o novo ficheiro ao existente?</source>
+        <translation>Le fichier %1 existe déjà.
+
+Voulez-vous le remplacer par le nouveau fichier ?</translation>
+    </message>
+    <message>
+        <source>A efectuar a impressão...</source>
+        <translation>Impression en cours...</translation>
+    </message>
+    <message>
+        <source>Cancela</source>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>TAmortiGrf</name>
     <message>
         <source>Custos de exploração</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts d&apos;exploitation</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>Années</translation>
     </message>
 </context>
 <context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
-        <translation type="unfinished"></translation>
+        <translation>pas encore disponible dans cette version</translation>
     </message>
 </context>
 <context>
     <name>TObjectoGrafico</name>
     <message>
         <source>Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaire</translation>
+    </message>
+</context>
+<context>
+    <name>TPlanoGrafico</name>
+    <message>
+        <source>Luminárias: posição</source>
+        <translation>Luminaires : position</translation>
+    </message>
+    <message>
+        <source>Luminárias: ângulo</source>
+        <translation>Luminaires : angle</translation>
+    </message>
+    <message>
+        <source>Luminárias: propriedades</source>
+        <translation>Luminaires : propriétés</translation>
+    </message>
+    <message>
+        <source>Luminárias: apagar</source>
+        <translation>Luminaires : suppression</translation>
+    </message>
+    <message>
+        <source>Luminárias: duplicar</source>
+        <translation>Luminaires : duplication</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias</source>
+        <translation>Références des luminaires</translation>
+    </message>
+</context>
+<context>
+    <name>TPrintPreview</name>
+    <message>
+        <source>%1 relatório</source>
+        <translation>Rapport %1</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Parede %1</source>
+        <translation>Mur %1</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Iluminâncias directas %1</source>
+        <translation>Éclairements directs %1</translation>
+    </message>
+    <message>
+        <source>Iluminâncias indirectas %1</source>
+        <translation>Éclairements indirects %1</translation>
+    </message>
+    <message>
+        <source>Iluminância %1</source>
+        <translation>Éclairement %1</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Présentation du projet</translation>
+    </message>
+    <message>
+        <source>Desenho Cotado</source>
+        <translation>Plan coté</translation>
+    </message>
+    <message>
+        <source>Desenho Não Cotado</source>
+        <translation>Plan non coté</translation>
+    </message>
+    <message>
+        <source>Ficha de Produto</source>
+        <translation>Fiche produit</translation>
+    </message>
+    <message>
+        <source>Listagem de Cotas</source>
+        <translation>Liste des cotes</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Iluminância em 3D</source>
+        <translation>Éclairement en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Custo do Projecto</source>
+        <translation>Coût du projet</translation>
+    </message>
+    <message>
+        <source>Custos comparativos de Projectos</source>
+        <translation>Comparaison des coûts des projets</translation>
+    </message>
+    <message>
+        <source>Memória Descritiva</source>
+        <translation>Mémoire descriptif</translation>
+    </message>
+    <message>
+        <source>Não existem folhas de relatório seleccionadas!!</source>
+        <translation>Aucune page de rapport sélectionnée !!</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message>
+        <source>Projecto:</source>
+        <translation>Projet :</translation>
+    </message>
+    <message>
+        <source>Nº:</source>
+        <translation>N° :</translation>
+    </message>
+    <message>
+        <source>Espaço:</source>
+        <translation>Local :</translation>
+    </message>
+    <message>
+        <source>Data:</source>
+        <translation>Date :</translation>
+    </message>
+    <message>
+        <source>Projectista:</source>
+        <translation>Concepteur :</translation>
+    </message>
+    <message>
+        <source>Rub.</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>conçu avec Lumivar %1</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnCustosComp</name>
+    <message>
+        <source>Solução %1</source>
+        <translation>Solution %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Número</source>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Custos de Aquisição</source>
+        <translation>Coûts d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Custos Consumo de Energia Anual</source>
+        <translation>Coûts annuels de consommation d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Coûts de maintenance annuels</translation>
+    </message>
+    <message>
+        <source>Somatório de Custos do 1º Ano</source>
+        <translation>Total des coûts de la 1re année</translation>
+    </message>
+    <message>
+        <source>Custos = Solução A - Solução B</source>
+        <translation>Coûts = Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Économie annuelle</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Anos</source>
+        <translation>ans</translation>
+    </message>
+</context>
+<context>
+    <name>TPrnRelatorio</name>
+    <message>
+        <source>x = %1 m</source>
+        <translation>x = %1 m</translation>
+    </message>
+    <message>
+        <source>y = %1 m</source>
+        <translation>y = %1 m</translation>
+    </message>
+    <message>
+        <source>Local de Trabalho :</source>
+        <translation>Zone de travail :</translation>
+    </message>
+    <message>
+        <source>início :</source>
+        <translation>début :</translation>
+    </message>
+    <message>
+        <source>fim :</source>
+        <translation>fin :</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação</source>
+        <translation>Projet d&apos;éclairage</translation>
+    </message>
+    <message>
+        <source>Projecto</source>
+        <translation>Projet</translation>
+    </message>
+    <message>
+        <source>Espaço</source>
+        <translation>Local</translation>
+    </message>
+    <message>
+        <source>Observações</source>
+        <translation>Observations</translation>
+    </message>
+    <message>
+        <source>Projectista</source>
+        <translation>Concepteur</translation>
+    </message>
+    <message>
+        <source>Nº. de processo</source>
+        <translation>N° de dossier</translation>
+    </message>
+    <message>
+        <source>Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>Rubrica</source>
+        <translation>Visa</translation>
+    </message>
+    <message>
+        <source>projectado com o Lumivar %1</source>
+        <translation>conçu avec Lumivar %1</translation>
+    </message>
+    <message>
+        <source>Índices de reflexão</source>
+        <translation>Facteurs de réflexion</translation>
+    </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 %</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Comprimento</source>
+        <translation>Longueur</translation>
+    </message>
+    <message>
+        <source>Largura</source>
+        <translation>Largeur</translation>
+    </message>
+    <message>
+        <source>Altura</source>
+        <translation>Hauteur</translation>
+    </message>
+    <message>
+        <source>Altura Plano Trab.</source>
+        <translation>Haut. plan utile</translation>
+    </message>
+    <message>
+        <source>Margem</source>
+        <translation>Marge</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Facteur de maintenance</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Mur A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Mur B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Mur C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Mur D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Luminárias</source>
+        <translation>Luminaires</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Nº lâmpadas</source>
+        <translation>Nb de lampes</translation>
+    </message>
+    <message>
+        <source>Tipo lâmpada</source>
+        <translation>Type de lampe</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendement</translation>
+    </message>
+    <message>
+        <source>%1%</source>
+        <translation>%1 %</translation>
+    </message>
+    <message>
+        <source>Resultados luminotécnicos</source>
+        <translation>Résultats photométriques</translation>
+    </message>
+    <message>
+        <source>Lux    em  x = %1m    y = %2m</source>
+        <translation>lux    en  x = %1m    y = %2m</translation>
+    </message>
+    <message>
+        <source>Iluminância Média</source>
+        <translation>Éclairement moyen</translation>
+    </message>
+    <message>
+        <source>Em</source>
+        <translation>Em</translation>
+    </message>
+    <message>
+        <source>Lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Iluminância Mínima</source>
+        <translation>Éclairement minimal</translation>
+    </message>
+    <message>
+        <source>Emin</source>
+        <translation>Emin</translation>
+    </message>
+    <message>
+        <source>Iluminância Máxima</source>
+        <translation>Éclairement maximal</translation>
+    </message>
+    <message>
+        <source>Emax</source>
+        <translation>Emax</translation>
+    </message>
+    <message>
+        <source>Uniformidade</source>
+        <translation>Uniformité</translation>
+    </message>
+    <message>
+        <source>Emin/Em</source>
+        <translation>Emin/Em</translation>
+    </message>
+    <message>
+        <source>Emin/Emax</source>
+        <translation>Emin/Emax</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso total das lâmpadas</source>
+        <translation>Flux lumineux total des lampes</translation>
+    </message>
+    <message>
+        <source>Lm</source>
+        <translation>lm</translation>
+    </message>
+    <message>
+        <source>Fluxo luminoso por unidades de área</source>
+        <translation>Flux lumineux par unité de surface</translation>
+    </message>
+    <message>
+        <source>Lm/m²</source>
+        <translation>lm/m²</translation>
+    </message>
+    <message>
+        <source>Factor de utilização</source>
+        <translation>Facteur d&apos;utilisation</translation>
+    </message>
+    <message>
+        <source>%</source>
+        <translation>%</translation>
+    </message>
+    <message>
+        <source>Resultados eléctricos</source>
+        <translation>Résultats électriques</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica  (só lâmpadas)</source>
+        <translation>Puissance électrique  (lampes seules)</translation>
+    </message>
+    <message>
+        <source>W</source>
+        <translation>W</translation>
+    </message>
+    <message>
+        <source>Potência eléctrica por unidade de área</source>
+        <translation>Puissance électrique par unité de surface</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Características</source>
+        <translation>Caractéristiques</translation>
+    </message>
+    <message>
+        <source>%1 mm</source>
+        <translation>%1 mm</translation>
+    </message>
+    <message>
+        <source>Diâmetro:</source>
+        <translation>Diamètre :</translation>
+    </message>
+    <message>
+        <source>Comprimento:</source>
+        <translation>Longueur :</translation>
+    </message>
+    <message>
+        <source>Largura:</source>
+        <translation>Largeur :</translation>
+    </message>
+    <message>
+        <source>Altura:</source>
+        <translation>Hauteur :</translation>
+    </message>
+    <message>
+        <source>Rendimento:</source>
+        <translation>Rendement :</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagramme polaire</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valeurs UGR corrigées</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Murs</translation>
+    </message>
+    <message>
+        <source>Dimensões do espaço</source>
+        <translation>Dimensions du local</translation>
+    </message>
+    <message>
+        <source>Vista transversal à(s) lâmpada(s)</source>
+        <translation>Vue perpendiculaire à l&apos;axe des lampes</translation>
+    </message>
+    <message>
+        <source>Vista longitudinal à(s) lâmpada(s)</source>
+        <translation>Vue dans l&apos;axe des lampes</translation>
+    </message>
+    <message>
+        <source>Cotas</source>
+        <translation>Cotes</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Posição:</source>
+        <translation>Position :</translation>
+    </message>
+    <message>
+        <source>X (m)</source>
+        <translation>X (m)</translation>
+    </message>
+    <message>
+        <source>Y (m)</source>
+        <translation>Y (m)</translation>
+    </message>
+    <message>
+        <source>Z(m)</source>
+        <translation>Z(m)</translation>
+    </message>
+    <message>
+        <source>Ang.(º)</source>
+        <translation>Ang.(°)</translation>
+    </message>
+    <message>
+        <source>LUMINARIA</source>
+        <translation>LUMINAIRE</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Preço Tabela</source>
+        <translation>Prix catalogue</translation>
+    </message>
+    <message>
+        <source>Utilização Anual</source>
+        <translation>Utilisation annuelle</translation>
+    </message>
+    <message>
+        <source>%1 h</source>
+        <translation>%1 h</translation>
+    </message>
+    <message>
+        <source>LÂMPADA(S)</source>
+        <translation>LAMPE(S)</translation>
+    </message>
+    <message>
+        <source>Preço unit.</source>
+        <translation>Prix unit.</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>Tempo vida</source>
+        <translation>Durée de vie</translation>
+    </message>
+    <message>
+        <source>%1 W</source>
+        <translation>%1 W</translation>
+    </message>
+    <message>
+        <source>CUSTOS</source>
+        <translation>COÛTS</translation>
+    </message>
+    <message>
+        <source>Montagem</source>
+        <translation>Montage</translation>
+    </message>
+    <message>
+        <source>Energia/KWh</source>
+        <translation>Énergie/kWh</translation>
+    </message>
+    <message>
+        <source>Limpeza</source>
+        <translation>Nettoyage</translation>
+    </message>
+    <message>
+        <source>Substituição</source>
+        <translation>Remplacement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Coûts d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Consumo de Energia Anual</source>
+        <translation>Consommation d&apos;énergie annuelle</translation>
+    </message>
+    <message>
+        <source>Custos de Manutenção Anual</source>
+        <translation>Coûts de maintenance annuels</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS DO 1º ANO</source>
+        <translation>TOTAL DES COÛTS DE LA 1re ANNÉE</translation>
+    </message>
+    <message>
+        <source> Lux   em  x = %1 m     y = %2 m</source>
+        <translation> lux   en  x = %1 m     y = %2 m</translation>
+    </message>
+    <message>
+        <source>Altura do plano de trabalho : %1 m</source>
+        <translation>Hauteur du plan utile : %1 m</translation>
+    </message>
+    <message>
+        <source>Iluminâncias:</source>
+        <translation>Éclairements :</translation>
+    </message>
+    <message>
+        <source>Uniformidades:</source>
+        <translation>Uniformités :</translation>
+    </message>
+    <message>
+        <source>Média</source>
+        <translation>Moyenne</translation>
+    </message>
+    <message>
+        <source>Mínima</source>
+        <translation>Minimum</translation>
+    </message>
+    <message>
+        <source>Mínima/Máxima</source>
+        <translation>Minimum/Maximum</translation>
+    </message>
+    <message>
+        <source>Máxima</source>
+        <translation>Maximum</translation>
+    </message>
+    <message>
+        <source>Mínima/Média</source>
+        <translation>Minimum/Moyenne</translation>
+    </message>
+    <message>
+        <source>Não existem secções definidas.</source>
+        <translation>Aucune coupe définie.</translation>
+    </message>
+    <message>
+        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
+        <translation>Les coupes se choisissent dans la vue des coupes du projet (Coupes...).</translation>
+    </message>
+    <message>
+        <source>As opções do relatório não indicam nenhuma secção.</source>
+        <translation>Les options du rapport n&apos;indiquent aucune coupe.</translation>
+    </message>
+    <message>
+        <source>Secções:</source>
+        <translation>Coupes :</translation>
+    </message>
+    <message>
+        <source>Secção %1</source>
+        <translation>Coupe %1</translation>
+    </message>
+</context>
+<context>
+    <name>TResPlanoGrf</name>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source> Ilum = %1  lux</source>
+        <translation> E = %1  lux</translation>
+    </message>
+    <message>
+        <source> X= %1   Y= %2
+ Ilum = %3  lux</source>
+        <translation> X= %1   Y= %2
+ E = %3  lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter|Fait pivoter la représentation 3D autour des différents axes</translation>
     </message>
     <message>
         <source>Mover|Move a representação 3D para outra posição</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer|Déplace la représentation 3D vers une autre position</translation>
     </message>
     <message>
         <source>Zoom|Permite alterar o Zoom aplicado a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Modifie le zoom appliqué à la représentation 3D</translation>
     </message>
     <message>
         <source>Níveis|Apresenta as curvas Isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux|Affiche les courbes isolux par niveaux</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 2D|Affiche en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux|Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux|Courbes isolux</translation>
     </message>
     <message>
         <source>Superfície 3D|Apresenta a superfície 3D da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface 3D|Affiche la surface 3D de l&apos;éclairement</translation>
     </message>
     <message>
         <source>Contorno|Apresenta apenas os contornos da superfície</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours|Affiche uniquement les contours de la surface</translation>
     </message>
     <message>
         <source>Iluminância em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement en 3D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Voltar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Précédent</translation>
     </message>
     <message>
         <source>&amp;Avançar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Suivant</translation>
     </message>
     <message>
         <source>&amp;Início</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Accueil</translation>
     </message>
     <message>
         <source>Escreva a palavra a procurar</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le mot à rechercher</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>Índice</source>
-        <translation type="unfinished"></translation>
+        <translation>Index</translation>
     </message>
     <message>
         <source>&lt;p&gt;Os tópicos de ajuda não foram encontrados.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;Les rubriques d&apos;aide sont introuvables.&lt;/p&gt;</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau luminaire...</translation>
     </message>
     <message>
         <source>&amp;Duplicar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dupliquer</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar o(s) aparelho(s) seleccinado(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer le(s) luminaire(s) sélectionné(s) ? 
+Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Ver &amp;Cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les &amp;cotes</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires...</translation>
     </message>
     <message>
         <source>Selecciona &amp;tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>&amp;Imprime página</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer la page</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar este(s) aparelho(s) ? 
 Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce(s) luminaire(s) ? 
+Vérifiez bien votre choix !</translation>
     </message>
     <message>
         <source>Posição      &amp;0°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position      &amp;0°</translation>
     </message>
     <message>
         <source>Posição     &amp;90°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position     &amp;90°</translation>
     </message>
     <message>
         <source>Posição    &amp;180°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position    &amp;180°</translation>
     </message>
     <message>
         <source>Posição    &amp;270°</source>
-        <translation type="unfinished"></translation>
+        <translation>Position    &amp;270°</translation>
     </message>
     <message>
         <source>Coloca na &amp;frente</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre au premier pla&amp;n</translation>
     </message>
     <message>
         <source>Envia para &amp;tras</source>
-        <translation type="unfinished"></translation>
+        <translation>Mettre à l&apos;&amp;arrière-plan</translation>
     </message>
     <message>
         <source>&amp;Propriedades...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés...</translation>
     </message>
 </context>
 <context>
     <name>lumivar::PreviewPanel</name>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 <context>
     <name>lumivar::ResultsPage</name>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan utile</translation>
     </message>
     <message>
         <source>Parede %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur %1</translation>
     </message>
     <message>
         <source>Iluminâncias directas</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairements directs</translation>
     </message>
     <message>
         <source>Iluminâncias indirectas</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairements indirects</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement</translation>
     </message>
     <message>
         <source>Opções 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Options 3D</translation>
     </message>
     <message>
         <source>Rodar</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter</translation>
     </message>
     <message>
         <source>Rodar|Rodar a representação 3D nos diversos eixos</source>
-        <translation type="unfinished"></translation>
+        <translation>Pivoter|Fait pivoter la représentation 3D autour des différents axes</translation>
     </message>
     <message>
         <source>Mover</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer</translation>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer|Déplace la représentation 3D</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Zoom|Ampliar ou reduzir a representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom|Agrandit ou réduit la représentation 3D</translation>
     </message>
     <message>
         <source>Níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux</translation>
     </message>
     <message>
         <source>Níveis|Linhas isolux por níveis</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveaux|Courbes isolux par niveaux</translation>
     </message>
     <message>
         <source>Mostra a 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 2D</translation>
     </message>
     <message>
         <source>Mostra a 2D|Mostra as linhas isolux em 2D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 2D|Affiche les courbes isolux en 2D</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux</translation>
     </message>
     <message>
         <source>Linhas Isolux|Níveis e cores das linhas isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux|Niveaux et couleurs des courbes isolux</translation>
     </message>
     <message>
         <source>Superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface 3D</translation>
     </message>
     <message>
         <source>Superfície 3D|Mostra a superfície 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Surface 3D|Affiche la surface 3D</translation>
     </message>
     <message>
         <source>Contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours</translation>
     </message>
     <message>
         <source>Contorno|Mostra a superfície 3D em contorno</source>
-        <translation type="unfinished"></translation>
+        <translation>Contours|Affiche la surface 3D en contours</translation>
     </message>
     <message>
         <source>Ilumin.</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair.</translation>
     </message>
     <message>
         <source>Lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Lux</translation>
     </message>
     <message>
         <source>Mín.</source>
-        <translation type="unfinished"></translation>
+        <translation>Min.</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Máx.</source>
-        <translation type="unfinished"></translation>
+        <translation>Max.</translation>
     </message>
     <message>
         <source>Vista 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes d&apos;éclairement</translation>
     </message>
 </context>
 <context>
     <name>lumivar::SplashWindow</name>
     <message>
         <source>Versão %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1</translation>
     </message>
     <message>
         <source>Projecto de iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet d&apos;éclairage intérieur</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TAboutBox</name>
     <message>
         <source>Acerca do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Lumivar</translation>
     </message>
     <message>
         <source>Cálculo de Iluminação de interiores</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul d&apos;éclairage intérieur</translation>
     </message>
     <message>
         <source>Versão %1  (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1  (%2)</translation>
     </message>
     <message>
         <source>Memória física total :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire physique totale :</translation>
     </message>
     <message>
         <source>Memória em uso :</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
         <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour modifier l&apos;en-tête ou le pied de page, sélectionnez les sections à utiliser et</translation>
     </message>
     <message>
         <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation type="unfinished"></translation>
+        <translation>saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de page, le titre, la date et l&apos;heure...</translation>
     </message>
     <message>
         <source>A</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Fonte de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>#</source>
-        <translation type="unfinished"></translation>
+        <translation>#</translation>
     </message>
     <message>
         <source>Número da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de page</translation>
     </message>
     <message>
         <source>T</source>
-        <translation type="unfinished"></translation>
+        <translation>T</translation>
     </message>
     <message>
         <source>Título</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>D</source>
-        <translation type="unfinished"></translation>
+        <translation>D</translation>
     </message>
     <message>
         <source>Data</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>H</source>
-        <translation type="unfinished"></translation>
+        <translation>H</translation>
     </message>
     <message>
         <source>Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>Heure</translation>
     </message>
     <message>
         <source>Secção &amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Section &amp;gauche</translation>
     </message>
     <message>
         <source>Secção &amp;Central</source>
-        <translation type="unfinished"></translation>
+        <translation>Section &amp;centrale</translation>
     </message>
     <message>
         <source>Secção &amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Section &amp;droite</translation>
+    </message>
+    <message>
+        <source>Cor da letra</source>
+        <translation>Couleur du texte</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
     <message>
         <source>Cálculo Automático de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul automatique des luminaires</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réf. du luminaire</translation>
     </message>
     <message>
         <source>Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hau&amp;teur (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>Nível (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau (lux)</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qté</translation>
     </message>
     <message>
         <source>Prioridade</source>
-        <translation type="unfinished"></translation>
+        <translation>Priorité</translation>
     </message>
     <message>
         <source>Distribuir por L&amp;inhas</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir par l&amp;ignes</translation>
     </message>
     <message>
         <source>Distribuir por C&amp;olunas</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartir par c&amp;olonnes</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes</translation>
     </message>
     <message>
         <source>Iluminância média da disposição proposta, pelo método dos lúmens</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement moyen de l&apos;implantation proposée, par la méthode des lumens</translation>
     </message>
     <message>
         <source>&amp;Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Ré&amp;partition</translation>
     </message>
     <message>
         <source>Distância à parede igual ao espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au mur égale à l&apos;entraxe</translation>
     </message>
     <message>
         <source>Distância à parede igual a metade do espaçamento</source>
-        <translation type="unfinished"></translation>
+        <translation>Distance au mur égale à la moitié de l&apos;entraxe</translation>
     </message>
     <message>
         <source> lux</source>
-        <translation type="unfinished"></translation>
+        <translation> lux</translation>
     </message>
     <message>
         <source>O método dos lúmens não pede nenhuma luminária: indique as colunas e as linhas.</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode des lumens ne demande aucun luminaire : indiquez les colonnes et les lignes.</translation>
     </message>
     <message>
         <source>O método dos lúmens pede %1 luminárias, mais do que se podem colocar de uma só vez (%2).</source>
-        <translation type="unfinished"></translation>
+        <translation>La méthode des lumens demande %1 luminaires, plus qu&apos;il n&apos;est possible d&apos;en placer en une seule fois (%2).</translation>
     </message>
     <message>
         <source>Em = %1 lux</source>
-        <translation type="unfinished"></translation>
+        <translation>Em = %1 lux</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCalcBloco</name>
     <message>
         <source>Blocos de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs de luminaires</translation>
     </message>
     <message>
         <source>&amp;Ref. da Luminária</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réf. du luminaire</translation>
     </message>
     <message>
         <source>Nº Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de luminaires</translation>
     </message>
     <message>
         <source>Al&amp;tura (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>Hau&amp;teur (m)</translation>
     </message>
     <message>
         <source>Bloco</source>
-        <translation type="unfinished"></translation>
+        <translation>Bloc</translation>
     </message>
     <message>
         <source>Linhas contínuas</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes continues</translation>
     </message>
     <message>
         <source>Especial</source>
-        <translation type="unfinished"></translation>
+        <translation>Spécial</translation>
     </message>
     <message>
         <source>&amp;Colunas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes</translation>
     </message>
     <message>
         <source>&amp;Linhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lignes</translation>
     </message>
     <message>
         <source>&amp;X inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X initial (m)</translation>
     </message>
     <message>
         <source>&amp;Y inicial (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y initial (m)</translation>
     </message>
     <message>
         <source>&amp;delta X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;delta X (m)</translation>
     </message>
     <message>
         <source>d&amp;elta Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>delt&amp;a Y (m)</translation>
     </message>
     <message>
         <source>Âng&amp;ulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>&amp;incremento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;incrément</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne continue &amp;verticale</translation>
     </message>
     <message>
         <source>Linha contínua &amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne continue &amp;horizontale</translation>
     </message>
     <message>
         <source>&amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires</translation>
     </message>
     <message>
         <source>&amp;Quantidade</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quantité</translation>
     </message>
     <message>
         <source>d&amp;elta (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>delt&amp;a (m)</translation>
     </message>
     <message>
         <source>&amp;X (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X (m)</translation>
     </message>
     <message>
         <source>&amp;Y (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y (m)</translation>
     </message>
     <message>
         <source>&amp;Raio (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>R&amp;ayon (m)</translation>
     </message>
     <message>
         <source>Âng. &amp;Inicial</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle &amp;initial</translation>
     </message>
     <message>
         <source>Âng. &amp;Final</source>
-        <translation type="unfinished"></translation>
+        <translation>Angle &amp;final</translation>
     </message>
     <message>
         <source>Distribuição</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Distribuição Ra&amp;dial</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition ra&amp;diale</translation>
     </message>
     <message>
         <source>Distribuição &amp;Tangencial</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition tan&amp;gentielle</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosComp</name>
     <message>
         <source>Para se poder efectuar uma comparação de custos entre projectos, devem existir pelo menos dois projectos abertos no Lumivar.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pour comparer les coûts de plusieurs projets, au moins deux projets doivent être ouverts dans Lumivar.</translation>
     </message>
     <message>
         <source>Se realmente deseja efectuar uma comparação, primeiro efectue a abertura dos projectos que deseja comparar, e depois já pode seleccionar de novo esta opção.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si vous souhaitez effectuer une comparaison, ouvrez d&apos;abord les projets à comparer, puis sélectionnez de nouveau cette option.</translation>
     </message>
     <message>
         <source>Custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts comparés</translation>
     </message>
     <message>
         <source>Projecto A  (projecto activo)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet A  (projet actif)</translation>
     </message>
     <message>
         <source>Projecto B  (projecto a comparar)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet B  (projet à comparer)</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
     </message>
     <message>
         <source>Projecto A</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet A</translation>
     </message>
     <message>
         <source>Projecto B</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet B</translation>
     </message>
     <message>
         <source>Projectos e custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets et coûts</translation>
     </message>
     <message>
         <source>Gráfico de amortização</source>
-        <translation type="unfinished"></translation>
+        <translation>Graphique d&apos;amortissement</translation>
     </message>
     <message>
         <source>&amp;Impressão...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Impressão dos custos comparativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Impression des coûts comparés</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>O projecto: </source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Não contêm informação suficiente para efectuar uma comparação de custos.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Entre o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>e o projecto:</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Isto impossibilita a determinação de um ponto de amortização.</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>não existe um ponto de amortização, porque o projecto %1 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Anos</source>
-        <translation type="unfinished"></translation>
+        <translation>ans</translation>
+    </message>
+    <message>
+        <source>%1 -  Nº %2  |   %3  |   %4</source>
+        <translation>%1 -  N° %2  |   %3  |   %4</translation>
+    </message>
+    <message>
+        <source>O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos.
+
+Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários.</source>
+        <translation>Le projet : %1ne contient pas assez d&apos;informations pour effectuer une comparaison des coûts.
+
+Si vous souhaitez effectuer cette comparaison, saisissez les valeurs nécessaires.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores anuais de consumo de energia e de manutênção são iguais.
+Isto impossibilita a determinação de um ponto de amortização.</source>
+        <translation>Entre le projet :%1et le projet :%2il n&apos;y a pas d&apos;économie annuelle, car les coûts annuels de consommation d&apos;énergie et de maintenance sont identiques.
+Il est donc impossible de déterminer un point d&apos;amortissement.</translation>
+    </message>
+    <message>
+        <source>Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 tem custos de aquisição e custos anuais de energia e de manutenção inferiores.</source>
+        <translation>Entre le projet :%1et le projet :%2il n&apos;y a pas de point d&apos;amortissement, car le projet %3 a des coûts d&apos;acquisition et des coûts annuels d&apos;énergie et de maintenance inférieurs.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TCustosPage</name>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Quant.</source>
-        <translation type="unfinished"></translation>
+        <translation>Qté</translation>
     </message>
     <message>
         <source>Preço Unit.</source>
-        <translation type="unfinished"></translation>
+        <translation>Prix unit.</translation>
     </message>
     <message>
         <source>Utiliz. Anual</source>
-        <translation type="unfinished"></translation>
+        <translation>Util. annuelle</translation>
     </message>
     <message>
         <source>T. Vida</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée de vie</translation>
     </message>
     <message>
         <source>Balastro</source>
-        <translation type="unfinished"></translation>
+        <translation>Ballast</translation>
     </message>
     <message>
         <source>Consumo</source>
-        <translation type="unfinished"></translation>
+        <translation>Consommation</translation>
     </message>
     <message>
         <source>Montagem</source>
-        <translation type="unfinished"></translation>
+        <translation>Montage</translation>
     </message>
     <message>
         <source>Energia KWh</source>
-        <translation type="unfinished"></translation>
+        <translation>Énergie kWh</translation>
     </message>
     <message>
         <source>Limpeza</source>
-        <translation type="unfinished"></translation>
+        <translation>Nettoyage</translation>
     </message>
     <message>
         <source>Substituição</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacement</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE AQUISIÇÃO</source>
+        <translation>COÛTS D&apos;ACQUISITION</translation>
+    </message>
+    <message>
+        <source>CONSUMO DE ENERGIA ANUAL</source>
+        <translation>CONSOMMATION D&apos;ÉNERGIE ANNUELLE</translation>
+    </message>
+    <message>
+        <source>CUSTOS DE MANUTENÇÃO ANUAL</source>
+        <translation>COÛTS DE MAINTENANCE ANNUELS</translation>
+    </message>
+    <message>
+        <source>SOMATÓRIO DOS CUSTOS 1º ANO</source>
+        <translation>TOTAL DES COÛTS 1re ANNÉE</translation>
+    </message>
+    <message>
+        <source>Luminária</source>
+        <translation>Luminaire</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TIluminanciasDlg</name>
     <message>
         <source>Escala de Tons da iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de teintes de l&apos;éclairement</translation>
     </message>
     <message>
         <source>Valores de iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;éclairement</translation>
     </message>
     <message>
         <source>Plano</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plafond</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;D</translation>
     </message>
     <message>
         <source>&amp;Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>Qualidade</source>
-        <translation type="unfinished"></translation>
+        <translation>Qualité</translation>
     </message>
     <message>
         <source>Bai&amp;xa</source>
-        <translation type="unfinished"></translation>
+        <translation>Ba&amp;sse</translation>
     </message>
     <message>
         <source>&amp;Média</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Moyenne</translation>
     </message>
     <message>
         <source>A&amp;lta</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haute</translation>
     </message>
     <message>
         <source>a &amp;escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Au choi&amp;x...</translation>
     </message>
     <message>
         <source>&amp;Iluminâncias</source>
-        <translation type="unfinished"></translation>
+        <translation>Éc&amp;lairements</translation>
     </message>
     <message>
         <source>Directa</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct</translation>
     </message>
     <message>
         <source>Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Indirect</translation>
     </message>
     <message>
         <source>Directa + Indirecta</source>
-        <translation type="unfinished"></translation>
+        <translation>Direct + indirect</translation>
     </message>
     <message>
         <source>M&amp;ostra os aparelhos no plano</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;fficher les luminaires sur le plan</translation>
     </message>
     <message>
         <source>Apresenta apenas o &amp;Local de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher uniquement la &amp;zone de travail</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TLinIsoluxDlg</name>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>&amp;Nº linhas</source>
+        <translation>&amp;Nombre de courbes</translation>
+    </message>
+    <message>
+        <source>Linhas &amp;Automáticas</source>
+        <translation>Courbes &amp;automatiques</translation>
+    </message>
+    <message>
+        <source>Valores &amp;&amp; Cores</source>
+        <translation>Valeurs &amp;&amp; couleurs</translation>
+    </message>
+    <message>
+        <source> lux</source>
+        <translation> lux</translation>
+    </message>
+    <message>
+        <source>Cor da linha</source>
+        <translation>Couleur de la courbe</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TListaPosLumin</name>
     <message>
         <source>Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des positions</translation>
     </message>
     <message>
         <source>&amp;Lista de posições</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Liste des positions</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
-        <source>Nº</source>
-        <translation type="unfinished"></translation>
+        <source>Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</source>
+        <translation>N° %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLumFichDlg</name>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires</translation>
     </message>
     <message>
         <source>&amp;Família</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Famille</translation>
     </message>
     <message>
         <source>&amp;Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Référence</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Erro ao ler a referência!</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur de lecture de la référence !</translation>
+    </message>
+    <message>
+        <source>O directório não foi encontrado %1</source>
+        <translation>Le dossier %1 est introuvable</translation>
+    </message>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Le lecteur n&apos;est pas prêt !</translation>
+    </message>
+    <message>
+        <source>Ocorreu um erro de I/O: %1</source>
+        <translation>Une erreur d&apos;entrée/sortie s&apos;est produite : %1</translation>
+    </message>
+    <message>
+        <source>Ficheiro</source>
+        <translation>Fichier</translation>
+    </message>
+    <message>
+        <source>Ficheiro %1</source>
+        <translation>Fichier %1</translation>
+    </message>
+    <message>
+        <source>Nome</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>bytes</source>
+        <translation>octets</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Lampada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Base</source>
+        <translation>Culot</translation>
+    </message>
+    <message>
+        <source>Rendimento</source>
+        <translation>Rendement</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TLuminDlg</name>
     <message>
         <source>Índices de Reflexão</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de réflexion</translation>
     </message>
     <message>
         <source>Dimensões do espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>Dimensions du local</translation>
     </message>
     <message>
         <source>Vista transversal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue perpendiculaire à l&apos;axe des lampes</translation>
     </message>
     <message>
         <source>Vista longitudinal à(s) lâmpada(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Vue dans l&apos;axe des lampes</translation>
     </message>
     <message>
         <source>Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires</translation>
     </message>
     <message>
         <source>Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
     </message>
     <message>
         <source>Diag. Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>Diag. polaire</translation>
     </message>
     <message>
         <source>Valores UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs UGR</translation>
     </message>
     <message>
         <source>&amp;Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires</translation>
     </message>
     <message>
         <source>A&amp;diciona</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Retirer</translation>
     </message>
     <message>
         <source>&amp;Propriedades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Propriétés</translation>
     </message>
     <message>
         <source>&amp;Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coûts</translation>
     </message>
     <message>
         <source>&amp;Diag.  Polar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diag.  polaire</translation>
     </message>
     <message>
         <source>&amp;Valores  UGR</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs  UGR</translation>
     </message>
     <message>
         <source>&amp;Ficha Produto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fiche produit</translation>
     </message>
     <message>
         <source>Calc.  A&amp;uto...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc.  a&amp;uto...</translation>
     </message>
     <message>
         <source>&amp;Bloco...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bloc...</translation>
     </message>
     <message>
         <source>Lis&amp;ta de...</source>
-        <translation type="unfinished"></translation>
+        <translation>Lis&amp;te des positions...</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>Referência</source>
-        <translation type="unfinished"></translation>
+        <translation>Référence</translation>
     </message>
     <message>
         <source>Rendimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Rendement</translation>
     </message>
     <message>
         <source>Características</source>
-        <translation type="unfinished"></translation>
+        <translation>Caractéristiques</translation>
     </message>
     <message>
         <source>Ref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réf.</translation>
     </message>
     <message>
         <source>Deseja mesmo apagar esta(s) Luminária(s) ? </source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce(s) luminaire(s) ? </translation>
     </message>
     <message>
         <source>Verifique muito bem a sua escolha!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vérifiez bien votre choix !</translation>
+    </message>
+    <message>
+        <source>Lâmpada</source>
+        <translation>Lampe</translation>
+    </message>
+    <message>
+        <source>Fluxo</source>
+        <translation>Flux</translation>
+    </message>
+    <message>
+        <source>Potência</source>
+        <translation>Puissance</translation>
+    </message>
+    <message>
+        <source>Quant.</source>
+        <translation>Qté</translation>
+    </message>
+    <message>
+        <source>Nº Lâmpadas</source>
+        <translation>Nb de lampes</translation>
+    </message>
+    <message>
+        <source>Tipo</source>
+        <translation>Type</translation>
+    </message>
+    <message>
+        <source>Balastro</source>
+        <translation>Ballast</translation>
+    </message>
+    <message>
+        <source>Consumo</source>
+        <translation>Consommation</translation>
+    </message>
+    <message>
+        <source>Preço Lamp.</source>
+        <translation>Prix lampe</translation>
+    </message>
+    <message>
+        <source>T. Vida</source>
+        <translation>Durée de vie</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Paredes</source>
+        <translation>Murs</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>&amp;Preço da luminária</source>
+        <translation>&amp;Prix du luminaire</translation>
+    </message>
+    <message>
+        <source>Custo de &amp;Montagem</source>
+        <translation>Coût de &amp;montage</translation>
+    </message>
+    <message>
+        <source>&amp;Energia Eléctrica</source>
+        <translation>É&amp;nergie électrique</translation>
+    </message>
+    <message>
+        <source>&amp;Utilização Anual</source>
+        <translation>&amp;Utilisation annuelle</translation>
+    </message>
+    <message>
+        <source>L&amp;impeza</source>
+        <translation>Ne&amp;ttoyage</translation>
+    </message>
+    <message>
+        <source>&amp;Substituição</source>
+        <translation>&amp;Remplacement</translation>
+    </message>
+    <message>
+        <source>Referências de Luminárias</source>
+        <translation>Références des luminaires</translation>
+    </message>
+    <message>
+        <source>Propriedades da Luminária</source>
+        <translation>Propriétés du luminaire</translation>
+    </message>
+    <message>
+        <source>Custos da Luminária</source>
+        <translation>Coûts du luminaire</translation>
+    </message>
+    <message>
+        <source>Diagrama Polar</source>
+        <translation>Diagramme polaire</translation>
+    </message>
+    <message>
+        <source>Valores UGR corrigidos</source>
+        <translation>Valeurs UGR corrigées</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
     <message>
         <source>o ficheiro é demasiado grande</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux</translation>
     </message>
     <message>
         <source>Não foi possível ler o catálogo de descrições %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire le catalogue des descriptions %1 : %2</translation>
     </message>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro de projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau|Crée un nouveau fichier de projet</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>Abrir|Abrir um ficheiro de projecto já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir|Ouvre un fichier de projet existant</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Fecha|Fecha o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Fermer|Ferme le fichier de projet en cours</translation>
     </message>
     <message>
         <source>&amp;Grava...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer...</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro de projecto corrente</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer|Enregistre le fichier de projet en cours</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Grava o ficheiro de projecto corrente como um ficheiro em...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistre le fichier de projet en cours dans un autre fichier...</translation>
     </message>
     <message>
         <source>C&amp;onfigurar Página...</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en pa&amp;ge...</translation>
     </message>
     <message>
         <source>Configuração da página que deseja para a impressão</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration de la page pour l&apos;impression</translation>
     </message>
     <message>
         <source>Folhas de &amp;Relatório...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages du &amp;rapport...</translation>
     </message>
     <message>
         <source>Seleccionar e configurar as folhas de relatório que deseja imprimir</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionner et configurer les pages du rapport à imprimer</translation>
     </message>
     <message>
         <source>Criar &amp;PDF...</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un P&amp;DF...</translation>
     </message>
     <message>
         <source>Criar PDF|Criar um ficheiro PDF com as folhas projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Créer un PDF|Crée un fichier PDF avec les pages du projet</translation>
     </message>
     <message>
         <source>&amp;Envia por Email...</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par e-&amp;mail...</translation>
     </message>
     <message>
         <source>Envia por Email|Enviar por email as folhas do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer par e-mail|Envoie par e-mail les pages du projet</translation>
     </message>
     <message>
         <source>&amp;Ver Antes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>Ver Antes|Previsão do que vai ser impresso</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression|Aperçu de ce qui sera imprimé</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>Imprimir o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer le projet</translation>
     </message>
     <message>
         <source>&amp;Preferências...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Préférences...</translation>
     </message>
     <message>
         <source>Configuração das preferências que desejamos no programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Configuration des préférences du programme Lumivar</translation>
     </message>
     <message>
         <source>&amp;Cotas dos Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cotes des luminaires</translation>
     </message>
     <message>
         <source>Ctrl+F5</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+F5</translation>
     </message>
     <message>
         <source>Cotas|Visualizar ou não as cotas das luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Cotes|Affiche ou masque les cotes des luminaires</translation>
     </message>
     <message>
         <source>&amp;Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Luminaires...</translation>
     </message>
     <message>
         <source>F6</source>
-        <translation type="unfinished"></translation>
+        <translation>F6</translation>
     </message>
     <message>
         <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Luminaires|Références des luminaires utilisés dans le projet</translation>
     </message>
     <message>
         <source>&amp;Cálculo Automático...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Calcul automatique...</translation>
     </message>
     <message>
         <source>F7</source>
-        <translation type="unfinished"></translation>
+        <translation>F7</translation>
     </message>
     <message>
         <source>Luminárias automáticas|Cálculo automático do número de luminarias para o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul automatique|Calcul automatique du nombre de luminaires du projet</translation>
     </message>
     <message>
         <source>&amp;Blocos de Luminárias...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Blocs de luminaires...</translation>
     </message>
     <message>
         <source>F8</source>
-        <translation type="unfinished"></translation>
+        <translation>F8</translation>
     </message>
     <message>
         <source>Blocos de luminárias|Cálculo de um bloco de luminarias</source>
-        <translation type="unfinished"></translation>
+        <translation>Blocs de luminaires|Calcul d&apos;un bloc de luminaires</translation>
     </message>
     <message>
         <source>Cálculo das &amp;Iluminâncias...</source>
-        <translation type="unfinished"></translation>
+        <translation>Calc&amp;ul des éclairements...</translation>
     </message>
     <message>
         <source>F9</source>
-        <translation type="unfinished"></translation>
+        <translation>F9</translation>
     </message>
     <message>
         <source>Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul du projet|Calcule les éclairements moyens sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>&amp;Memória Descritiva</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mémoire descriptif</translation>
     </message>
     <message>
         <source>Visualização e edição da memória descritiva do projecto activo</source>
-        <translation type="unfinished"></translation>
+        <translation>Affichage et modification du mémoire descriptif du projet actif</translation>
     </message>
     <message>
         <source>&amp;Valores de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs d&apos;éclairement...</translation>
     </message>
     <message>
         <source>Valores de iluminância|Os valores das iluminâncias nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;éclairement|Les valeurs d&apos;éclairement sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>&amp;Escala de Tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de &amp;teintes...</translation>
     </message>
     <message>
         <source>Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de teintes de l&apos;éclairement|L&apos;échelle de teintes de l&apos;éclairement sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes &amp;isolux</translation>
     </message>
     <message>
         <source>Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux de l&apos;éclairement|Les courbes isolux de l&apos;éclairement sur les différentes surfaces du projet</translation>
     </message>
     <message>
         <source>Representação em &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation en &amp;3D</translation>
     </message>
     <message>
         <source>Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclairement en 3D|Représentation en 3D des éclairements sur le plan utile</translation>
     </message>
     <message>
         <source>&amp;Secções de Iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coupes d&apos;éclairement...</translation>
     </message>
     <message>
         <source>Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes d&apos;éclairement|Coupes verticales ou horizontales des éclairements du projet</translation>
     </message>
     <message>
         <source>&amp;Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts du &amp;projet</translation>
     </message>
     <message>
         <source>Custos do projecto|Cálculo dos custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts du projet|Calcul des coûts du projet</translation>
     </message>
     <message>
         <source>Custos C&amp;omparativos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts c&amp;omparés...</translation>
     </message>
     <message>
         <source>Custos comparativos|Comparação dos custos do projecto com outros projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts comparés|Comparaison des coûts du projet avec d&apos;autres projets</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>Anular acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;action</translation>
     </message>
     <message>
         <source>&amp;Repetir</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rétablir</translation>
     </message>
     <message>
         <source>Shift+Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Shift+Ctrl+Z</translation>
     </message>
     <message>
         <source>Repetir acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Rétablir l&apos;action</translation>
     </message>
     <message>
         <source>Conteúdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire</translation>
     </message>
     <message>
         <source>F1</source>
-        <translation type="unfinished"></translation>
+        <translation>F1</translation>
     </message>
     <message>
         <source>Conteudo da ajuda do Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Sommaire de l&apos;aide de Lumivar</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Sair do programa Lumivar</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter le programme Lumivar</translation>
     </message>
     <message>
         <source>Cor&amp;tar</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>&amp;Copiar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Co&amp;lar</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Cascata</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cascade</translation>
     </message>
     <message>
         <source>&amp;Mosaico</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mosaïque</translation>
     </message>
     <message>
         <source>&amp;Arranja Icons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réorganiser les icônes</translation>
     </message>
     <message>
         <source>M&amp;inimiza Todas</source>
-        <translation type="unfinished"></translation>
+        <translation>Réduire &amp;tout</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment utiliser l&apos;aide...</translation>
     </message>
     <message>
         <source>Tavik na &amp;Web</source>
-        <translation type="unfinished"></translation>
+        <translation>Tavik sur le &amp;Web</translation>
     </message>
     <message>
         <source>Tavik &amp;e-mail  suporte técnico</source>
-        <translation type="unfinished"></translation>
+        <translation>Assistance technique Tavik par &amp;e-mail</translation>
     </message>
     <message>
         <source>Acerca do L&amp;umivar...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de L&amp;umivar...</translation>
     </message>
     <message>
         <source>&amp;Ficheiros</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Editar</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Visualizar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Barra de &amp;Utilitários</source>
-        <translation type="unfinished"></translation>
+        <translation>Barres d&apos;&amp;outils</translation>
     </message>
     <message>
         <source>&amp;Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Principale</translation>
     </message>
     <message>
         <source>P&amp;rojecto</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;rojet</translation>
     </message>
     <message>
         <source>&amp;Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zoom</translation>
     </message>
     <message>
         <source>Barra de &amp;Estado</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;é&amp;tat</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>&amp;Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Résultats</translation>
     </message>
     <message>
         <source>&amp;Janelas</source>
-        <translation type="unfinished"></translation>
+        <translation>Fe&amp;nêtres</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>Barra principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre principale</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom</translation>
     </message>
     <message>
         <source>Permite dimensionar a % de Zoom</source>
-        <translation type="unfinished"></translation>
+        <translation>Permet de régler le % de zoom</translation>
     </message>
     <message>
         <source>% de Zoom a aplicar ao plano</source>
-        <translation type="unfinished"></translation>
+        <translation>% de zoom appliqué au plan</translation>
     </message>
     <message>
         <source>Principal</source>
-        <translation type="unfinished"></translation>
+        <translation>Principale</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>Projecto de Iluminação </source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>Projectos de iluminação Lumivar   (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets d&apos;éclairage Lumivar   (*.prj)</translation>
+    </message>
+    <message>
+        <source>Projecto de Iluminação %1</source>
+        <translation>Projet d&apos;éclairage %1</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
     <message>
         <source>Propriedades do Aparelho</source>
-        <translation type="unfinished"></translation>
+        <translation>Propriétés du luminaire</translation>
     </message>
     <message>
         <source>&amp;Ref. de Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réf. du luminaire</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>&amp;X</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;X</translation>
     </message>
     <message>
         <source>&amp;Y</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Y</translation>
     </message>
     <message>
         <source>&amp;Z</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Z</translation>
     </message>
     <message>
         <source>Ân&amp;gulo</source>
-        <translation type="unfinished"></translation>
+        <translation>An&amp;gle</translation>
     </message>
     <message>
         <source>Utilizar como valores &amp;relativos</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser comme valeurs relati&amp;ves</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPageSetupDlg</name>
     <message>
         <source>Configurar Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en page</translation>
     </message>
     <message>
         <source>Papel: A4 (%1 x %2 mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Papier : A4 (%1 x %2 mm)</translation>
     </message>
     <message>
         <source>Orientação</source>
-        <translation type="unfinished"></translation>
+        <translation>Orientation</translation>
     </message>
     <message>
         <source>&amp;Vertical</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Portrait</translation>
     </message>
     <message>
         <source>&amp;Horizontal</source>
-        <translation type="unfinished"></translation>
+        <translation>Pay&amp;sage</translation>
     </message>
     <message>
         <source>Margens (mm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (mm)</translation>
     </message>
     <message>
         <source>Margens (polegadas)</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges (pouces)</translation>
     </message>
     <message>
         <source>&amp;Superior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Haut :</translation>
     </message>
     <message>
         <source>&amp;Inferior:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bas :</translation>
     </message>
     <message>
         <source>&amp;Esquerda:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche :</translation>
     </message>
     <message>
         <source>&amp;Direita:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite :</translation>
     </message>
     <message>
         <source>As margens não deixam espaço para imprimir.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les marges ne laissent pas d&apos;espace pour l&apos;impression.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TParagraphDlg</name>
     <message>
         <source>Paragrafos</source>
-        <translation type="unfinished"></translation>
+        <translation>Paragraphe</translation>
     </message>
     <message>
         <source>Avanços</source>
-        <translation type="unfinished"></translation>
+        <translation>Retraits</translation>
     </message>
     <message>
         <source>&amp;Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Gauche</translation>
     </message>
     <message>
         <source>&amp;Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Droite</translation>
     </message>
     <message>
         <source>&amp;Primeira Linha</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Première ligne</translation>
     </message>
     <message>
         <source>Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Gauche</translation>
     </message>
     <message>
         <source>Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Droite</translation>
     </message>
     <message>
         <source>Centro</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Justificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifié</translation>
     </message>
     <message>
         <source>&amp;Alinhamento</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Alignement</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TPreferenciasDlg</name>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur D</translation>
     </message>
     <message>
         <source>Plano de Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan utile</translation>
     </message>
     <message>
         <source>Página de Rosto</source>
-        <translation type="unfinished"></translation>
+        <translation>Page de garde</translation>
     </message>
     <message>
         <source>Apresentação do Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Présentation du projet</translation>
     </message>
     <message>
         <source>Desenho cotado</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan coté</translation>
     </message>
     <message>
         <source>Ficha Técnica das Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Fiches techniques des luminaires</translation>
     </message>
     <message>
         <source>Listagem de cotas</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des cotes</translation>
     </message>
     <message>
         <source>Valores de Iluminância Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Valeurs d&apos;éclairement Plafond</translation>
     </message>
     <message>
         <source>Escala de tonalidades Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de teintes Plafond</translation>
     </message>
     <message>
         <source>Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes isolux</translation>
     </message>
     <message>
         <source>Representação em 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation en 3D</translation>
     </message>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes d&apos;éclairement</translation>
     </message>
     <message>
         <source>Cálculo dos custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calcul des coûts</translation>
     </message>
     <message>
         <source>Preferências</source>
-        <translation type="unfinished"></translation>
+        <translation>Préférences</translation>
     </message>
     <message>
         <source>Opções</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Projet</translation>
     </message>
     <message>
         <source>Cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Calculs</translation>
     </message>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>Directório dos &amp;Aparelhos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;luminaires</translation>
     </message>
     <message>
         <source>L&amp;ocalizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Parc&amp;ourir...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les fichiers des luminaires...</translation>
     </message>
     <message>
         <source>Directório dos &amp;Projectos</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;projets</translation>
     </message>
     <message>
         <source>Lo&amp;calizar...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pa&amp;rcourir...</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém os ficheiros de projectos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les fichiers de projets...</translation>
     </message>
     <message>
         <source>Directório das &amp;Imagens</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier des &amp;images</translation>
     </message>
     <message>
         <source>Seleccione a pasta ou directório que contém as imagens dos aparelhos...</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez le dossier qui contient les images des luminaires...</translation>
     </message>
     <message>
         <source>Mostra o logotipo &amp;Tavik</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le logo &amp;Tavik</translation>
     </message>
     <message>
         <source>&amp;Linhas de fim de página</source>
-        <translation type="unfinished"></translation>
+        <translation>Lignes de &amp;bas de page</translation>
     </message>
     <message>
         <source>Associar os ficheiros de projecto (*.prj) a este programa</source>
-        <translation type="unfinished"></translation>
+        <translation>Associer les fichiers de projet (*.prj) à ce programme</translation>
     </message>
     <message>
         <source>Nível &amp;Iluminância (lux)</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iveau d&apos;éclairement (lux)</translation>
     </message>
     <message>
         <source>Factor &amp;Manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteur de &amp;maintenance</translation>
     </message>
     <message>
         <source>Indices de Reflexão (%)</source>
-        <translation type="unfinished"></translation>
+        <translation>Facteurs de réflexion (%)</translation>
     </message>
     <message>
         <source>Parede &amp;A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;A</translation>
     </message>
     <message>
         <source>Parede &amp;B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;B</translation>
     </message>
     <message>
         <source>Parede &amp;C</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;C</translation>
     </message>
     <message>
         <source>Parede &amp;D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur &amp;D</translation>
     </message>
     <message>
         <source>&amp;Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plafond</translation>
     </message>
     <message>
         <source>&amp;Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>&amp;Valor mínimo para Cotas (m)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeur minimale des cotes (m)</translation>
     </message>
     <message>
         <source>Baixa</source>
-        <translation type="unfinished"></translation>
+        <translation>Basse</translation>
     </message>
     <message>
         <source>Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne</translation>
     </message>
     <message>
         <source>Alta</source>
-        <translation type="unfinished"></translation>
+        <translation>Haute</translation>
     </message>
     <message>
         <source>a escolha...</source>
-        <translation type="unfinished"></translation>
+        <translation>Au choix...</translation>
     </message>
     <message>
         <source>Quadrículas [x, y]</source>
-        <translation type="unfinished"></translation>
+        <translation>Maillage [x, y]</translation>
     </message>
     <message>
         <source>&amp;Plano de &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>&amp;Paredes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Murs</translation>
     </message>
     <message>
         <source>T&amp;ecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Plafond</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs</translation>
     </message>
     <message>
         <source>&amp;Tonalidades</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Teintes</translation>
     </message>
     <message>
         <source>Pontos  &amp;3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Points  &amp;3D</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pages</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>&amp;Simples</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple</translation>
     </message>
     <message>
         <source>&amp;Normal</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal</translation>
     </message>
     <message>
         <source>A&amp;vançado</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vancé</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;rsonnalisé...</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ucune</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes</translation>
     </message>
     <message>
         <source>Pastas e Directórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossiers</translation>
+    </message>
+    <message>
+        <source>Automático</source>
+        <translation>Automatique</translation>
+    </message>
+    <message>
+        <source>O novo idioma será usado quando o programa for iniciado de novo.</source>
+        <translation>La nouvelle langue sera utilisée au prochain démarrage du programme.</translation>
+    </message>
+    <message>
+        <source>I&amp;dioma</source>
+        <translation>La&amp;ngue</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::TPrintPreviewWindow</name>
+    <message>
+        <source>Lumivar - %1</source>
+        <translation>Lumivar - %1</translation>
+    </message>
+    <message>
+        <source>Primeira página</source>
+        <translation>Première page</translation>
+    </message>
+    <message>
+        <source>Página anterior</source>
+        <translation>Page précédente</translation>
+    </message>
+    <message>
+        <source>Página</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Página seguinte</source>
+        <translation>Page suivante</translation>
+    </message>
+    <message>
+        <source>Última página</source>
+        <translation>Dernière page</translation>
+    </message>
+    <message>
+        <source>Largura da Página</source>
+        <translation>Largeur de la page</translation>
+    </message>
+    <message>
+        <source>Altura da Página</source>
+        <translation>Hauteur de la page</translation>
+    </message>
+    <message>
+        <source>Toda a Página</source>
+        <translation>Page entière</translation>
+    </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
+    <message>
+        <source>Margens</source>
+        <translation>Marges</translation>
+    </message>
+    <message>
+        <source>Mostrar as margens</source>
+        <translation>Afficher les marges</translation>
+    </message>
+    <message>
+        <source>Configurar</source>
+        <translation>Mise en page</translation>
+    </message>
+    <message>
+        <source>Configurar a página</source>
+        <translation>Configurer la page</translation>
+    </message>
+    <message>
+        <source>Imprimir</source>
+        <translation>Imprimer</translation>
+    </message>
+    <message>
+        <source>Gravar</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Gravar para ficheiro</source>
+        <translation>Enregistrer dans un fichier</translation>
+    </message>
+    <message>
+        <source>E-mail</source>
+        <translation>E-mail</translation>
+    </message>
+    <message>
+        <source>Enviar por e-mail</source>
+        <translation>Envoyer par e-mail</translation>
+    </message>
+    <message>
+        <source>Sair</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Fechar a pré-visualização</source>
+        <translation>Fermer l&apos;aperçu</translation>
+    </message>
+    <message>
+        <source>Pag. %1  de %2</source>
+        <translation>Page %1  sur %2</translation>
+    </message>
+    <message>
+        <source>!! Não há nada para imprimir !!</source>
+        <translation>!! Rien à imprimer !!</translation>
+    </message>
+    <message>
+        <source>Foi cancelada a impressão.</source>
+        <translation>L&apos;impression a été annulée.</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
         <source>Ler...</source>
-        <translation type="unfinished"></translation>
+        <translation>Charger...</translation>
     </message>
     <message>
         <source>&amp;Apagar</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effacer</translation>
     </message>
     <message>
         <source>O comprimento é menor que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>La longueur est inférieure à la largeur !</translation>
     </message>
     <message>
         <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation type="unfinished"></translation>
+        <translation>La hauteur est inférieure à la hauteur du plan utile !</translation>
     </message>
     <message>
         <source>A margem é maior que 40% do comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge dépasse 40 % de la longueur !</translation>
     </message>
     <message>
         <source>A margem é maior que 40% da largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>La marge dépasse 40 % de la largeur !</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur X1 de la zone de travail est supérieure à la longueur !</translation>
     </message>
     <message>
         <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur X2 de la zone de travail est supérieure à la longueur !</translation>
     </message>
     <message>
         <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur X1 de la zone de travail est supérieure à X2 !</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur Y1 de la zone de travail est supérieure à la largeur !</translation>
     </message>
     <message>
         <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur Y2 de la zone de travail est supérieure à la largeur !</translation>
     </message>
     <message>
         <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur Y1 de la zone de travail est supérieure à Y2 !</translation>
     </message>
     <message>
         <source>Gravar como</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Projectos (*.prj)</source>
-        <translation type="unfinished"></translation>
+        <translation>Projets (*.prj)</translation>
     </message>
     <message>
         <source>Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)</translation>
     </message>
     <message>
         <source>Dados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Données du projet</translation>
     </message>
     <message>
         <source>Dados e informações que definem o projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Données et informations qui définissent le projet</translation>
     </message>
     <message>
         <source>Espaço e Luminárias</source>
-        <translation type="unfinished"></translation>
+        <translation>Local et luminaires</translation>
     </message>
     <message>
         <source>Disposição das luminárias no espaço do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Implantation des luminaires dans le local du projet</translation>
     </message>
     <message>
         <source>Resumo dos cálculos</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des calculs</translation>
     </message>
     <message>
         <source>Resumo dos resultados do cálculo do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé des résultats du calcul du projet</translation>
     </message>
     <message>
         <source>Resultados</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
     <message>
         <source>Resultados do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats du projet</translation>
     </message>
     <message>
         <source>Custos</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts</translation>
     </message>
     <message>
         <source>Custos do projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Coûts du projet</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancela</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source> Informação </source>
-        <translation type="unfinished"></translation>
+        <translation> Informations </translation>
     </message>
     <message>
         <source>&amp;Nº</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;N°</translation>
     </message>
     <message>
         <source>&amp;Data</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Heure</translation>
     </message>
     <message>
         <source>&amp;Projecto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Projet</translation>
     </message>
     <message>
         <source>&amp;Espaço</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Local</translation>
     </message>
     <message>
         <source>P&amp;rojectista</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Concepteur</translation>
     </message>
     <message>
         <source> Medidas do espaço </source>
-        <translation type="unfinished"></translation>
+        <translation> Dimensions du local </translation>
     </message>
     <message>
         <source>&amp;Comprimento</source>
-        <translation type="unfinished"></translation>
+        <translation>Lon&amp;gueur</translation>
     </message>
     <message>
         <source>&amp;Largura</source>
-        <translation type="unfinished"></translation>
+        <translation>La&amp;rgeur</translation>
     </message>
     <message>
         <source>&amp;Altura</source>
-        <translation type="unfinished"></translation>
+        <translation>Hau&amp;teur</translation>
     </message>
     <message>
         <source>Plano &amp;Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan &amp;utile</translation>
     </message>
     <message>
         <source>&amp;Margem</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Marge</translation>
     </message>
     <message>
         <source>m</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source> Indices de Reflexão </source>
-        <translation type="unfinished"></translation>
+        <translation>m</translation>
     </message>
     <message>
         <source>Parede A</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur A</translation>
     </message>
     <message>
         <source>Parede B</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur B</translation>
     </message>
     <message>
         <source>Parede C</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur C</translation>
     </message>
     <message>
         <source>Parede D</source>
-        <translation type="unfinished"></translation>
+        <translation>Mur D</translation>
     </message>
     <message>
         <source>Tecto</source>
-        <translation type="unfinished"></translation>
+        <translation>Plafond</translation>
     </message>
     <message>
         <source>Plano Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Plan utile</translation>
     </message>
     <message>
         <source> Valores </source>
-        <translation type="unfinished"></translation>
+        <translation> Valeurs </translation>
     </message>
     <message>
         <source>Nivel &amp;iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>N&amp;iveau d&apos;éclairement</translation>
     </message>
     <message>
         <source>lux</source>
-        <translation type="unfinished"></translation>
+        <translation>lux</translation>
     </message>
     <message>
         <source>&amp;Factor manutenção</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Facteur de maintenance</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de travail</translation>
     </message>
     <message>
         <source> Posição </source>
-        <translation type="unfinished"></translation>
+        <translation> Position </translation>
     </message>
     <message>
         <source>Início</source>
-        <translation type="unfinished"></translation>
+        <translation>Début</translation>
     </message>
     <message>
         <source>X :</source>
-        <translation type="unfinished"></translation>
+        <translation>X :</translation>
     </message>
     <message>
         <source>Y :</source>
-        <translation type="unfinished"></translation>
+        <translation>Y :</translation>
     </message>
     <message>
         <source>Fim</source>
-        <translation type="unfinished"></translation>
+        <translation>Fin</translation>
     </message>
     <message>
         <source> Esquema </source>
-        <translation type="unfinished"></translation>
+        <translation> Schéma </translation>
     </message>
     <message>
         <source> Descrição </source>
-        <translation type="unfinished"></translation>
+        <translation> Description </translation>
     </message>
     <message>
         <source> Foto </source>
-        <translation type="unfinished"></translation>
+        <translation> Photo </translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation type="unfinished"></translation>
+        <translation>O&amp;bservations</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair.  moyen</translation>
     </message>
     <message>
         <source>Ilumin.  Min</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair.  min</translation>
     </message>
     <message>
         <source>Ilumin.  Máx</source>
-        <translation type="unfinished"></translation>
+        <translation>Éclair.  max</translation>
     </message>
     <message>
         <source>Unif.  Min/Max</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  min/max</translation>
     </message>
     <message>
         <source>Unif.  Min/Méd</source>
-        <translation type="unfinished"></translation>
+        <translation>Unif.  min/moy</translation>
     </message>
     <message>
         <source>em   X:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   X :</translation>
     </message>
     <message>
         <source>em   Y:</source>
-        <translation type="unfinished"></translation>
+        <translation>en   Y :</translation>
     </message>
     <message>
         <source>&amp;Valores iluminância...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Valeurs d&apos;éclairement...</translation>
     </message>
     <message>
         <source>&amp;Escala de tons...</source>
-        <translation type="unfinished"></translation>
+        <translation>Échelle de &amp;teintes...</translation>
     </message>
     <message>
         <source>&amp;Linhas Isolux</source>
-        <translation type="unfinished"></translation>
+        <translation>Courbes &amp;isolux</translation>
     </message>
     <message>
         <source>&amp;Representação 3D</source>
-        <translation type="unfinished"></translation>
+        <translation>Représentation &amp;3D</translation>
     </message>
     <message>
         <source>&amp;Secções...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Coupes...</translation>
     </message>
     <message>
         <source>Ver A&amp;ntes</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression</translation>
     </message>
     <message>
         <source>&amp;Imprimir página</source>
-        <translation type="unfinished"></translation>
+        <translation>Im&amp;primer la page</translation>
     </message>
     <message>
         <source>A imagem é demasiado grande para a foto do projecto.
 O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image est trop grande pour la photo du projet.
+La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     </message>
     <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce projet n&apos;a pas encore été enregistré !   Voulez-vous l&apos;enregistrer ?</translation>
     </message>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
-        <translation type="unfinished"></translation>
+        <translation>Le projet  %1  a été modifié.  Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão (%) </source>
+        <translation> Facteurs de réflexion (%) </translation>
     </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
     <message>
         <source>Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos...</translation>
     </message>
     <message>
         <source>Versão 1.1</source>
-        <translation type="unfinished"></translation>
+        <translation>Version 1.1</translation>
     </message>
     <message>
         <source>desconhecida</source>
-        <translation type="unfinished"></translation>
+        <translation>inconnue</translation>
     </message>
     <message>
         <source>Memória física disponível:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire physique disponible :</translation>
     </message>
     <message>
         <source>Memória em uso:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire utilisée :</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRelatoriosDlg</name>
     <message>
         <source>Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Rapports</translation>
     </message>
     <message>
         <source>Folhas de Relatórios</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages du rapport</translation>
     </message>
     <message>
         <source>Cabeçalho / Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête / Pied de page</translation>
     </message>
     <message>
         <source>Tipo</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>&amp;Simples       (relatórios curtos)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Simple        (rapports courts)</translation>
     </message>
     <message>
         <source>&amp;Normal        (mais informação)</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Normal        (plus d&apos;informations)</translation>
     </message>
     <message>
         <source>A&amp;vançado   (muitos pormenores)</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;vancé       (nombreux détails)</translation>
     </message>
     <message>
         <source>&amp;Personalizado...</source>
-        <translation type="unfinished"></translation>
+        <translation>Pe&amp;rsonnalisé...</translation>
     </message>
     <message>
         <source>&amp;Folhas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pages</translation>
     </message>
     <message>
         <source>&amp;Nenhuma</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ucune</translation>
     </message>
     <message>
         <source>T&amp;odas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toutes</translation>
     </message>
     <message>
         <source>Zoom &amp; Bordos</source>
-        <translation type="unfinished"></translation>
+        <translation>Zoom &amp; bordures</translation>
     </message>
     <message>
         <source>Largura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Largeur de la page</translation>
     </message>
     <message>
         <source>Altura da Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Hauteur de la page</translation>
     </message>
     <message>
         <source>Toda a Página</source>
-        <translation type="unfinished"></translation>
+        <translation>Page entière</translation>
     </message>
     <message>
         <source>Bordos da página</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordures de la page</translation>
     </message>
     <message>
         <source>Bordo superior</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure supérieure</translation>
     </message>
     <message>
         <source>Bordo inferior</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure inférieure</translation>
     </message>
     <message>
         <source>Bordo esquerdo</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure gauche</translation>
     </message>
     <message>
         <source>Bordo direito</source>
-        <translation type="unfinished"></translation>
+        <translation>Bordure droite</translation>
     </message>
     <message>
         <source>Mostrar as margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les marges</translation>
     </message>
     <message>
         <source>Margens</source>
-        <translation type="unfinished"></translation>
+        <translation>Marges</translation>
     </message>
     <message>
         <source>&amp;Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;En-tête</translation>
     </message>
     <message>
         <source>&amp;Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Pie&amp;d de page</translation>
     </message>
     <message>
         <source>&amp;Grava nas Pref.</source>
-        <translation type="unfinished"></translation>
+        <translation>Enre&amp;gistrer dans les préf.</translation>
     </message>
     <message>
         <source>Cabeçalho</source>
-        <translation type="unfinished"></translation>
+        <translation>En-tête</translation>
     </message>
     <message>
         <source>Rodapé</source>
-        <translation type="unfinished"></translation>
+        <translation>Pied de page</translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Mur A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Mur B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Mur C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Mur D</translation>
+    </message>
+    <message>
+        <source>Plano de Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source>Página de Rosto</source>
+        <translation>Page de garde</translation>
+    </message>
+    <message>
+        <source>Apresentação do Projecto</source>
+        <translation>Présentation du projet</translation>
+    </message>
+    <message>
+        <source>Desenho cotado</source>
+        <translation>Plan coté</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Fiches techniques des luminaires</translation>
+    </message>
+    <message>
+        <source>Listagem de cotas</source>
+        <translation>Liste des cotes</translation>
+    </message>
+    <message>
+        <source>Valores de Iluminância Tecto</source>
+        <translation>Valeurs d&apos;éclairement Plafond</translation>
+    </message>
+    <message>
+        <source>Escala de tonalidades Tecto</source>
+        <translation>Échelle de teintes Plafond</translation>
+    </message>
+    <message>
+        <source>Linhas Isolux</source>
+        <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Representação em 3D</source>
+        <translation>Représentation en 3D</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Cálculo dos custos</source>
+        <translation>Calcul des coûts</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TRichEditForm</name>
     <message>
         <source>&amp;Novo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Nouveau</translation>
     </message>
     <message>
         <source>Novo|Cria um novo ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau|Crée un nouveau fichier</translation>
     </message>
     <message>
         <source>Ctrl+N</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+N</translation>
     </message>
     <message>
         <source>&amp;Abrir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir...</translation>
     </message>
     <message>
         <source>Abrir|Abre um ficheiro já existente</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir|Ouvre un fichier existant</translation>
     </message>
     <message>
         <source>Ctrl+O</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+O</translation>
     </message>
     <message>
         <source>&amp;Grava</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer</translation>
     </message>
     <message>
         <source>Grava|Grava o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer|Enregistre le fichier actuel</translation>
     </message>
     <message>
         <source>Ctrl+S</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+S</translation>
     </message>
     <message>
         <source>Grava &amp;Como...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer &amp;sous...</translation>
     </message>
     <message>
         <source>Grava Como|Grava com um novo nome</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous|Enregistre sous un nouveau nom</translation>
     </message>
     <message>
         <source>&amp;Ver Antes...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aperçu avant impression...</translation>
     </message>
     <message>
         <source>Ver Antes|Ver uma previsão da impresão</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu avant impression|Affiche un aperçu de l&apos;impression</translation>
     </message>
     <message>
         <source>&amp;Imprimir...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimer...</translation>
     </message>
     <message>
         <source>Imprimir|Imprime o ficheiro actual</source>
-        <translation type="unfinished"></translation>
+        <translation>Imprimer|Imprime le fichier actuel</translation>
     </message>
     <message>
         <source>Ctrl+P</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+P</translation>
     </message>
     <message>
         <source>&amp;Anular</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Anular|Anula a última acção</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler|Annule la dernière action</translation>
     </message>
     <message>
         <source>Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+Z</translation>
     </message>
     <message>
         <source>&amp;Corta</source>
-        <translation type="unfinished"></translation>
+        <translation>Co&amp;uper</translation>
     </message>
     <message>
         <source>Corta|Corta o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Couper|Coupe la sélection et la place dans le Presse-papiers</translation>
     </message>
     <message>
         <source>Ctrl+X</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+X</translation>
     </message>
     <message>
         <source>C&amp;opia</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Copier</translation>
     </message>
     <message>
         <source>Copia|Copia o que estiver seleccionado para a area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Copier|Copie la sélection dans le Presse-papiers</translation>
     </message>
     <message>
         <source>Ctrl+C</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+C</translation>
     </message>
     <message>
         <source>Col&amp;a</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;oller</translation>
     </message>
     <message>
         <source>Cola|Cola o conteúdo da area de transferência</source>
-        <translation type="unfinished"></translation>
+        <translation>Coller|Colle le contenu du Presse-papiers</translation>
     </message>
     <message>
         <source>Ctrl+V</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+V</translation>
     </message>
     <message>
         <source>&amp;Selecciona Tudo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tout sélectionner</translation>
     </message>
     <message>
         <source>Selecciona todo o texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionne tout le texte</translation>
     </message>
     <message>
         <source>Ctrl+A</source>
-        <translation type="unfinished"></translation>
+        <translation>Ctrl+A</translation>
     </message>
     <message>
         <source>&amp;Fonte...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Police...</translation>
     </message>
     <message>
         <source>As fontes de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Les polices de caractères</translation>
     </message>
     <message>
         <source>Fonte</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>&amp;Parágrafo...</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;aragraphe...</translation>
     </message>
     <message>
         <source>O tipo de parágrafo</source>
-        <translation type="unfinished"></translation>
+        <translation>La mise en forme du paragraphe</translation>
     </message>
     <message>
         <source>Bold</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Negrito</source>
-        <translation type="unfinished"></translation>
+        <translation>Gras</translation>
     </message>
     <message>
         <source>Italic</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Itálico</source>
-        <translation type="unfinished"></translation>
+        <translation>Italique</translation>
     </message>
     <message>
         <source>Underline</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Sublinhado</source>
-        <translation type="unfinished"></translation>
+        <translation>Souligné</translation>
     </message>
     <message>
         <source>Left Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à gauche</translation>
     </message>
     <message>
         <source>Alinhado a Esquerda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligné à gauche</translation>
     </message>
     <message>
         <source>Center Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Centrer</translation>
     </message>
     <message>
         <source>Centrado</source>
-        <translation type="unfinished"></translation>
+        <translation>Centré</translation>
     </message>
     <message>
         <source>Right Align</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligner à droite</translation>
     </message>
     <message>
         <source>Alinhado a Direita</source>
-        <translation type="unfinished"></translation>
+        <translation>Aligné à droite</translation>
     </message>
     <message>
         <source>Justify</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifier</translation>
     </message>
     <message>
         <source>Justificar</source>
-        <translation type="unfinished"></translation>
+        <translation>Justifier</translation>
     </message>
     <message>
         <source>&amp;Marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>P&amp;uces</translation>
     </message>
     <message>
         <source>Marcas|Activa ou desliga as marcas</source>
-        <translation type="unfinished"></translation>
+        <translation>Puces|Active ou désactive les puces</translation>
     </message>
     <message>
         <source>&amp;Numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Numérotation</translation>
     </message>
     <message>
         <source>Numerações|Activa ou desliga numerações</source>
-        <translation type="unfinished"></translation>
+        <translation>Numérotation|Active ou désactive la numérotation</translation>
     </message>
     <message>
         <source>Dec Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminuer le retrait</translation>
     </message>
     <message>
         <source>Decrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Diminue le retrait</translation>
     </message>
     <message>
         <source>Inc Indent</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmenter le retrait</translation>
     </message>
     <message>
         <source>Incrementa Indentação</source>
-        <translation type="unfinished"></translation>
+        <translation>Augmente le retrait</translation>
     </message>
     <message>
         <source>&amp;Ficheiro</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Sair</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Sair desta aplicação</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter cette application</translation>
     </message>
     <message>
         <source>&amp;Edita</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;dition</translation>
     </message>
     <message>
         <source>&amp;Visualiza</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>Barra de Ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>Barre d&apos;outils</translation>
     </message>
     <message>
         <source>Formatar Texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme</translation>
     </message>
     <message>
         <source>&amp;Barra de ferramentas</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Barre d&apos;outils</translation>
     </message>
     <message>
         <source>&amp;Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Mise en forme</translation>
     </message>
     <message>
         <source>For&amp;matar</source>
-        <translation type="unfinished"></translation>
+        <translation>For&amp;mat</translation>
     </message>
     <message>
         <source>&amp;Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;Conteúdos</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sommaire</translation>
     </message>
     <message>
         <source>&amp;Procurar por Ajuda em...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rechercher dans l&apos;aide...</translation>
     </message>
     <message>
         <source>C&amp;omo obter Ajuda</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Comment utiliser l&apos;aide</translation>
     </message>
     <message>
         <source>&amp;Acerca...</source>
-        <translation type="unfinished"></translation>
+        <translation>À pro&amp;pos...</translation>
     </message>
     <message>
         <source>Formatar texto</source>
-        <translation type="unfinished"></translation>
+        <translation>Mise en forme</translation>
     </message>
     <message>
         <source>Tipo de letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Police</translation>
     </message>
     <message>
         <source>Tamanho da letra</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille de police</translation>
     </message>
     <message>
         <source>Gravar as alterações do %1?</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer les modifications de %1 ?</translation>
     </message>
     <message>
         <source>OK para sobrepor %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer %1 ?</translation>
     </message>
     <message>
         <source>Confirmação</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmation</translation>
     </message>
     <message>
         <source>Grava Como</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>Ficheiros  Rich Text (*.rtf)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers Rich Text (*.rtf)</translation>
     </message>
     <message>
         <source>Ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Abrir</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir</translation>
     </message>
     <message>
         <source>ficheiros de texto (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Modificado</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Sem nome</source>
+        <translation>Sans titre</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <comment>letter on the bold button</comment>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>I</source>
+        <comment>letter on the italic button</comment>
+        <translation>I</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <comment>letter on the underline button</comment>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Lin: %1   Col: %2</source>
+        <translation>Ligne : %1   Colonne : %2</translation>
     </message>
 </context>
 <context>
     <name>lumivar::TSeccoesDlg</name>
     <message>
         <source>Secções de Iluminância</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes d&apos;éclairement</translation>
     </message>
     <message>
         <source>Secções</source>
-        <translation type="unfinished"></translation>
+        <translation>Coupes</translation>
     </message>
     <message>
         <source>&amp;Longitudinal  ( Y constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Longitudinale  ( Y constant )</translation>
     </message>
     <message>
         <source>&amp;Transversal   ( X constante )</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Transversale   ( X constant )</translation>
     </message>
     <message>
         <source>Previsão</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
 </context>
 </TS>

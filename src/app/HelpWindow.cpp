@@ -1,5 +1,6 @@
 #include "app/HelpWindow.h"
 
+#include "app/Language.h"
 #include "app/PreferencesStore.h"
 #include "app/ShippedData.h"
 
@@ -106,9 +107,8 @@ QString HelpWindow::HelpFolder()
 
 QString HelpWindow::LanguageCode(int language)
 {
-    if (language == 2)
-        return QStringLiteral("en");
-    if (language < 0 && QLocale::system().language() == QLocale::English)
+    // Topics exist in Portuguese and English; the other languages read the Portuguese.
+    if (ResolveLanguage(language, SystemTextLocale()).Language == UiLanguage::English)
         return QStringLiteral("en");
     return QStringLiteral("pt");
 }

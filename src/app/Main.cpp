@@ -99,9 +99,9 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
 
     PreferencesStore& prefs = AppPreferences();
     LoadPreferences(prefs);
+    // The language option holds for this run and is what is stored at exit; its
+    // translations were installed before any window was built (see ApplyLanguage).
     prefs.Language = LanguageFromParameters(StdParameters(m_parameters), prefs.Language);
-    // Translations are chosen by number (0 and 1 Portuguese, 2 English, 3 French,
-    // 4 Spanish, 5 German); none ships yet, so every language shows the Portuguese texts.
 
     ApplyPlacement();
     m_projectsFolder = QString::fromStdString(prefs.ProjectsFolder);
@@ -861,7 +861,7 @@ void TMainForm::UpdateTbActions()
 void TMainForm::NewProject()
 {
     ++m_newCount;
-    NewProjectWindow(tr("Projecto de Iluminação ") + QString::number(m_newCount), true);
+    NewProjectWindow(tr("Projecto de Iluminação %1").arg(m_newCount), true);
 }
 
 void TMainForm::OpenProjectDialog()

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -25,6 +26,8 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <utility>
 
 namespace lumivar {
 namespace {
@@ -177,6 +180,32 @@ QWidget* TPreferenciasDlg::BuildOptionsPage()
     m_showLogo = new QCheckBox(tr("Mostra o logotipo &Tavik"), page);
     m_showLogo->setObjectName(QStringLiteral("cbLogo"));
     grid->addWidget(m_showLogo, row++, 0, 1, 2);
+
+    // Each language by its own name; the number is the one "/I:" takes.
+    m_language = new QComboBox(page);
+    m_language->setObjectName(QStringLiteral("cbIdioma"));
+    m_language->addItem(tr("Automático"), -1);
+    const std::pair<const char*, int> languages[] = {
+        {"Português", 1}, {"English", 2}, {"Français", 3}, {"Español", 4}, {"Deutsch", 5}};
+    for (const auto& [name, number] : languages)
+        m_language->addItem(QString::fromUtf8(name), number);
+    auto* languageRow = new QHBoxLayout;
+    languageRow->addWidget(Label(tr("I&dioma"), m_language, page));
+    languageRow->addWidget(m_language);
+    languageRow->addStretch();
+    grid->addLayout(languageRow, row++, 0, 1, 2);
+    m_languageNote = new QLabel(page);
+    m_languageNote->setObjectName(QStringLiteral("lbIdiomaNota"));
+    m_languageNote->setWordWrap(true);
+    m_languageNote->hide();
+    grid->addWidget(m_languageNote, row++, 0, 1, 2);
+    connect(m_language, &QComboBox::currentIndexChanged, this, [this](int index) {
+        // The windows are built in the language of the start; a new one waits for the next.
+        m_languageNote->setText(index == m_shownLanguage
+                                    ? QString()
+                                    : tr("O novo idioma será usado quando o programa for iniciado de novo."));
+        m_languageNote->setVisible(!m_languageNote->text().isEmpty());
+    });
 
     m_pageEndLines = new QPlainTextEdit(page);
     m_pageEndLines->setObjectName(QStringLiteral("meLinhas"));
@@ -365,6 +394,11 @@ void TPreferenciasDlg::ShowStore()
     m_projectsFolder->setText(FromUtf8(s.ProjectsFolder));
     m_imagesFolder->setText(FromUtf8(s.ImagesFolder));
     m_showLogo->setChecked(s.ShowLogo);
+    // 0 (the texts as designed) and numbers of no language show Portuguese, which they select.
+    m_shownLanguage = m_language->findData(s.Language);
+    if (m_shownLanguage < 0)
+        m_shownLanguage = m_language->findData(1);
+    m_language->setCurrentIndex(m_shownLanguage);
     m_pageEndLines->setPlainText(FromUtf8(s.PageEndLines[0]) + QLatin1Char('\n') + FromUtf8(s.PageEndLines[1]) +
                                  QLatin1Char('\n') + FromUtf8(s.PageEndLines[2]));
 
@@ -402,6 +436,9 @@ void TPreferenciasDlg::CopyToStore()
     s.ProjectsFolder = WithTrailingSeparator(m_projectsFolder->text().toStdString());
     s.ImagesFolder = WithTrailingSeparator(m_imagesFolder->text().toStdString());
     s.ShowLogo = m_showLogo->isChecked();
+    // An untouched box keeps the stored number, 0 or an unknown one included.
+    if (m_language->currentIndex() != m_shownLanguage)
+        s.Language = m_language->currentData().toInt();
     // The first three lines of the memo; lines it does not have are empty.
     const QStringList lines = m_pageEndLines->toPlainText().split(QLatin1Char('\n'));
     for (qsizetype i = 0; i < 3; ++i)

@@ -13,7 +13,9 @@
 
 class QButtonGroup;
 class QCheckBox;
+class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
@@ -73,6 +75,9 @@ private:
     QLineEdit* m_imagesFolder = nullptr;
     QCheckBox* m_showLogo = nullptr;
     QPlainTextEdit* m_pageEndLines = nullptr;
+    QComboBox* m_language = nullptr;
+    QLabel* m_languageNote = nullptr;
+    int m_shownLanguage = -1; // the box's item for the stored language
 
     QSpinBox* m_illuminance = nullptr;
     QDoubleSpinBox* m_maintenanceFactor = nullptr;

@@ -3,9 +3,9 @@
 #include "app/Main.h"
 #include "app/ActionIcons.h"
 #include "app/FileTypeRegistration.h"
+#include "app/Language.h"
 #include "app/SplashWindow.h"
 #include "app/StartupRules.h"
-#include "app/ToolkitTranslator.h"
 #include "reports/MailHandoff.h"
 
 #include <QApplication>
@@ -16,17 +16,15 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Tavik Lumivar"));
     QApplication::setWindowIcon(lumivar::ProgramIcon());
     QGuiApplication::setDesktopFileName(QStringLiteral("lumivar")); // the installed lumivar.desktop
-    // The program speaks Portuguese; Qt's own buttons and dialogs should too.
-    lumivar::ToolkitTranslator toolkitTexts;
-    if (toolkitTexts.Load())
-        QApplication::installTranslator(&toolkitTexts);
+    QStringList parameters = QApplication::arguments();
+    parameters.removeFirst();
+    // The language (stored preference or "/I:") before any text is shown, the
+    // start-up picture's included.
+    lumivar::ApplyLanguage(lumivar::StartupLanguageNumber(parameters));
     // The start-up picture comes first and is painted at once.
     auto* splash = new lumivar::SplashWindow;
     splash->show();
     QApplication::processEvents();
-
-    QStringList parameters = QApplication::arguments();
-    parameters.removeFirst();
 
     std::vector<std::string> stdParameters;
     for (const QString& p : parameters)

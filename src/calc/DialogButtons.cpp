@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QHBoxLayout>
 #include <QPushButton>
@@ -32,13 +33,13 @@ DialogButtons MakeDialogButtons(QDialog* dialog, const QString& helpTopic)
     DialogButtons b;
     b.Row = new QHBoxLayout;
     b.Row->addStretch();
-    b.Ok = new QPushButton(QDialog::tr("Ok"), dialog);
+    b.Ok = new QPushButton(QCoreApplication::translate("DialogButtons", "Ok"), dialog);
     b.Ok->setObjectName(QStringLiteral("OkBtn"));
     b.Ok->setDefault(true);
     b.Ok->setEnabled(false);
-    b.Cancel = new QPushButton(QDialog::tr("Cancela"), dialog);
+    b.Cancel = new QPushButton(QCoreApplication::translate("DialogButtons", "Cancela"), dialog);
     b.Cancel->setObjectName(QStringLiteral("CancelaBtn"));
-    b.Help = new QPushButton(QDialog::tr("&Ajuda"), dialog);
+    b.Help = new QPushButton(QCoreApplication::translate("DialogButtons", "&Ajuda"), dialog);
     b.Help->setObjectName(QStringLiteral("AjudaBtn"));
     // Called from the dialog's constructor, where its class is already the final one.
     ConnectHelp(b.Help, helpTopic.isEmpty() ? DialogHelpTopic(dialog->metaObject()->className()) : helpTopic);

@@ -146,10 +146,10 @@ void TCustosPage::UpdateCosts(const ProjectDocument& doc)
 
     m_totals->clear();
     const std::pair<const char*, double> rows[] = {
-        {"CUSTOS DE AQUISIÇÃO", figures.Acquisition},
-        {"CONSUMO DE ENERGIA ANUAL", figures.Energy},
-        {"CUSTOS DE MANUTENÇÃO ANUAL", figures.Maintenance},
-        {"SOMATÓRIO DOS CUSTOS 1º ANO", figures.FirstYearTotal()},
+        {QT_TR_NOOP("CUSTOS DE AQUISIÇÃO"), figures.Acquisition},
+        {QT_TR_NOOP("CONSUMO DE ENERGIA ANUAL"), figures.Energy},
+        {QT_TR_NOOP("CUSTOS DE MANUTENÇÃO ANUAL"), figures.Maintenance},
+        {QT_TR_NOOP("SOMATÓRIO DOS CUSTOS 1º ANO"), figures.FirstYearTotal()},
     };
     for (const auto& [caption, value] : rows) {
         auto* item = new QTreeWidgetItem(m_totals, {tr(caption), money(value)});

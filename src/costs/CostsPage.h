@@ -29,7 +29,9 @@ public:
         int First;
         int Last;
     };
-    static constexpr Band Bands[3] = {{"Luminária", 0, 3}, {"Lâmpada", 4, 9}, {"Custos", 10, 13}};
+    static constexpr Band Bands[3] = {{QT_TRANSLATE_NOOP("lumivar::TCustosPage", "Luminária"), 0, 3},
+                                      {QT_TRANSLATE_NOOP("lumivar::TCustosPage", "Lâmpada"), 4, 9},
+                                      {QT_TRANSLATE_NOOP("lumivar::TCustosPage", "Custos"), 10, 13}};
 
 private:
     QTreeWidget* m_refs = nullptr;

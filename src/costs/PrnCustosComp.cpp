@@ -18,11 +18,6 @@ namespace lumivar {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TPrnCustosComp", text);
-}
-
 QString Text(std::string_view cp1252)
 {
     return QString::fromStdString(Cp1252ToUtf8(cp1252));
@@ -65,8 +60,9 @@ void DrawCostComparison(TPrintPreview& composer, const ComparedProject& a, const
     page.Font = TPagePrinter::PageFont(QStringLiteral("Arial Narrow"), 12, true);
     page.FontColour = Qt::black;
     page.TableFormat = Format(composer, {{'<', 12}, {'<', 10}, {'<', 10}});
-    page.WriteTableRow(QString() + bar + Tr("Solução %s").replace(QLatin1String("%s"), QStringLiteral("A")) + bar +
-                           Tr("Solução %s").replace(QLatin1String("%s"), QStringLiteral("B")),
+    page.WriteTableRow(QString() + bar +
+                           QCoreApplication::translate("TPrnCustosComp", "Solução %1").arg(QLatin1Char('A')) + bar +
+                           QCoreApplication::translate("TPrnCustosComp", "Solução %1").arg(QLatin1Char('B')),
                        false);
     rule();
     page.NewLine();
@@ -74,11 +70,14 @@ void DrawCostComparison(TPrintPreview& composer, const ComparedProject& a, const
     page.Font = TPagePrinter::PageFont(QStringLiteral("Arial Narrow"), 12);
     const TDadosProjecto& pa = a.Document->ProjectData;
     const TDadosProjecto& pb = b.Document->ProjectData;
-    row({Tr("Ficheiro"), a.FileName, b.FileName});
-    row({Tr("Projecto"), Text(pa.ProjectName.View()), Text(pb.ProjectName.View())});
-    row({Tr("Número"), Text(pa.Number.View()), Text(pb.Number.View())});
-    row({Tr("Data"), DateAndTime(pa.DateTime), DateAndTime(pb.DateTime)});
-    page.WriteTableRow(Tr("Espaço") + bar + Text(pa.Space.View()) + bar + Text(pb.Space.View()), false);
+    row({QCoreApplication::translate("TPrnCustosComp", "Ficheiro"), a.FileName, b.FileName});
+    row({QCoreApplication::translate("TPrnCustosComp", "Projecto"), Text(pa.ProjectName.View()),
+         Text(pb.ProjectName.View())});
+    row({QCoreApplication::translate("TPrnCustosComp", "Número"), Text(pa.Number.View()), Text(pb.Number.View())});
+    row({QCoreApplication::translate("TPrnCustosComp", "Data"), DateAndTime(pa.DateTime), DateAndTime(pb.DateTime)});
+    page.WriteTableRow(QCoreApplication::translate("TPrnCustosComp", "Espaço") + bar + Text(pa.Space.View()) + bar +
+                           Text(pb.Space.View()),
+                       false);
     rule();
     page.NewLine();
     page.NewLine();
@@ -86,17 +85,24 @@ void DrawCostComparison(TPrintPreview& composer, const ComparedProject& a, const
     // The figures.
     const auto money = [](double v) { return FormatMoney(v, 2); };
     page.TableFormat = Format(composer, {{'<', 11}, {'>', 9}, {'>', 9}});
-    row({Tr("Custos de Aquisição"), money(c.A.Acquisition), money(c.B.Acquisition)});
-    row({Tr("Custos Consumo de Energia Anual"), money(c.A.Energy), money(c.B.Energy)});
-    row({Tr("Custos de Manutenção Anual"), money(c.A.Maintenance), money(c.B.Maintenance)});
-    row({Tr("Somatório de Custos do 1º Ano"), money(c.TotalA()), money(c.TotalB())});
+    row({QCoreApplication::translate("TPrnCustosComp", "Custos de Aquisição"), money(c.A.Acquisition),
+         money(c.B.Acquisition)});
+    row({QCoreApplication::translate("TPrnCustosComp", "Custos Consumo de Energia Anual"), money(c.A.Energy),
+         money(c.B.Energy)});
+    row({QCoreApplication::translate("TPrnCustosComp", "Custos de Manutenção Anual"), money(c.A.Maintenance),
+         money(c.B.Maintenance)});
+    row({QCoreApplication::translate("TPrnCustosComp", "Somatório de Custos do 1º Ano"), money(c.TotalA()),
+         money(c.TotalB())});
     page.NewLine();
-    row({Tr("Custos = Solução A - Solução B"), money(c.TotalA() - c.TotalB())});
+    row({QCoreApplication::translate("TPrnCustosComp", "Custos = Solução A - Solução B"),
+         money(c.TotalA() - c.TotalB())});
     page.NewLine();
-    row({Tr("Poupança Anual"), money(c.Saving)});
+    row({QCoreApplication::translate("TPrnCustosComp", "Poupança Anual"), money(c.Saving)});
     page.NewLine();
-    row({Tr("Amortização"),
-         c.Payback >= 0 ? FormatFixed(c.Payback, 2) + QLatin1Char(' ') + Tr("Anos") : QStringLiteral("?????")});
+    row({QCoreApplication::translate("TPrnCustosComp", "Amortização"),
+         c.Payback >= 0
+             ? FormatFixed(c.Payback, 2) + QLatin1Char(' ') + QCoreApplication::translate("TPrnCustosComp", "Anos")
+             : QStringLiteral("?????")});
     page.NewLine();
 
     // The chart, drawn at its own size and stretched over the rest of the usable area;

@@ -65,8 +65,8 @@ QString TCustosComp::ProjectLabel(const TProjMDIChild* window)
 {
     const TDadosProjecto& p = window->Document().ProjectData;
     const QString name = ShortFileName(window).section(QLatin1Char('.'), 0, 0);
-    return name + QStringLiteral(" -  Nº ") + Text(p.Number.View()) + QStringLiteral("  |   ") +
-           Text(p.ProjectName.View()) + QStringLiteral("  |   ") + Text(p.Designer.View());
+    return tr("%1 -  Nº %2  |   %3  |   %4")
+        .arg(name, Text(p.Number.View()), Text(p.ProjectName.View()), Text(p.Designer.View()));
 }
 
 void TCustosComp::Execute(TProjMDIChild* active, const QList<TProjMDIChild*>& open, QWidget* parent,
@@ -228,26 +228,25 @@ void TCustosComp::ChooseProject(int index)
     const QString nameB = ShortFileName(chosen);
     if (!c.HasFigures()) {
         const QString& name = c.Outcome == ComparisonOutcome::ZeroTotalA ? nameA : nameB;
-        ShowInformation(tr("O projecto: ") + Indented(name) +
-                        tr("Não contêm informação suficiente para efectuar uma comparação de custos.") +
-                        QStringLiteral("\n\n") +
-                        tr("Se realmente deseja efectuar a respectiva comparação, introduza os valores necessários."));
+        ShowInformation(tr("O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos."
+                           "\n\nSe realmente deseja efectuar a respectiva comparação, introduza os valores "
+                           "necessários.")
+                            .arg(Indented(name)));
         ReturnToLastIndex();
         return;
     }
     m_comparison = c;
-    const QString between = tr("Entre o projecto:") + Indented(nameA) + tr("e o projecto:") + Indented(nameB);
     if (c.Outcome == ComparisonOutcome::EqualRunning) {
-        ShowInformation(between +
-                        tr("não existe um valor de poupança anual, porque os valores anuais de consumo de energia e "
-                           "de manutênção são iguais.") +
-                        QStringLiteral("\n") + tr("Isto impossibilita a determinação de um ponto de amortização."));
+        ShowInformation(tr("Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores "
+                           "anuais de consumo de energia e de manutênção são iguais.\nIsto impossibilita a "
+                           "determinação de um ponto de amortização.")
+                            .arg(Indented(nameA), Indented(nameB)));
         ReturnToLastIndex();
     } else if (c.Outcome == ComparisonOutcome::CheaperOnBoth) {
         // The cheaper project never has to catch up with the other: there is no payback.
-        ShowInformation(between + tr("não existe um ponto de amortização, porque o projecto %1 tem custos de "
-                                     "aquisição e custos anuais de energia e de manutenção inferiores.")
-                                      .arg(c.Cheaper == 'A' ? nameA : nameB));
+        ShowInformation(tr("Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 "
+                           "tem custos de aquisição e custos anuais de energia e de manutenção inferiores.")
+                            .arg(Indented(nameA), Indented(nameB), c.Cheaper == 'A' ? nameA : nameB));
     }
     ShowRows();
     m_compared = true;

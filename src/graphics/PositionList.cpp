@@ -57,10 +57,9 @@ TListaPosLumin::TListaPosLumin(TPlanoGrafico& plan, QWidget* parent) : QDialog(p
 
 QString TListaPosLumin::NodeText(const TObjectoLuminaria& l)
 {
-    return tr("Nº") + QStringLiteral(" ") + QString::number(l.Number) + QStringLiteral("   ") + QStringLiteral("X = ") +
-           FormatFixed(l.X, 2, 15) + QStringLiteral("m ,  ") + QStringLiteral("Y = ") + FormatFixed(l.Y, 2, 15) +
-           QStringLiteral("m ,  ") + QStringLiteral("Z = ") + FormatFixed(l.Z, 2, 15) + QStringLiteral("m    ") +
-           QStringLiteral("    ") + FormatFixed(l.Angle, 1, 15) + QStringLiteral("°");
+    return tr("Nº %1   X = %2m ,  Y = %3m ,  Z = %4m        %5°")
+        .arg(QString::number(l.Number), FormatFixed(l.X, 2, 15), FormatFixed(l.Y, 2, 15), FormatFixed(l.Z, 2, 15),
+             FormatFixed(l.Angle, 1, 15));
 }
 
 void TListaPosLumin::Fill()

@@ -16,11 +16,6 @@ namespace lumivar {
 
 namespace {
 
-QString Tr(const char* text)
-{
-    return QCoreApplication::translate("TPlanoGrafico", text);
-}
-
 // Box between two pixel corners in any order, as QPainter outlines it.
 QRect CornerBox(int x1, int y1, int x2, int y2)
 {
@@ -36,27 +31,27 @@ bool CtrlOrShift(Qt::KeyboardModifiers modifiers)
 
 QString PlanLabelPosition()
 {
-    return Tr("Luminárias: posição");
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: posição");
 }
 QString PlanLabelAngle()
 {
-    return Tr("Luminárias: ângulo");
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: ângulo");
 }
 QString PlanLabelProperties()
 {
-    return Tr("Luminárias: propriedades");
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: propriedades");
 }
 QString PlanLabelDelete()
 {
-    return Tr("Luminárias: apagar");
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: apagar");
 }
 QString PlanLabelDuplicate()
 {
-    return Tr("Luminárias: duplicar");
+    return QCoreApplication::translate("TPlanoGrafico", "Luminárias: duplicar");
 }
 QString PlanLabelReferences()
 {
-    return Tr("Referências Luminárias");
+    return QCoreApplication::translate("TPlanoGrafico", "Referências Luminárias");
 }
 
 TPlanoGrafico::TPlanoGrafico() = default;

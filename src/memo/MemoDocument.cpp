@@ -3,6 +3,7 @@
 #include "base/TextEncoding.h"
 #include "memo/RtfWriter.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFont>
 #include <QSaveFile>
@@ -35,6 +36,11 @@ QString FromUtf8(const std::string& s)
 std::string ToUtf8(const QString& s)
 {
     return s.toUtf8().toStdString();
+}
+
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("MemoDocument", text);
 }
 
 double ListIndentOf(const QTextBlock& block)
@@ -304,9 +310,11 @@ Status LoadMemoFile(QTextDocument& doc, const QString& path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Error{ToUtf8(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()))};
+        return Error{ToUtf8(
+            Tr(QT_TRANSLATE_NOOP("MemoDocument", "Não foi possível abrir %1: %2")).arg(path, file.errorString()))};
     if (file.size() > kMaxMemoBytes)
-        return Error{ToUtf8(QStringLiteral("%1 é demasiado grande para ser um documento.").arg(path))};
+        return Error{
+            ToUtf8(Tr(QT_TRANSLATE_NOOP("MemoDocument", "%1 é demasiado grande para ser um documento.")).arg(path))};
     const QByteArray bytes = file.readAll();
     if (bytes.startsWith("{\\rtf")) {
         Result<RtfText> rich = ReadRtf(std::string_view(bytes.constData(), std::size_t(bytes.size())));
@@ -325,10 +333,12 @@ Status SaveMemoFile(const QTextDocument& doc, const QString& path)
     const bool plain = path.endsWith(QStringLiteral(".txt"), Qt::CaseInsensitive);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return Error{ToUtf8(QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString()))};
+        return Error{ToUtf8(
+            Tr(QT_TRANSLATE_NOOP("MemoDocument", "Não foi possível gravar %1: %2")).arg(path, file.errorString()))};
     const QByteArray bytes = MemoFileBytes(doc, plain);
     if (file.write(bytes) != bytes.size() || !file.commit())
-        return Error{ToUtf8(QStringLiteral("Não foi possível gravar %1: %2").arg(path, file.errorString()))};
+        return Error{ToUtf8(
+            Tr(QT_TRANSLATE_NOOP("MemoDocument", "Não foi possível gravar %1: %2")).arg(path, file.errorString()))};
     return Done{};
 }
 

@@ -47,8 +47,13 @@ namespace lumivar {
 
 namespace {
 
-const QString kUntitled = QStringLiteral("Sem nome");
 const QString kBarsKey = QStringLiteral("MemoriaDescritiva/Barras");
+
+// The name of a memo not yet saved.
+QString Untitled()
+{
+    return TRichEditForm::tr("Sem nome");
+}
 
 QString ShortHint(const QString& hint)
 {
@@ -236,7 +241,7 @@ TRichEditForm::TRichEditForm(QWidget* parent) : QMainWindow(parent)
     });
 
     setAcceptDrops(true);
-    SetDocumentName(kUntitled);
+    SetDocumentName(Untitled());
     FillFontNames();
     SettingsBackend backend;
     restoreState(backend.Settings().value(kBarsKey).toByteArray());
@@ -321,17 +326,17 @@ void TRichEditForm::CreateActions()
     bold.setBold(true);
     bold.setPixelSize(14);
     aBold = MakeAction("aBold", tr("Bold"), tr("Negrito"), QKeySequence::Bold);
-    aBold->setIcon(LetterIcon(QStringLiteral("N"), bold));
+    aBold->setIcon(LetterIcon(tr("N", "letter on the bold button"), bold));
     QFont italic;
     italic.setItalic(true);
     italic.setPixelSize(14);
     aItalic = MakeAction("aItalic", tr("Italic"), tr("Itálico"), QKeySequence::Italic);
-    aItalic->setIcon(LetterIcon(QStringLiteral("I"), italic));
+    aItalic->setIcon(LetterIcon(tr("I", "letter on the italic button"), italic));
     QFont underline;
     underline.setUnderline(true);
     underline.setPixelSize(14);
     aUnderline = MakeAction("aUnderline", tr("Underline"), tr("Sublinhado"), QKeySequence::Underline);
-    aUnderline->setIcon(LetterIcon(QStringLiteral("S"), underline));
+    aUnderline->setIcon(LetterIcon(tr("S", "letter on the underline button"), underline));
     for (QAction* a : {aBold, aItalic, aUnderline})
         a->setCheckable(true);
     connect(aBold, &QAction::triggered, this, [this](bool on) {
@@ -604,7 +609,7 @@ void TRichEditForm::FileNew()
 {
     if (!AskToSave())
         return;
-    SetDocumentName(kUntitled);
+    SetDocumentName(Untitled());
     Editor->clear();
     Editor->setCurrentFont(Editor->document()->defaultFont());
     Editor->document()->clearUndoRedoStacks();
@@ -626,7 +631,7 @@ void TRichEditForm::FileOpen()
 
 bool TRichEditForm::FileSave()
 {
-    if (m_documentName == kUntitled)
+    if (m_documentName == Untitled())
         return FileSaveAs();
     const Status status = SaveMemoFile(*Editor->document(), m_documentName);
     if (!status) {
@@ -667,7 +672,7 @@ QString TRichEditForm::AskSaveFileName()
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setDefaultSuffix(QStringLiteral("rtf"));
-    if (m_documentName != kUntitled)
+    if (m_documentName != Untitled())
         dialog.selectFile(m_documentName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
@@ -761,7 +766,7 @@ void TRichEditForm::SelectionChange()
     align->setChecked(true);
     const int line = block.blockNumber() + 1;
     const int column = c.positionInBlock() + 1;
-    PositionPanel->setText(QString::asprintf("Lin: %3d   Col: %3d", line, column));
+    PositionPanel->setText(tr("Lin: %1   Col: %2").arg(line, 3).arg(column, 3));
     aCopy->setEnabled(c.hasSelection());
     aCut->setEnabled(c.hasSelection() && !Editor->isReadOnly());
     Updating = false;

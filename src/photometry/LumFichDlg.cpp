@@ -52,12 +52,12 @@ QString FromCp1252(std::string_view text)
 QString FolderErrorText(const std::error_code& ec, const QString& folder)
 {
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
-        return QObject::tr("O directório não foi encontrado %1").arg(folder);
+        return TLumFichDlg::tr("O directório não foi encontrado %1").arg(folder);
 #ifdef ENOMEDIUM
     if (ec.value() == ENOMEDIUM)
-        return QObject::tr("A Drive não se encontra preparada!");
+        return TLumFichDlg::tr("A Drive não se encontra preparada!");
 #endif
-    return QObject::tr("Ocorreu um erro de I/O: %1").arg(ec.value());
+    return TLumFichDlg::tr("Ocorreu um erro de I/O: %1").arg(ec.value());
 }
 
 // Whether a folder has at least one sub-folder (errors read as none).
@@ -111,7 +111,10 @@ public:
             e.Name = FromPath(it->path().filename());
             e.Bytes = it->file_size(fileError);
             const QString extension = FromPath(it->path().extension()).mid(1).toUpper();
-            e.Kind = extension.isEmpty() ? QObject::tr("Ficheiro") : QObject::tr("Ficheiro %1").arg(extension);
+            // Named in full: the translation tools lose the class in this loop's scope.
+            e.Kind = extension.isEmpty()
+                         ? QCoreApplication::translate("lumivar::TLumFichDlg", "Ficheiro")
+                         : QCoreApplication::translate("lumivar::TLumFichDlg", "Ficheiro %1").arg(extension);
             m_entries.push_back(e);
         }
         std::sort(m_entries.begin(), m_entries.end(),
@@ -161,11 +164,11 @@ public:
             return {};
         switch (section) {
         case 0:
-            return QObject::tr("Nome");
+            return TLumFichDlg::tr("Nome");
         case 1:
-            return QObject::tr("bytes");
+            return TLumFichDlg::tr("bytes");
         default:
-            return QObject::tr("Tipo");
+            return TLumFichDlg::tr("Tipo");
         }
     }
 
@@ -212,8 +215,11 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const titles[] = {"Lampada", "Fluxo", "Potência", "Base", "Rendimento"};
-        return QObject::tr(titles[std::clamp(section, 0, 4)]);
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("lumivar::TLumFichDlg", "Lampada"), QT_TRANSLATE_NOOP("lumivar::TLumFichDlg", "Fluxo"),
+            QT_TRANSLATE_NOOP("lumivar::TLumFichDlg", "Potência"), QT_TRANSLATE_NOOP("lumivar::TLumFichDlg", "Base"),
+            QT_TRANSLATE_NOOP("lumivar::TLumFichDlg", "Rendimento")};
+        return TLumFichDlg::tr(titles[std::clamp(section, 0, 4)]);
     }
 
 private:

@@ -226,7 +226,10 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const titles[] = {"Referência", "Lâmpada", "Fluxo", "Potência", "Rendimento", "Quant."};
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Referência"), QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Lâmpada"),
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Fluxo"),      QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Potência"),
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Rendimento"), QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Quant.")};
         return TLuminDlg::tr(titles[std::clamp(section, 0, 5)]);
     }
 
@@ -322,7 +325,10 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const titles[] = {"Referência", "Fluxo", "Nº Lâmpadas", "Potência"};
+        static const char* const titles[] = {QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Referência"),
+                                             QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Fluxo"),
+                                             QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Nº Lâmpadas"),
+                                             QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Potência")};
         return TLuminDlg::tr(titles[std::clamp(section, 0, 3)]);
     }
 
@@ -458,7 +464,10 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const titles[] = {"Lâmpada", "Tipo", "Balastro", "Consumo", "Preço Lamp.", "T. Vida"};
+        static const char* const titles[] = {
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Lâmpada"),     QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Tipo"),
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Balastro"),    QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Consumo"),
+            QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Preço Lamp."), QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "T. Vida")};
         return TLuminDlg::tr(titles[std::clamp(section, 0, 5)]);
     }
 
@@ -526,7 +535,9 @@ public:
 private:
     QString Text(int row, int column) const
     {
-        static const char* const kRowNames[] = {"Tecto", "Paredes", "Plano Trabalho"};
+        static const char* const kRowNames[] = {QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Tecto"),
+                                                QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Paredes"),
+                                                QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Plano Trabalho")};
         static const double kReflectances[5][3] = {
             {0.7, 0.5, 0.2}, {0.7, 0.3, 0.2}, {0.5, 0.5, 0.2}, {0.5, 0.3, 0.2}, {0.3, 0.3, 0.2}};
         // Room sizes of the nineteen table rows, X then Y, in multiples of the height H.
@@ -778,12 +789,12 @@ QWidget* TLuminDlg::BuildCostsPage()
         double Step;
     };
     const Field fields[] = {
-        {"&Preço da luminária", "( € )", prefs.PriceDecimals, 25},
-        {"Custo de &Montagem", "( € )", prefs.PriceDecimals, 25},
-        {"&Energia Eléctrica", "( € )", prefs.EnergyPriceDecimals, 25},
-        {"&Utilização Anual", "( h )", 0, 1},
-        {"L&impeza", "( € )", prefs.PriceDecimals, 25},
-        {"&Substituição", "( € )", prefs.PriceDecimals, 25},
+        {QT_TR_NOOP("&Preço da luminária"), "( € )", prefs.PriceDecimals, 25},
+        {QT_TR_NOOP("Custo de &Montagem"), "( € )", prefs.PriceDecimals, 25},
+        {QT_TR_NOOP("&Energia Eléctrica"), "( € )", prefs.EnergyPriceDecimals, 25},
+        {QT_TR_NOOP("&Utilização Anual"), "( h )", 0, 1},
+        {QT_TR_NOOP("L&impeza"), "( € )", prefs.PriceDecimals, 25},
+        {QT_TR_NOOP("&Substituição"), "( € )", prefs.PriceDecimals, 25},
     };
     auto* form = new QGridLayout;
     form->addWidget(new QLabel(tr("Referência"), page), 0, 0);
@@ -891,8 +902,11 @@ void TLuminDlg::ShowPage(int page)
 
 void TLuminDlg::UpdateCaption()
 {
-    static const char* const captions[] = {"Referências de Luminárias", "Propriedades da Luminária",
-                                           "Custos da Luminária", "Diagrama Polar", "Valores UGR corrigidos"};
+    static const char* const captions[] = {QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Referências de Luminárias"),
+                                           QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Propriedades da Luminária"),
+                                           QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Custos da Luminária"),
+                                           QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Diagrama Polar"),
+                                           QT_TRANSLATE_NOOP("lumivar::TLuminDlg", "Valores UGR corrigidos")};
     setWindowTitle(tr(captions[std::clamp(CurrentPage(), 0, 4)]));
 }
 

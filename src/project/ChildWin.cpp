@@ -41,6 +41,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QPainter>
@@ -436,9 +437,12 @@ QWidget* TProjMDIChild::BuildDataPage()
     m_number->setMaxLength(20);
     m_date = new QDateEdit(info);
     m_date->setCalendarPopup(true);
-    // Day, month and year in figures, as Portuguese dates are written; the toolkit's
-    // default would spell the month in English.
-    m_date->setDisplayFormat(QStringLiteral("dd/MM/yyyy"));
+    // Day, month and year in figures, in the locale's order and with the year in full;
+    // the toolkit's default would spell the month out.
+    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
+    if (!dateFormat.contains(QStringLiteral("yyyy")))
+        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+    m_date->setDisplayFormat(dateFormat);
     m_time = new QTimeEdit(info);
     m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
     m_projectName = new QLineEdit(info);

@@ -14,9 +14,21 @@ namespace lumivar {
 
 namespace {
 constexpr int kGap = 12; // desk between pages and around them
-constexpr int kMinZoom = 5;
-constexpr int kMaxZoom = 1000;
+constexpr int kMinZoom = TPageView::kMinZoom;
+constexpr int kMaxZoom = TPageView::kMaxZoom;
 } // namespace
+
+std::optional<int> ZoomFromText(const QString& text)
+{
+    QString number = text.trimmed();
+    if (number.endsWith(QLatin1Char('%')))
+        number = number.chopped(1).trimmed();
+    bool ok = false;
+    const int zoom = number.toInt(&ok);
+    if (!ok || zoom <= 0)
+        return std::nullopt;
+    return std::clamp(zoom, kMinZoom, kMaxZoom);
+}
 
 TPageView::TPageView(QWidget* parent) : QAbstractScrollArea(parent)
 {

@@ -7,7 +7,9 @@
 #include <QPicture>
 #include <QRect>
 #include <QSizeF>
+#include <QString>
 
+#include <optional>
 #include <vector>
 
 namespace lumivar {
@@ -16,6 +18,10 @@ class TPageView : public QAbstractScrollArea {
     Q_OBJECT
 
 public:
+    // The zooms a view shows; SetZoom brings any other value to the nearer end.
+    static constexpr int kMinZoom = 5;
+    static constexpr int kMaxZoom = 1000;
+
     explicit TPageView(QWidget* parent = nullptr);
 
     // `pages` must outlive the view or be replaced; `usableArea` is the area inside the
@@ -62,5 +68,10 @@ private:
     int m_current = 0;
     bool m_showMargins = false;
 };
+
+// The zoom typed into a zoom box: a whole percentage, with or without "%" and blanks
+// ("150", "150 %"), brought into kMinZoom..kMaxZoom. Nothing for any other text, zero
+// or a negative number: the box then shows the zoom it had.
+std::optional<int> ZoomFromText(const QString& text);
 
 } // namespace lumivar

@@ -35,7 +35,7 @@ TPrintPreviewWindow::TPrintPreviewWindow(TPrintPreview& document, QWidget* paren
     : QDialog(parent), m_document(document)
 {
     setObjectName(QStringLiteral("TPrintPreview"));
-    setWindowTitle(QStringLiteral("Lumivar - ") + document.DocumentTitle());
+    setWindowTitle(tr("Lumivar - %1").arg(document.DocumentTitle()));
     setWindowFlags(windowFlags() | Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -91,16 +91,16 @@ void TPrintPreviewWindow::BuildToolbar()
     m_toolbar->setObjectName(QStringLiteral("TBXToolbar"));
     m_toolbar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
 
-    auto* first = MakeButton("xiFirst", QString(), QStringLiteral("Primeira página"), QStyle::SP_MediaSkipBackward);
-    auto* previous = MakeButton("xiPrev", QString(), QStringLiteral("Página anterior"), QStyle::SP_MediaSeekBackward);
+    auto* first = MakeButton("xiFirst", QString(), tr("Primeira página"), QStyle::SP_MediaSkipBackward);
+    auto* previous = MakeButton("xiPrev", QString(), tr("Página anterior"), QStyle::SP_MediaSeekBackward);
     m_pageBox = new QLineEdit(m_toolbar);
     m_pageBox->setObjectName(QStringLiteral("xeiPage"));
     m_pageBox->setFixedWidth(fontMetrics().horizontalAdvance(QStringLiteral("00000")) + 12);
     m_pageBox->setAlignment(Qt::AlignRight);
-    m_pageBox->setToolTip(QStringLiteral("Página"));
+    m_pageBox->setToolTip(tr("Página"));
     m_toolbar->addWidget(m_pageBox);
-    auto* next = MakeButton("xiNext", QString(), QStringLiteral("Página seguinte"), QStyle::SP_MediaSeekForward);
-    auto* last = MakeButton("xiLast", QString(), QStringLiteral("Última página"), QStyle::SP_MediaSkipForward);
+    auto* next = MakeButton("xiNext", QString(), tr("Página seguinte"), QStyle::SP_MediaSeekForward);
+    auto* last = MakeButton("xiLast", QString(), tr("Última página"), QStyle::SP_MediaSkipForward);
     m_toolbar->addSeparator();
 
     m_zoom = new QComboBox(m_toolbar);
@@ -109,24 +109,24 @@ void TPrintPreviewWindow::BuildToolbar()
     m_zoom->setInsertPolicy(QComboBox::NoInsert);
     for (int step : kZoomSteps)
         m_zoom->addItem(QStringLiteral("%1%").arg(step));
-    m_zoom->addItem(QStringLiteral("Largura da Página"));
-    m_zoom->addItem(QStringLiteral("Altura da Página"));
-    m_zoom->addItem(QStringLiteral("Toda a Página"));
+    m_zoom->addItem(tr("Largura da Página"));
+    m_zoom->addItem(tr("Altura da Página"));
+    m_zoom->addItem(tr("Toda a Página"));
     m_zoom->setMinimumContentsLength(14);
-    m_zoom->setToolTip(QStringLiteral("Zoom"));
+    m_zoom->setToolTip(tr("Zoom"));
     m_toolbar->addWidget(m_zoom);
     m_toolbar->addSeparator();
 
-    m_margins = MakeButton("xiMargens", QStringLiteral("Margens"), QStringLiteral("Mostrar as margens"), -1);
+    m_margins = MakeButton("xiMargens", tr("Margens"), tr("Mostrar as margens"), -1);
     m_margins->setCheckable(true);
-    auto* setup = MakeButton("xiPageSetup", QStringLiteral("Configurar"), QStringLiteral("Configurar a página"), -1);
-    auto* print = MakeButton("xiImprimir", QStringLiteral("Imprimir"), QStringLiteral("Imprimir"), -1);
-    auto* save = MakeButton("xiGravar", QStringLiteral("Gravar"), QStringLiteral("Gravar para ficheiro"), -1);
+    auto* setup = MakeButton("xiPageSetup", tr("Configurar"), tr("Configurar a página"), -1);
+    auto* print = MakeButton("xiImprimir", tr("Imprimir"), tr("Imprimir"), -1);
+    auto* save = MakeButton("xiGravar", tr("Gravar"), tr("Gravar para ficheiro"), -1);
 
     m_mail = new QToolButton(m_toolbar);
     m_mail->setObjectName(QStringLiteral("xiEMail"));
-    m_mail->setText(QStringLiteral("E-mail"));
-    m_mail->setToolTip(QStringLiteral("Enviar por e-mail"));
+    m_mail->setText(tr("E-mail"));
+    m_mail->setToolTip(tr("Enviar por e-mail"));
     m_mail->setPopupMode(QToolButton::MenuButtonPopup);
     auto* menu = new QMenu(m_mail);
     m_mailFormats = new QActionGroup(this);
@@ -144,15 +144,15 @@ void TPrintPreviewWindow::BuildToolbar()
     m_mail->setMenu(menu);
     m_toolbar->addWidget(m_mail);
     m_toolbar->addSeparator();
-    auto* close = MakeButton("xiSair", QStringLiteral("Sair"), QStringLiteral("Fechar a pré-visualização"),
-                             QStyle::SP_DialogCloseButton);
+    auto* close = MakeButton("xiSair", tr("Sair"), tr("Fechar a pré-visualização"), QStyle::SP_DialogCloseButton);
 
     connect(first, &QAction::triggered, this, &TPrintPreviewWindow::GoFirst);
     connect(previous, &QAction::triggered, this, &TPrintPreviewWindow::GoPrevious);
     connect(next, &QAction::triggered, this, &TPrintPreviewWindow::GoNext);
     connect(last, &QAction::triggered, this, &TPrintPreviewWindow::GoLast);
     connect(m_pageBox, &QLineEdit::returnPressed, this, &TPrintPreviewWindow::PageTextAccepted);
-    connect(m_zoom->lineEdit(), &QLineEdit::returnPressed, this, &TPrintPreviewWindow::ZoomTextAccepted);
+    // Enter or leaving the box takes what was typed.
+    connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, &TPrintPreviewWindow::ZoomTextAccepted);
     connect(m_zoom, qOverload<int>(&QComboBox::activated), this, &TPrintPreviewWindow::ZoomItemChosen);
     connect(m_margins, &QAction::triggered, this, &TPrintPreviewWindow::ToggleMargins);
     connect(setup, &QAction::triggered, this, &TPrintPreviewWindow::PageSetup);
@@ -182,7 +182,7 @@ void TPrintPreviewWindow::UpdatePageLabel()
 {
     const int current = m_view->CurrentPage();
     m_pageBox->setText(QString::number(current));
-    m_label->setText(QStringLiteral("Pag. %1  de %2").arg(current).arg(m_document.PageCount()));
+    m_label->setText(tr("Pag. %1  de %2").arg(current).arg(m_document.PageCount()));
 }
 
 void TPrintPreviewWindow::ShowZoom()
@@ -246,18 +246,18 @@ void TPrintPreviewWindow::PageTextAccepted()
 
 void TPrintPreviewWindow::ZoomTextAccepted()
 {
-    QString text = m_zoom->currentText().trimmed();
-    const qsizetype percent = text.indexOf(QLatin1Char('%'));
-    if (percent >= 0)
-        text = text.left(percent).trimmed();
-    bool ok = false;
-    const int zoom = text.toInt(&ok);
-    if (!ok || zoom <= 0) { // refused: the zoom stays as it was
-        QApplication::beep();
-        ShowZoom();
+    // A fit typed out as the list names it works as the item.
+    const int item = m_zoom->findText(m_zoom->currentText().trimmed(), Qt::MatchFixedString);
+    if (item >= kFitWidth) {
+        ZoomItemChosen(item);
         return;
     }
-    m_view->SetZoom(zoom);
+    const std::optional<int> zoom = ZoomFromText(m_zoom->currentText());
+    if (!zoom) { // refused: the zoom stays as it was
+        QApplication::beep();
+    } else if (*zoom != m_view->Zoom()) {
+        m_view->SetZoom(*zoom);
+    }
     ShowZoom();
 }
 
@@ -317,12 +317,12 @@ void TPrintPreviewWindow::PageSetup()
 void TPrintPreviewWindow::Print()
 {
     if (m_document.PageCount() == 0) {
-        Inform(QStringLiteral("!! Não há nada para imprimir !!"));
+        Inform(tr("!! Não há nada para imprimir !!"));
         return;
     }
     const bool printed = PrintHook ? PrintHook() : PrintWithDialog(m_document, this);
     if (!printed)
-        Inform(QStringLiteral("Foi cancelada a impressão."));
+        Inform(tr("Foi cancelada a impressão."));
 }
 
 void TPrintPreviewWindow::Save()

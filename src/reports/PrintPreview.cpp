@@ -8,6 +8,7 @@
 #include "reports/PdfExport.h"
 #include "reports/ReportFonts.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDate>
 #include <QFileInfo>
@@ -23,17 +24,15 @@ namespace lumivar {
 
 namespace {
 
+// The page frame's and the titles' texts.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TPrintPreview", text);
+}
+
 QString FromCp1252(const std::string& text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));
-}
-
-// The print-job title "%s relatório" with the project's name, or the program's name
-// for a document without one.
-QString JobTitle(const QString& projectName)
-{
-    return QStringLiteral("%s relatório")
-        .replace(QLatin1String("%s"), projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
 }
 
 QString Column(char align, double width)
@@ -45,21 +44,22 @@ QString SurfaceName(int surface, bool workAreaOnly)
 {
     static const char* const walls = "ABCD";
     if (surface == 0)
-        return QStringLiteral("Tecto");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Tecto"));
     if (surface >= 1 && surface <= 4)
-        return QStringLiteral("Parede %1").arg(QLatin1Char(walls[surface - 1]));
-    return workAreaOnly ? QStringLiteral("Local de Trabalho") : QStringLiteral("Plano Trabalho");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Parede %1")).arg(QLatin1Char(walls[surface - 1]));
+    return workAreaOnly ? Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Local de Trabalho"))
+                        : Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Plano Trabalho"));
 }
 
 QString KindFormat(int illuminanceKind)
 {
     switch (illuminanceKind) {
     case 0:
-        return QStringLiteral("Iluminâncias directas %1");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Iluminâncias directas %1"));
     case 1:
-        return QStringLiteral("Iluminâncias indirectas %1");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Iluminâncias indirectas %1"));
     default:
-        return QStringLiteral("Iluminância %1");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Iluminância %1"));
     }
 }
 
@@ -126,7 +126,7 @@ TPrintPreview::TPrintPreview()
     Logo = ReportLogo();
     ImprimPag.Font = TPagePrinter::PageFont(QStringLiteral("Courier New"), 10);
     ImprimPag.OnNewPage = [this] { DrawPageFrame(); };
-    ImprimPag.Title = JobTitle({});
+    ImprimPag.Title = ReportJobTitle({});
 }
 
 TPrintPreview::~TPrintPreview() = default;
@@ -136,8 +136,7 @@ void TPrintPreview::BindProject(ProjectDocument& project)
     Project = &project;
     ApplyPageSettings(project.ReportPage);
     const QString name = FromCp1252(project.ProjectData.ProjectName.Text()).trimmed();
-    ImprimPag.Title =
-        QStringLiteral("%s relatório").replace(QLatin1String("%s"), name.isEmpty() ? QStringLiteral("Lumivar") : name);
+    ImprimPag.Title = ReportJobTitle(name);
 }
 
 void TPrintPreview::ApplyPageSettings(const TPaginaRelatorio& page)
@@ -151,26 +150,27 @@ QString TPrintPreview::PageTitle(int kind, const ProjectDocument* project, bool 
     case 0:
         return {};
     case 1:
-        return QStringLiteral("Apresentação do Projecto");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Apresentação do Projecto"));
     case 2:
-        return dimensionsForced || (project && project->ShowDimensions != 0) ? QStringLiteral("Desenho Cotado")
-                                                                             : QStringLiteral("Desenho Não Cotado");
+        return dimensionsForced || (project && project->ShowDimensions != 0)
+                   ? Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Desenho Cotado"))
+                   : Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Desenho Não Cotado"));
     case 3:
-        return QStringLiteral("Ficha de Produto");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Ficha de Produto"));
     case 4:
-        return QStringLiteral("Listagem de Cotas");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Listagem de Cotas"));
     case 17:
-        return QStringLiteral("Linhas Isolux");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Linhas Isolux"));
     case 18:
-        return QStringLiteral("Iluminância em 3D");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Iluminância em 3D"));
     case 19:
-        return QStringLiteral("Secções de Iluminância");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Secções de Iluminância"));
     case 20:
-        return QStringLiteral("Custo do Projecto");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Custo do Projecto"));
     case 21:
-        return QStringLiteral("Custos comparativos de Projectos");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Custos comparativos de Projectos"));
     case 22:
-        return QStringLiteral("Memória Descritiva");
+        return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Memória Descritiva"));
     default:
         break;
     }
@@ -204,7 +204,7 @@ void TPrintPreview::ComposeReport()
     if (SheetKind < 0) {
         ImprimPag.Clear();
         if (Inform)
-            Inform(QStringLiteral("Não existem folhas de relatório seleccionadas!!"));
+            Inform(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Não existem folhas de relatório seleccionadas!!")));
         return;
     }
     FirstSheet = true;
@@ -256,7 +256,8 @@ void TPrintPreview::BeginSheet(int kind)
         ImprimPag.NewPage();
     }
     const QString title = PageTitle(kind, Project, DimensionsForced);
-    Bookmarks.push_back({ImprimPag.PageCount() - 1, title.isEmpty() ? QStringLiteral("Página de Rosto") : title});
+    Bookmarks.push_back({ImprimPag.PageCount() - 1,
+                         title.isEmpty() ? Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Página de Rosto")) : title});
 }
 
 void TPrintPreview::DrawRule(int dy, int dx0, int dx1)
@@ -313,20 +314,21 @@ void TPrintPreview::DrawHeaderTable(int logoHeight)
     p.TableFormat =
         Column('<', 4.5 * w) + sep + Column('<', 20 * w) + sep + Column('<', 2.5 * w) + sep + Column('<', 5 * w);
     const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(data.DateTime)));
-    p.WriteTableRow(QStringLiteral("Projecto:") + sep + FromCp1252(data.ProjectName.Text()) + sep +
-                    QStringLiteral("Nº:") + sep + FromCp1252(data.Number.Text()));
-    p.WriteTableRow(QStringLiteral("Espaço:") + sep + FromCp1252(data.Space.Text()) + sep + QStringLiteral("Data:") +
-                    sep + QLocale().toString(date, QLocale::ShortFormat));
-    p.WriteTableRow(QStringLiteral("Projectista:") + sep + FromCp1252(data.Designer.Text()) + sep +
-                    QStringLiteral("Rub.") + sep);
+    p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Projecto:")) + sep + FromCp1252(data.ProjectName.Text()) +
+                    sep + Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Nº:")) + sep + FromCp1252(data.Number.Text()));
+    p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Espaço:")) + sep + FromCp1252(data.Space.Text()) + sep +
+                    Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Data:")) + sep +
+                    QLocale().toString(date, QLocale::ShortFormat));
+    p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Projectista:")) + sep + FromCp1252(data.Designer.Text()) +
+                    sep + Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Rub.")) + sep);
 
     const double u = p.UsableWidth() / 32;
     p.TableLeftOffset = -1;
     p.Grid = false;
     p.TableFormat = Column('<', 20 * u) + sep + Column('>', 12 * u);
     p.Font = TPagePrinter::PageFont(QStringLiteral("Arial Narrow"), 6, false, true);
-    p.WriteTableRow(sep +
-                    QStringLiteral("projectado com o Lumivar %1").arg(QString::fromStdString(VersionText(false))));
+    p.WriteTableRow(sep + Tr(QT_TRANSLATE_NOOP("TPrintPreview", "projectado com o Lumivar %1"))
+                              .arg(QString::fromStdString(VersionText(false))));
 
     p.NewLine();
     p.TableFormat = Column('^', p.UsableWidth());
@@ -396,6 +398,12 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
     }
     WrittenFiles = *written;
     return true;
+}
+
+QString ReportJobTitle(const QString& projectName)
+{
+    return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "%1 relatório"))
+        .arg(projectName.isEmpty() ? QStringLiteral("Lumivar") : projectName);
 }
 
 QImage ReportLogo()

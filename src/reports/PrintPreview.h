@@ -110,6 +110,10 @@ private:
     void DrawFootLines();
 };
 
+// The print-job title, which the header and footer mark "{$TITLE}" shows: "%1 relatório"
+// with the project's name, or the program's name for a project without one.
+QString ReportJobTitle(const QString& projectName);
+
 // The program's logo as drawn on the report pages.
 QImage ReportLogo();
 

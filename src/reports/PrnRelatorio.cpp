@@ -19,6 +19,7 @@
 #include "views/SecPlnGrf.h"
 
 #include <QAbstractTextDocumentLayout>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -34,6 +35,13 @@
 namespace lumivar {
 
 namespace {
+
+// The sheets' texts; every literal is marked where it stands so that the translation
+// sources pick it up.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("TPrnRelatorio", text);
+}
 
 QString Text(const std::string& cp1252)
 {
@@ -154,12 +162,11 @@ void WorkAreaRow(Sheet& s, bool advance)
     s.Font(Narrow(12));
     s.p.OnCell = [](TableCellStyle& cell) { cell.Bold = cell.Column == 1; };
     s.Columns({{'<', 7}, {'^', 3}, {'<', 4}, {'<', 4}, {'^', 2}, {'^', 3}, {'<', 4}, {'<', 4}});
-    const auto at = [](const char* axis, float v) {
-        return QLatin1String(axis) + QStringLiteral(" ") + Fixed(v, 2) + QStringLiteral(" m");
-    };
-    s.Row({QStringLiteral("Local de Trabalho :"), QStringLiteral("início :"), at("x =", d.WorkAreaX1),
-           at("y =", d.WorkAreaY1), QString(), QStringLiteral("fim :"), at("x =", d.WorkAreaX2),
-           at("y =", d.WorkAreaY2)},
+    const auto x = [](float v) { return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "x = %1 m")).arg(Fixed(v, 2)); };
+    const auto y = [](float v) { return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "y = %1 m")).arg(Fixed(v, 2)); };
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Local de Trabalho :")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "início :")), x(d.WorkAreaX1), y(d.WorkAreaY1), QString(),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "fim :")), x(d.WorkAreaX2), y(d.WorkAreaY2)},
           advance);
     s.p.OnCell = nullptr;
 }
@@ -313,7 +320,7 @@ void TPrnRelatorio::DrawCoverSheet()
     for (int i = 0; i < 4; ++i)
         ImprimPag.NewLine();
     s.Columns({{'^', 32}});
-    s.Row({QStringLiteral("Projecto de Iluminação")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto de Iluminação"))});
 
     const int clh = s.Lh();
     if (!Project->Photo.Empty() && Project->Photo.HasKnownKind()) {
@@ -335,19 +342,20 @@ void TPrnRelatorio::DrawCoverSheet()
     while (notes.size() < 4)
         notes << QString();
     const QString colon = QStringLiteral(":");
-    s.Row({QStringLiteral("Projecto"), colon, Text(d.ProjectName.Text())});
-    s.Row({QStringLiteral("Espaço"), colon, Text(d.Space.Text())});
-    s.Row({QStringLiteral("Observações"), colon, notes.join(QLatin1Char('\n'))});
-    s.Row({QStringLiteral("Projectista"), colon, Text(d.Designer.Text())});
-    s.Row({QStringLiteral("Nº. de processo"), colon, Text(d.Number.Text())});
-    s.Row({QStringLiteral("Data"), colon, DateAndTime(d.DateTime)});
-    s.Row({QStringLiteral("Rubrica"), colon, QString()});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto")), colon, Text(d.ProjectName.Text())});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), colon, Text(d.Space.Text())});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Observações")), colon, notes.join(QLatin1Char('\n'))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projectista")), colon, Text(d.Designer.Text())});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº. de processo")), colon, Text(d.Number.Text())});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Data")), colon, DateAndTime(d.DateTime)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rubrica")), colon, QString()});
 
     s.Columns({{'<', 20}, {'>', 12}});
     ImprimPag.Grid = false;
     s.Font(Narrow(6, false, true));
     ImprimPag.CursorY = s.H() - int(std::lround(1.25 * s.Lh()));
-    s.Row({QString(), QStringLiteral("projectado com o Lumivar %1").arg(QString::fromStdString(VersionText(false)))},
+    s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "projectado com o Lumivar %1"))
+                          .arg(QString::fromStdString(VersionText(false)))},
           false);
     EndSheet();
 }
@@ -360,24 +368,27 @@ void TPrnRelatorio::DrawPresentationSheet()
     ImprimPag.Grid = false;
     s.Font(Narrow(16, true));
     s.Columns({{'<', 11}, {'<', 11}, {'<', 10}});
-    s.Row({QStringLiteral("Espaço"), QString(), QStringLiteral("Índices de reflexão")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), QString(),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
 
     s.Font(Narrow(12));
     s.Columns({{'<', 6.5}, {'<', 0.5}, {'>', 4}, {'^', 11}, {'<', 6.5}, {'<', 0.5}, {'>', 3}});
     const int figureTop = ImprimPag.CursorY;
     const QString colon = QStringLiteral(":");
-    const auto metres = [](float v) { return Fixed(v, 2) + QStringLiteral(" m"); };
-    const auto percent = [](int v) { return QString::number(v) + QStringLiteral(" %"); };
+    const auto metres = [](float v) { return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 m")).arg(Fixed(v, 2)); };
+    const auto percent = [](int v) { return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 %")).arg(v); };
     const std::pair<QString, QString> left[] = {
-        {QStringLiteral("Comprimento"), metres(d.Length)},
-        {QStringLiteral("Largura"), metres(d.Width)},
-        {QStringLiteral("Altura"), metres(d.Height)},
-        {QStringLiteral("Altura Plano Trab."), metres(d.WorkPlaneHeight)},
-        {QStringLiteral("Margem"), metres(d.Margin)},
-        {QStringLiteral("Factor manutenção"), Fixed(d.MaintenanceFactor, 2) + QStringLiteral("   ")}};
-    const QString surfaces[] = {QStringLiteral("Parede A"), QStringLiteral("Parede B"),
-                                QStringLiteral("Parede C"), QStringLiteral("Parede D"),
-                                QStringLiteral("Tecto"),    QStringLiteral("Plano Trabalho")};
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Comprimento")), metres(d.Length)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Largura")), metres(d.Width)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura")), metres(d.Height)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura Plano Trab.")), metres(d.WorkPlaneHeight)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Margem")), metres(d.Margin)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Factor manutenção")),
+         Fixed(d.MaintenanceFactor, 2) + QStringLiteral("   ")}};
+    const QString surfaces[] = {
+        Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Parede A")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Parede B")),
+        Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Parede C")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Parede D")),
+        Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")),    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho"))};
     for (std::size_t i = 0; i < 6; ++i)
         s.Row({left[i].first, colon, left[i].second, QString(), surfaces[i], colon, percent(d.Reflectance[i])});
 
@@ -401,11 +412,13 @@ void TPrnRelatorio::DrawPresentationSheet()
 
     // The luminaires placed, with their lamps.
     s.Font(Narrow(16, true));
-    s.Plain(QStringLiteral("Luminárias"));
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Luminárias")));
     s.Font(Narrow(12, true));
     s.Columns({{'<', 3}, {'<', 10}, {'<', 5}, {'<', 10}, {'<', 4}});
-    s.Row({QStringLiteral("Nº"), QStringLiteral("Referência"), QStringLiteral("Nº lâmpadas"),
-           QStringLiteral("Tipo lâmpada"), QStringLiteral("Rendimento")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Referência")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº lâmpadas")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tipo lâmpada")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rendimento"))});
     s.Font(Narrow(12));
     s.Columns({{'^', 3}, {'<', 10}, {'^', 5}, {'<', 10}, {'>', 4}});
     double flux = 0;
@@ -419,7 +432,8 @@ void TPrnRelatorio::DrawPresentationSheet()
             const auto kk = std::size_t(k);
             if (k == 0)
                 s.Row({QString::number(ref.Quantity), Text(l.Reference.Text()), QString::number(l.LampCount[kk]),
-                       Text(l.LampName[kk].Text()), Fixed(l.Efficiency, 2) + QStringLiteral("%")});
+                       Text(l.LampName[kk].Text()),
+                       Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1%")).arg(Fixed(l.Efficiency, 2))});
             else
                 s.Row({QString(), QString(), QString::number(l.LampCount[kk]), Text(l.LampName[kk].Text())});
             flux += double(l.LampCount[kk]) * l.LampFlux[kk] * ref.Quantity;
@@ -431,50 +445,54 @@ void TPrnRelatorio::DrawPresentationSheet()
     ImprimPag.NewLine();
     ImprimPag.NewLine();
     s.Font(Narrow(16, true));
-    s.Plain(QStringLiteral("Resultados luminotécnicos"));
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Resultados luminotécnicos")));
     s.Font(Narrow(12));
     s.Columns({{'<', 9}, {'<', 6}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
     const TResultadoSuperficie& plane = d.Results.Surfaces[5];
     const double average = plane.Average + plane.Indirect;
     const double minimum = plane.Minimum + plane.Indirect;
     const double maximum = plane.Maximum + plane.Indirect;
-    const auto at = [](float x, float y) {
-        return QStringLiteral("    em  x = ") + Fixed(x, 2) + QStringLiteral("m    y = ") + Fixed(y, 2) +
-               QStringLiteral("m");
+    const auto luxAt = [](float x, float y) {
+        return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux    em  x = %1m    y = %2m")).arg(Fixed(x, 2), Fixed(y, 2));
     };
-    s.Row({QStringLiteral("Iluminância Média"), QStringLiteral("Em"), colon, Fixed(average, 0), QStringLiteral("Lux")});
-    s.Row({QStringLiteral("Iluminância Mínima"), QStringLiteral("Emin"), colon, Fixed(minimum, 0),
-           QStringLiteral("Lux") + at(plane.MinX, plane.MinY)});
-    s.Row({QStringLiteral("Iluminância Máxima"), QStringLiteral("Emax"), colon, Fixed(maximum, 0),
-           QStringLiteral("Lux") + at(plane.MaxX, plane.MaxY)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminância Média")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Em")),
+           colon, Fixed(average, 0), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux"))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminância Mínima")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emin")),
+           colon, Fixed(minimum, 0), luxAt(plane.MinX, plane.MinY)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminância Máxima")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emax")),
+           colon, Fixed(maximum, 0), luxAt(plane.MaxX, plane.MaxY)});
     // Without a minimum the ratios have no meaning: their cells stay empty.
     const auto ratio = [&](double over) -> QStringList {
         if (minimum <= 0 || over <= 0)
             return {QString(), QString()};
         const double r = over / minimum;
-        return {QStringLiteral("1:") + Fixed(r, 1), QStringLiteral("(") + Fixed(1 / r, 2) + QStringLiteral(")")};
+        return {QStringLiteral("1:%1").arg(Fixed(r, 1)), QStringLiteral("(%1)").arg(Fixed(1 / r, 2))};
     };
     const QStringList uAvg = ratio(average), uMax = ratio(maximum);
-    s.Row({QStringLiteral("Uniformidade"), QStringLiteral("Emin/Em"), colon, uAvg[0], uAvg[1]});
-    s.Row({QStringLiteral("Uniformidade"), QStringLiteral("Emin/Emax"), colon, uMax[0], uMax[1]});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidade")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emin/Em")),
+           colon, uAvg[0], uAvg[1]});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidade")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emin/Emax")),
+           colon, uMax[0], uMax[1]});
     s.Columns({{'<', 15}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
     const double area = double(d.Length) * d.Width;
     const double perArea = area > 0 ? flux / area : 0;
-    s.Row({QStringLiteral("Fluxo luminoso total das lâmpadas"), colon, Fixed(flux, 0), QStringLiteral("Lm")});
-    s.Row({QStringLiteral("Fluxo luminoso por unidades de área"), colon, area > 0 ? Fixed(perArea, 0) : QString(),
-           QStringLiteral("Lm/m²")});
-    s.Row({QStringLiteral("Factor de utilização"), colon, perArea > 0 ? Fixed(average / perArea * 100, 2) : QString(),
-           QStringLiteral("%")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Fluxo luminoso total das lâmpadas")), colon, Fixed(flux, 0),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lm"))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Fluxo luminoso por unidades de área")), colon,
+           area > 0 ? Fixed(perArea, 0) : QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lm/m²"))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Factor de utilização")), colon,
+           perArea > 0 ? Fixed(average / perArea * 100, 2) : QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%"))});
 
     ImprimPag.NewLine();
     if (d.WorkArea == 0)
         ImprimPag.NewLine();
     s.Font(Narrow(16, true));
-    s.Plain(QStringLiteral("Resultados eléctricos"));
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Resultados eléctricos")));
     s.Font(Narrow(12));
-    s.Row({QStringLiteral("Potência eléctrica  (só lâmpadas)"), colon, Fixed(double(power), 0), QStringLiteral("W")});
-    s.Row({QStringLiteral("Potência eléctrica por unidade de área"), colon,
-           area > 0 ? Fixed(double(power) / area, 0) : QString(), QStringLiteral("W/m²")},
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Potência eléctrica  (só lâmpadas)")), colon, Fixed(double(power), 0),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "W"))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Potência eléctrica por unidade de área")), colon,
+           area > 0 ? Fixed(double(power) / area, 0) : QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "W/m²"))},
           false);
     EndSheet();
 }
@@ -557,19 +575,20 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     p.CursorX = 0;
     p.CursorY = boxTop - s.T() + 6 * a - 2 * lh;
     s.Font(Narrow(12, true));
-    s.Plain(QStringLiteral("Características"));
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Características")));
     s.Font(Narrow(10));
     p.Grid = false;
     s.Columns({{'<', 1}, {'<', 4}, {'<', 4}});
-    const auto mm = [](int v) { return QString::number(v) + QStringLiteral(" mm"); };
+    const auto mm = [](int v) { return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 mm")).arg(v); };
     if (l.DiameterD != 0) {
-        s.Row({QString(), QStringLiteral("Diâmetro:"), mm(l.DiameterD)});
+        s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Diâmetro:")), mm(l.DiameterD)});
     } else {
-        s.Row({QString(), QStringLiteral("Comprimento:"), mm(l.LengthC)});
-        s.Row({QString(), QStringLiteral("Largura:"), mm(l.WidthL)});
-        s.Row({QString(), QStringLiteral("Altura:"), mm(l.HeightA)});
+        s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Comprimento:")), mm(l.LengthC)});
+        s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Largura:")), mm(l.WidthL)});
+        s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura:")), mm(l.HeightA)});
     }
-    s.Row({QString(), QStringLiteral("Rendimento:"), Fixed(l.Efficiency, 2) + QStringLiteral("%")});
+    s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rendimento:")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1%")).arg(Fixed(l.Efficiency, 2))});
 
     // The catalogue's description, the reference as its first line.
     {
@@ -619,7 +638,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         canvas.setPen(Qt::black);
         const int titleY = top - int(std::lround(2.5 * s.Lh()));
         canvas.drawText(QPointF(s.L() + p.CursorX, titleY + QFontMetricsF(p.Font).ascent()),
-                        QStringLiteral("Diagrama Polar"));
+                        Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Diagrama Polar")));
         canvas.restore();
         // Kept inside the usable area, clear of the foot lines.
         s.Picture(picture, s.L(), top, s.W() / 2, std::min(8 * b, s.T() + s.H() - top), 1.0f);
@@ -634,7 +653,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         const QString keepFormat = p.TableFormat;
         p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
         p.TableLeftOffset = s.L() + s.W() / 2;
-        p.WriteTableRow(QStringLiteral("Valores UGR corrigidos"));
+        p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Valores UGR corrigidos")));
         p.TableFormat = keepFormat;
         s.Font(TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6));
         p.NewLine();
@@ -650,7 +669,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         };
         const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
         columns({{'^', 122}});
-        s.Row({QStringLiteral("Índices de reflexão")});
+        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
         columns({{'<', 32},
                  {'^', 9},
                  {'^', 9},
@@ -662,17 +681,23 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
                  {'^', 9},
                  {'^', 9},
                  {'^', 9}});
-        s.Row(QStringList{QStringLiteral(" Tecto")} +
-              QStringList{"0,7", "0,7", "0,5", "0,5", "0,3", "0,7", "0,7", "0,5", "0,5", "0,3"});
-        s.Row(QStringList{QStringLiteral(" Paredes")} +
-              QStringList{"0,5", "0,3", "0,5", "0,3", "0,3", "0,5", "0,3", "0,5", "0,3", "0,3"});
-        QStringList plane{QStringLiteral(" Plano Trabalho")};
-        for (int i = 0; i < 10; ++i)
-            plane << QStringLiteral("0,2");
-        s.Row(plane);
+        // The reflectances the glare table is given for, one column each.
+        static constexpr double ceilings[kUgrColumns] = {0.7, 0.7, 0.5, 0.5, 0.3, 0.7, 0.7, 0.5, 0.5, 0.3};
+        static constexpr double walls[kUgrColumns] = {0.5, 0.3, 0.5, 0.3, 0.3, 0.5, 0.3, 0.5, 0.3, 0.3};
+        const auto reflectances = [](const QString& caption, const double* values) {
+            QStringList row{QStringLiteral(" ") + caption};
+            for (int c = 0; c < kUgrColumns; ++c)
+                row << Fixed(values[c], 1);
+            return row;
+        };
+        static constexpr double planes[kUgrColumns] = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")), ceilings));
+        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Paredes")), walls));
+        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho")), planes));
         columns({{'<', 32}, {'^', 45}, {'^', 45}});
-        s.Row({QStringLiteral(" Dimensões do espaço"), QStringLiteral("Vista transversal à(s) lâmpada(s)"),
-               QStringLiteral("Vista longitudinal à(s) lâmpada(s)")});
+        s.Row({QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Dimensões do espaço")),
+               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista transversal à(s) lâmpada(s)")),
+               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista longitudinal à(s) lâmpada(s)"))});
         shadeAll = false;
         columns({{'^', 16},
                  {'^', 16},
@@ -713,11 +738,13 @@ void TPrnRelatorio::DrawRunningHeading(int kind)
     Sheet s(*this);
     p.Grid = false;
     s.Font(Narrow(16, true));
-    s.Plain(QStringLiteral("Cotas"));
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Cotas")));
     s.Font(Narrow(12, true, true));
     s.Columns({{'<', 3}, {'<', 9}, {'>', 4}, {'>', 4}, {'>', 4}, {'>', 4}, {'>', 4}});
-    s.Row({QStringLiteral("Nº"), QStringLiteral("Luminária"), QStringLiteral("Posição:"), QStringLiteral("X (m)"),
-           QStringLiteral("Y (m)"), QStringLiteral("Z(m)"), QStringLiteral("Ang.(º)")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Luminária")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Posição:")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "X (m)")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Y (m)")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Z(m)")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Ang.(º)"))});
 }
 
 void TPrnRelatorio::DrawPositionsList()
@@ -771,26 +798,29 @@ void TPrnRelatorio::DrawCostSheet()
         const TDadosLuminaria& l = ref.Data;
         const TCustosLuminaria& k = ref.Costs;
         head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}},
-             {QStringLiteral("LUMINARIA"), QStringLiteral("Referência"), QStringLiteral("Quant."),
-              QStringLiteral("Preço Tabela"), QStringLiteral("Utilização Anual")});
+             {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "LUMINARIA")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Referência")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço Tabela")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Utilização Anual"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'>', 20}}, c);
         s.Row({QString(), Text(l.Reference.Text()), QString::number(ref.Quantity), money(k.LuminairePrice),
-               Fixed(k.AnnualUse, 0) + QStringLiteral(" h")});
+               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.AnnualUse, 0))});
         head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}, {'^', 12}, {'^', 13}},
-             {QStringLiteral("LÂMPADA(S)"), QStringLiteral("Referência"), QStringLiteral("Quant."),
-              QStringLiteral("Preço unit."), QStringLiteral("Balastro"), QStringLiteral("Consumo"),
-              QStringLiteral("Tempo vida")});
+             {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "LÂMPADA(S)")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Referência")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço unit.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Balastro")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tempo vida"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'^', 20}, {'>', 12}, {'>', 13}}, c);
         for (int i = 0; i < l.KindsInUse(); ++i) {
             const auto kk = std::size_t(i);
             s.Row({QString(), Text(l.LampName[kk].Text()), QString::number(l.LampCount[kk]), money(k.LampPrice[kk]),
                    QString::fromStdString(BallastName(k.Ballast[kk])),
-                   Fixed(k.Consumption[kk], 1) + QStringLiteral(" W"),
-                   Fixed(k.LampLife[kk], 0) + QStringLiteral(" h")});
+                   Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 W")).arg(Fixed(k.Consumption[kk], 1)),
+                   Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.LampLife[kk], 0))});
         }
         head({{'<', 15}, {'^', 13}, {'^', 14}, {'^', 13}, {'^', 20}},
-             {QStringLiteral("CUSTOS"), QStringLiteral("Montagem"), QStringLiteral("Energia/KWh"),
-              QStringLiteral("Limpeza"), QStringLiteral("Substituição")});
+             {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "CUSTOS")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Montagem")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Energia/KWh")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Limpeza")),
+              Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Substituição"))});
         s.Columns({{'<', 15}, {'>', 13}, {'>', 14}, {'>', 13}, {'>', 20}}, c);
         s.Row({QString(), money(k.InstallCost), FormatMoney(k.EnergyPrice, prefs.EnergyPriceDecimals),
                money(k.CleaningCost), money(k.ReplacementCost)});
@@ -799,11 +829,12 @@ void TPrnRelatorio::DrawCostSheet()
     p.Grid = false;
     s.Font(body);
     s.Columns({{'<', 41}, {'>', 19}}, c);
-    s.Row({QStringLiteral("Custos de aquisição"), money(totals.Acquisition)});
-    s.Row({QStringLiteral("Consumo de Energia Anual"), money(totals.Energy)});
-    s.Row({QStringLiteral("Custos de Manutenção Anual"), money(totals.Maintenance)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de aquisição")), money(totals.Acquisition)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo de Energia Anual")), money(totals.Energy)});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de Manutenção Anual")), money(totals.Maintenance)});
     p.Grid = true;
-    s.Row({QStringLiteral("SOMATÓRIO DOS CUSTOS DO 1º ANO"), money(totals.FirstYearTotal())}, false);
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "SOMATÓRIO DOS CUSTOS DO 1º ANO")), money(totals.FirstYearTotal())},
+          false);
     p.OnCell = nullptr;
     p.Grid = false;
     p.WordWrap = true;
@@ -835,10 +866,29 @@ QSize LogicalSize(int width, int boxWidth, int boxHeight)
     return {width, std::max(height, 1)};
 }
 
+// A project whose isolux levels were never set (the first three all 0) keeps the levels
+// the chart proposes for its grid, rounded to whole lux, with their colours: the isolux
+// dialog then opens on the lines that were printed, and later reports keep them. Levels
+// set by the user are left alone. True when the levels were filled.
+bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
+{
+    if (isolux.Levels[0] != 0 || isolux.Levels[1] != 0 || isolux.Levels[2] != 0)
+        return false;
+    const IlluminanceGrid3D& grid = chart.Grid();
+    if (!(grid.Maximum > grid.Minimum)) // a plane without light has no lines to keep
+        return false;
+    const std::vector<double> proposed = AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
+    for (std::size_t i = 0; i < proposed.size() && i < isolux.Levels.size(); ++i) {
+        const ToneRgb rgb = ToneColour(chart.Tones(), proposed[i]);
+        isolux.Levels[i] = std::int32_t(std::lround(proposed[i]));
+        isolux.Colours[i] = std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16;
+    }
+    return true;
+}
+
 QString LuxAt(float x, float y)
 {
-    return QStringLiteral(" Lux   em  x = ") + Fixed(x, 2) + QStringLiteral(" m     y = ") + Fixed(y, 2) +
-           QStringLiteral(" m");
+    return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", " Lux   em  x = %1 m     y = %2 m")).arg(Fixed(x, 2), Fixed(y, 2));
 }
 
 } // namespace
@@ -855,20 +905,25 @@ void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
     ImprimPag.Grid = false;
     ImprimPag.CursorY = s.H() - StatisticsBandHeight() - 1;
     s.Font(Narrow(12));
-    s.Plain(QStringLiteral("Altura do plano de trabalho : ") + Fixed(d.WorkPlaneHeight, 2) + QStringLiteral(" m"));
+    s.Plain(
+        Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura do plano de trabalho : %1 m")).arg(Fixed(d.WorkPlaneHeight, 2)));
     s.Font(Narrow(16, true));
     s.Columns({{'<', 8}, {'<', 13.5}, {'<', 10.5}});
-    s.Row({QStringLiteral("Iluminâncias:"), QString(), QStringLiteral("Uniformidades:")});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminâncias:")), QString(),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidades:"))});
     s.Font(Narrow(12));
     s.Columns({{'<', 4}, {'^', 0.5}, {'>', 3}, {'<', 14}, {'<', 6}, {'^', 0.5}, {'<', 4}});
     // A minimum of 0 gives the ratios the summary shows for it rather than a division by 0.
     const double least = st.Minimum != 0 ? st.Minimum : 1e-8;
     const QString colon = QStringLiteral(":");
-    s.Row({QStringLiteral("Média"), colon, Fixed(st.Average, 0), QStringLiteral(" Lux")});
-    s.Row({QStringLiteral("Mínima"), colon, Fixed(st.Minimum, 0), LuxAt(st.MinX, st.MinY),
-           QStringLiteral("Mínima/Máxima"), colon, QStringLiteral(" 1:") + Fixed(st.Maximum / least, 2)});
-    s.Row({QStringLiteral("Máxima"), colon, Fixed(st.Maximum, 0), LuxAt(st.MaxX, st.MaxY),
-           QStringLiteral("Mínima/Média"), colon, QStringLiteral(" 1:") + Fixed(st.Average / least, 2)},
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Média")), colon, Fixed(st.Average, 0),
+           QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux"))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima")), colon, Fixed(st.Minimum, 0), LuxAt(st.MinX, st.MinY),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Máxima")), colon,
+           QStringLiteral(" 1:%1").arg(Fixed(st.Maximum / least, 2))});
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Máxima")), colon, Fixed(st.Maximum, 0), LuxAt(st.MaxX, st.MaxY),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Média")), colon,
+           QStringLiteral(" 1:%1").arg(Fixed(st.Average / least, 2))},
           false);
 }
 
@@ -899,7 +954,7 @@ void TPrnRelatorio::DrawSheetLegend(TLegenda2& legend)
     int height = 2 * lh;
     FitAspect(left, top, width, height, 70.0f / 400.0f);
     s.Picture(picture, left, top, width, height, 0);
-    s.TextEndingAt(QStringLiteral("Lux"), left, top);
+    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux")), left, top);
 }
 
 void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
@@ -975,6 +1030,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         return;
     }
     chart.Build(surfaceMode);
+    if (!surfaceMode && KeepAutomaticLevels(d.Isolux, chart))
+        chart.RebuildLevels(); // the project's settings, now holding the levels printed
 
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int top = s.T() + ImprimPag.CursorY + lh / 3;
@@ -1018,6 +1075,22 @@ void TPrnRelatorio::DrawSectionsSheet()
         plane = o.SectionsPlane;
     }
     plane = std::clamp(plane, 0, 1);
+    if (std::none_of(positions.begin(), positions.end(), [](float p) { return p > 0; })) {
+        // Curves along no section would be an empty frame: the sheet says what is missing.
+        ImprimPag.Grid = false;
+        for (int i = 0; i < 4; ++i)
+            ImprimPag.NewLine();
+        s.Columns({{'^', 32}});
+        s.Font(Narrow(16, true));
+        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Não existem secções definidas."))});
+        s.Font(Narrow(12));
+        s.Row({o.UseProjectSections != 0
+                   ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio",
+                                          "As secções escolhem-se na vista de secções do projecto (Secções...)."))
+                   : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "As opções do relatório não indicam nenhuma secção."))});
+        EndSheet();
+        return;
+    }
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int band = ImprimPag.LineHeightOf(Narrow(16, true)) + 6 * lh;
 
@@ -1057,13 +1130,13 @@ void TPrnRelatorio::DrawSectionsSheet()
     int height = lh / 2 + band;
     FitAspect(left, keyTop, width, height, ratio);
     s.Picture(keyPicture, left, keyTop, width, height, 0);
-    s.TextEndingAt(QStringLiteral("Lux  "), left, keyTop);
+    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux")) + QStringLiteral("  "), left, keyTop);
 
     ImprimPag.Grid = false;
     ImprimPag.CursorY = s.H() - band - 1;
     s.Font(Narrow(16, true));
     s.Columns({{'<', 2}, {'<', 8.5}});
-    s.Row({QString(), QStringLiteral("Secções:")});
+    s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Secções:"))});
     s.Columns({{'<', 2}, {'<', 4}, {'^', 0.5}, {'>', 4}});
     int last = -1;
     for (int i = 0; i < kSectionCount; ++i)
@@ -1074,8 +1147,9 @@ void TPrnRelatorio::DrawSectionsSheet()
             continue;
         s.Font(Narrow(12));
         ImprimPag.FontColour = SectionColour(i);
-        s.Row({QString(), QStringLiteral("Secção ") + QChar(QLatin1Char(char('A' + i))), QStringLiteral(":"),
-               Fixed(positions[std::size_t(i)], 2) + QStringLiteral(" m")},
+        s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Secção %1")).arg(QChar(QLatin1Char(char('A' + i)))),
+               QStringLiteral(":"),
+               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 m")).arg(Fixed(positions[std::size_t(i)], 2))},
               i != kSectionCount - 1);
     }
     ImprimPag.FontColour = Qt::black;

@@ -8,6 +8,7 @@
 #include "reports/UnRelDlg.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QMainWindow>
 #include <QMessageBox>
 #include <QPrintDialog>
@@ -114,7 +115,8 @@ void RunReport(ProjectDocument& project, const ReportRequest& request, QWidget* 
             return;
         PreparePrinter(report, printer);
         if (!PrintDocument(report, printer, frame))
-            QMessageBox::information(frame, QStringLiteral("Lumivar"), QStringLiteral("Foi cancelada a impressão."));
+            QMessageBox::information(frame, QStringLiteral("Lumivar"),
+                                     QCoreApplication::translate("ReportCommands", "Foi cancelada a impressão."));
         break;
     }
     }

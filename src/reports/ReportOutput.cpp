@@ -5,6 +5,7 @@
 #include "reports/PrintPreview.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -19,6 +20,12 @@
 namespace lumivar {
 
 namespace {
+
+// The output dialogs' texts.
+QString Tr(const char* text)
+{
+    return QCoreApplication::translate("ReportOutput", text);
+}
 
 QString DialogFileName(QWidget* parent, const QString& title, const QString& proposed, const QString& filters,
                        int* index)
@@ -85,8 +92,10 @@ ReportOutputHooks& OutputHooks()
 
 QStringList SaveFilters()
 {
-    return {QStringLiteral("Adobe PDF (*.pdf)"), QStringLiteral("Enhanced Metafiles (*.emf)"),
-            QStringLiteral("Bitmap imagens (*.bmp)"), QStringLiteral("JPEG imagens (*.jpg)")};
+    return {Tr(QT_TRANSLATE_NOOP("ReportOutput", "Adobe PDF (*.pdf)")),
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Enhanced Metafiles (*.emf)")),
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Bitmap imagens (*.bmp)")),
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "JPEG imagens (*.jpg)"))};
 }
 
 QString SavedFileName(const QString& name, int format)
@@ -105,8 +114,8 @@ bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
         proposed = info.dir().filePath(info.completeBaseName());
     }
     int index = 0;
-    const QString chosen =
-        hooks.ChooseFile(parent, QStringLiteral("Gravar como"), proposed, filters.join(QStringLiteral(";;")), &index);
+    const QString chosen = hooks.ChooseFile(parent, Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravar como")), proposed,
+                                            filters.join(QStringLiteral(";;")), &index);
     if (chosen.isEmpty())
         return false;
     document.FileFormat = pdfOnly ? FormatPdf : std::clamp(index, 0, 3);
@@ -121,9 +130,11 @@ bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
     }
     if (!existing.isEmpty()) {
         QApplication::beep();
-        if (!hooks.Confirm(parent, QStringLiteral("Existe já um ficheiro %1\n\nDeseja sobrepor o novo ficheiro ao "
-                                                  "existente?")
-                                       .arg(QDir::toNativeSeparators(existing))))
+        if (!hooks.Confirm(
+                parent,
+                Tr(QT_TRANSLATE_NOOP("ReportOutput", "Existe já um ficheiro %1\n\nDeseja sobrepor o novo ficheiro ao "
+                                                     "existente?"))
+                    .arg(QDir::toNativeSeparators(existing))))
             return false;
     }
     bool written = false;
@@ -176,8 +187,9 @@ bool PrintDocument(TPrintPreview& document, QPrinter& printer, QWidget* parent)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    QProgressDialog progress(QStringLiteral("A efectuar a impressão..."), QStringLiteral("Cancela"), 0,
-                             static_cast<int>(sequence.size()), parent);
+    QProgressDialog progress(Tr(QT_TRANSLATE_NOOP("ReportOutput", "A efectuar a impressão...")),
+                             Tr(QT_TRANSLATE_NOOP("ReportOutput", "Cancela")), 0, static_cast<int>(sequence.size()),
+                             parent);
     progress.setWindowModality(Qt::WindowModal);
     progress.setMinimumDuration(500);
     for (std::size_t i = 0; i < sequence.size(); ++i) {

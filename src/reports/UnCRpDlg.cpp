@@ -3,10 +3,14 @@
 #include "calc/DialogButtons.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QFontDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QIcon>
 #include <QLabel>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTextEdit>
 #include <QToolButton>
@@ -77,6 +81,8 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
         return b;
     };
     connect(tool("sbFonte", tr("A"), tr("Fonte de letra")), &QToolButton::clicked, this, &TCabecRodapeDlg::ChooseFont);
+    m_colourButton = tool("sbCor", QString(), tr("Cor da letra"));
+    connect(m_colourButton, &QToolButton::clicked, this, &TCabecRodapeDlg::ChooseColour);
     connect(tool("sbPagina", tr("#"), tr("Número da página")), &QToolButton::clicked, this,
             [this] { InsertMark(QStringLiteral("{$PAGE}")); });
     QToolButton* title = tool("sbTitulo", tr("T"), tr("Título"));
@@ -109,6 +115,8 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
     }
     layout->addLayout(grid);
 
+    SetBandColour(m_colour);
+
     const DialogButtons buttons = MakeDialogButtons(this);
     buttons.Ok->setEnabled(true);
     layout->addLayout(buttons.Row);
@@ -132,6 +140,24 @@ void TCabecRodapeDlg::SetBandFont(const QFont& font)
         memo->setFont(font);
 }
 
+void TCabecRodapeDlg::SetBandColour(const QColor& colour)
+{
+    m_colour = colour.isValid() ? colour : QColor(Qt::black);
+    for (QTextEdit* memo : m_memos) {
+        QPalette palette = memo->palette();
+        palette.setColor(QPalette::Text, m_colour);
+        memo->setPalette(palette);
+    }
+    QPixmap swatch(16, 16);
+    swatch.fill(m_colour);
+    {
+        QPainter frame(&swatch);
+        frame.setPen(palette().color(QPalette::WindowText));
+        frame.drawRect(0, 0, 15, 15);
+    }
+    m_colourButton->setIcon(QIcon(swatch));
+}
+
 void TCabecRodapeDlg::InsertMark(const QString& mark)
 {
     for (QTextEdit* memo : m_memos)
@@ -147,6 +173,14 @@ void TCabecRodapeDlg::ChooseFont()
     const QFont font = QFontDialog::getFont(&ok, m_font, this, tr("Fonte de letra"));
     if (ok)
         SetBandFont(font);
+}
+
+void TCabecRodapeDlg::ChooseColour()
+{
+    const QColor colour =
+        PickColour ? PickColour(m_colour) : QColorDialog::getColor(m_colour, this, tr("Cor da letra"));
+    if (colour.isValid())
+        SetBandColour(colour);
 }
 
 } // namespace lumivar

@@ -6,13 +6,16 @@
 // A band is stored as a format ("<w|^w|>w", one item per used section) and a text (the
 // used sections' texts joined by the same separator).
 
+#include <QColor>
 #include <QDialog>
 #include <QFont>
 #include <QString>
 
 #include <array>
+#include <functional>
 
 class QTextEdit;
+class QToolButton;
 
 namespace lumivar {
 
@@ -39,6 +42,12 @@ public:
     std::array<QString, 3> Sections() const;
     void SetBandFont(const QFont& font);
     QFont BandFont() const { return m_font; }
+    // The colour the band's text is printed in; the memos show their text in it.
+    void SetBandColour(const QColor& colour);
+    QColor BandColour() const { return m_colour; }
+    // Asks for a colour starting from the current one; an invalid colour when cancelled.
+    // The colour dialog unless replaced (tests answer without a window).
+    std::function<QColor(const QColor& current)> PickColour;
 
     QTextEdit* Memo(int section) const { return m_memos[std::size_t(section)]; }
     // Inserts a mark ("{$PAGE}", ...) at the caret of the memo that has the focus.
@@ -46,9 +55,12 @@ public:
 
 private:
     void ChooseFont();
+    void ChooseColour();
 
     std::array<QTextEdit*, 3> m_memos{};
+    QToolButton* m_colourButton = nullptr;
     QFont m_font;
+    QColor m_colour = Qt::black;
 };
 
 } // namespace lumivar

@@ -6,8 +6,10 @@
 #include "calc/DialogButtons.h"
 #include "project/ProjectDocument.h"
 #include "reports/PageView.h"
+#include "reports/PrintPreview.h"
 #include "reports/UnCRpDlg.h"
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,8 @@
 #include <QFontMetricsF>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
@@ -42,22 +46,23 @@ std::string ToCp1252(const QString& text)
 // first item.
 QStringList SheetItems()
 {
-    const QString walls[] = {QStringLiteral("Parede A"), QStringLiteral("Parede B"), QStringLiteral("Parede C"),
-                             QStringLiteral("Parede D"), QStringLiteral("Plano de Trabalho")};
+    const QString walls[] = {TRelatoriosDlg::tr("Parede A"), TRelatoriosDlg::tr("Parede B"),
+                             TRelatoriosDlg::tr("Parede C"), TRelatoriosDlg::tr("Parede D"),
+                             TRelatoriosDlg::tr("Plano de Trabalho")};
     const auto ditto = [](int lastBlanks, const QString& surface) {
         return QString(9, QLatin1Char(' ')) + QLatin1Char('"') + QString(14, QLatin1Char(' ')) + QLatin1Char('"') +
                QString(lastBlanks, QLatin1Char(' ')) + surface;
     };
-    QStringList items{QStringLiteral("Página de Rosto"),   QStringLiteral("Apresentação do Projecto"),
-                      QStringLiteral("Desenho cotado"),    QStringLiteral("Ficha Técnica das Luminárias"),
-                      QStringLiteral("Listagem de cotas"), QStringLiteral("Valores de Iluminância Tecto")};
+    QStringList items{TRelatoriosDlg::tr("Página de Rosto"),   TRelatoriosDlg::tr("Apresentação do Projecto"),
+                      TRelatoriosDlg::tr("Desenho cotado"),    TRelatoriosDlg::tr("Ficha Técnica das Luminárias"),
+                      TRelatoriosDlg::tr("Listagem de cotas"), TRelatoriosDlg::tr("Valores de Iluminância Tecto")};
     for (const QString& w : walls)
         items << ditto(11, w);
-    items << QStringLiteral("Escala de tonalidades Tecto");
+    items << TRelatoriosDlg::tr("Escala de tonalidades Tecto");
     for (const QString& w : walls)
         items << ditto(10, w);
-    items << QStringLiteral("Linhas Isolux") << QStringLiteral("Representação em 3D")
-          << QStringLiteral("Secções de Iluminância") << QStringLiteral("Cálculo dos custos");
+    items << TRelatoriosDlg::tr("Linhas Isolux") << TRelatoriosDlg::tr("Representação em 3D")
+          << TRelatoriosDlg::tr("Secções de Iluminância") << TRelatoriosDlg::tr("Cálculo dos custos");
     return items;
 }
 
@@ -95,6 +100,7 @@ TRelatoriosDlg::TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelato
     layout->addLayout(buttons.Row);
 
     // Opening: the sample page, then the selection under the stored type.
+    m_sample.Title = ReportJobTitle({});
     LoadPageSample();
     for (std::size_t i = 0; i < m_selection.size(); ++i)
         m_selection[i] = options.Sheets[i] != 0;
@@ -152,10 +158,15 @@ void TRelatoriosDlg::BuildSamplePage(QWidget* page)
     auto* layout = new QVBoxLayout(page);
     auto* bar = new QToolBar(tr("Zoom & Bordos"), page);
     m_zoom = new QComboBox(bar);
+    m_zoom->setObjectName(QStringLiteral("xcbiZoom"));
     m_zoom->setEditable(true);
+    m_zoom->setInsertPolicy(QComboBox::NoInsert);
+    m_zoom->setMinimumContentsLength(14);
     m_zoom->addItems({QStringLiteral("100%"), QStringLiteral("75%"), QStringLiteral("50%"), QStringLiteral("25%"),
                       tr("Largura da Página"), tr("Altura da Página"), tr("Toda a Página")});
     connect(m_zoom, &QComboBox::activated, this, &TRelatoriosDlg::ZoomChosen);
+    connect(m_zoom->lineEdit(), &QLineEdit::editingFinished, this, &TRelatoriosDlg::ZoomTextAccepted);
+    m_zoom->lineEdit()->installEventFilter(this); // Enter there sets the zoom, not OK
     bar->addWidget(m_zoom);
     bar->addSeparator();
     const std::pair<const char*, QString> borders[] = {{"xiBordos", tr("Bordos da página")},
@@ -268,7 +279,13 @@ void TRelatoriosDlg::LoadPageSample()
     DrawPageSample();
     m_margins->setChecked(m_view->ShowMargins());
     m_view->FitWidth();
-    m_zoom->setEditText(QStringLiteral("%1%").arg(m_view->Zoom()));
+    ShowZoom();
+}
+
+void TRelatoriosDlg::SetJobTitle(const QString& title)
+{
+    m_sample.Title = title;
+    DrawPageSample();
 }
 
 void TRelatoriosDlg::DrawPageSample()
@@ -332,12 +349,13 @@ std::array<QString, 3> TRelatoriosDlg::SplitBand(bool header) const
     return SplitHeaderFooter(band.Format, band.Text, TPagePrinter::CellSeparator);
 }
 
-void TRelatoriosDlg::JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font)
+void TRelatoriosDlg::JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font,
+                              const QColor& chosen)
 {
     const JoinedBand joined = JoinHeaderFooter(sections, m_sample.UsableWidth(), TPagePrinter::CellSeparator);
     const std::string name = ToCp1252(font.family());
     const auto size = std::int32_t(std::lround(QFontInfo(font).pointSizeF() > 0 ? font.pointSizeF() : 9));
-    const QColor colour = (header ? m_sample.Header : m_sample.Footer).Colour;
+    const QColor colour = chosen.isValid() ? chosen : (header ? m_sample.Header : m_sample.Footer).Colour;
     if (header) {
         m_page.HeaderFontName.Assign(name);
         m_page.HeaderFontSize = size;
@@ -366,9 +384,10 @@ void TRelatoriosDlg::EditBand(bool header)
     const double points = header ? m_page.HeaderFontSize : m_page.FooterFontSize;
     font.setPointSizeF(points > 0 ? points : 9);
     dialog.SetBandFont(font);
+    dialog.SetBandColour((header ? m_sample.Header : m_sample.Footer).Colour);
     dialog.SetSections(SplitBand(header));
     if (dialog.exec() == QDialog::Accepted)
-        JoinBand(header, dialog.Sections(), dialog.BandFont());
+        JoinBand(header, dialog.Sections(), dialog.BandFont(), dialog.BandColour());
 }
 
 void TRelatoriosDlg::ZoomChosen(int index)
@@ -384,9 +403,44 @@ void TRelatoriosDlg::ZoomChosen(int index)
         m_view->FitPage();
         break;
     default:
-        m_view->SetZoom(QString(m_zoom->itemText(index)).remove(QLatin1Char('%')).toInt());
+        if (const std::optional<int> zoom = ZoomFromText(m_zoom->itemText(index)))
+            m_view->SetZoom(*zoom);
         break;
     }
+    ShowZoom();
+}
+
+void TRelatoriosDlg::ZoomTextAccepted()
+{
+    const QString text = m_zoom->currentText().trimmed();
+    // A fit typed out as the list names it works as the item.
+    const int item = m_zoom->findText(text, Qt::MatchFixedString);
+    if (item >= 4) {
+        ZoomChosen(item);
+        return;
+    }
+    const std::optional<int> zoom = ZoomFromText(text);
+    if (!zoom) // refused: the sample keeps its zoom
+        QApplication::beep();
+    else if (*zoom != m_view->Zoom())
+        m_view->SetZoom(*zoom);
+    ShowZoom();
+}
+
+bool TRelatoriosDlg::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_zoom->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ZoomTextAccepted();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TRelatoriosDlg::ShowZoom()
+{
     m_zoom->setEditText(QStringLiteral("%1%").arg(m_view->Zoom()));
 }
 
@@ -411,6 +465,7 @@ void TRelatoriosDlg::StoreInPreferences() const
 bool TRelatoriosDlg::Edit(ProjectDocument& project, QWidget* parent)
 {
     TRelatoriosDlg dialog(project.ReportPage, project.ReportOptions, parent);
+    dialog.SetJobTitle(ReportJobTitle(FromCp1252(project.ProjectData.ProjectName.Text()).trimmed()));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (dialog.SaveToPreferences()->isChecked())
         dialog.StoreInPreferences();

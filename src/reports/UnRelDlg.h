@@ -35,6 +35,9 @@ public:
     // the preferences whichever button closed the dialog.
     static bool Edit(ProjectDocument& project, QWidget* parent = nullptr);
 
+    // What the sample page shows for the "{$TITLE}" mark: the project's print-job title.
+    void SetJobTitle(const QString& title);
+
     // The records as the dialog holds them.
     const TPaginaRelatorio& Page() const { return m_page; }
     TOpcoesRelatorio Options() const;
@@ -52,15 +55,24 @@ public:
 
     // Header (true) or footer sections as the header/footer dialog shows them, and back.
     std::array<QString, 3> SplitBand(bool header) const;
-    void JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font);
+    // An invalid colour keeps the band's colour.
+    void JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font,
+                  const QColor& colour = QColor());
 
     QListWidget* SheetList() const { return m_sheets; }
     QCheckBox* SaveToPreferences() const { return m_savePrefs; }
     TPageView* Sample() const { return m_view; }
+    QComboBox* ZoomBox() const { return m_zoom; }
+    // What was typed into the zoom box, when Enter is pressed or the box is left.
+    void ZoomTextAccepted();
+    void ZoomChosen(int index);
     const TPagePrinter& SamplePrinter() const { return m_sample; }
 
     // Copies the borders, header and footer into the program's preferences.
     void StoreInPreferences() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void BuildSheetsPage(QWidget* page);
@@ -70,7 +82,7 @@ private:
     void DrawPageSample();
     void ShowBorders();
     void EditBand(bool header);
-    void ZoomChosen(int index);
+    void ShowZoom();
 
     TPaginaRelatorio m_page;
     TOpcoesRelatorio m_options; // the calculation fields travel through unchanged

@@ -35,11 +35,11 @@ std::uint32_t ToBgr(const QColor& c)
 
 TLinIsoluxDlg::TLinIsoluxDlg(QWidget* parent) : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("Linhas Isolux"));
+    setWindowTitle(tr("Linhas Isolux"));
     auto* layout = new QVBoxLayout(this);
 
     auto* countRow = new QHBoxLayout;
-    auto* countLabel = new QLabel(QStringLiteral("&Nº linhas"), this);
+    auto* countLabel = new QLabel(tr("&Nº linhas"), this);
     sneNumLinhas = new QSpinBox(this);
     sneNumLinhas->setObjectName(QStringLiteral("sneNumLinhas"));
     sneNumLinhas->setRange(3, 10);
@@ -50,11 +50,11 @@ TLinIsoluxDlg::TLinIsoluxDlg(QWidget* parent) : QDialog(parent)
     countRow->addStretch();
     layout->addLayout(countRow);
 
-    cbAutomatic = new QCheckBox(QStringLiteral("Linhas &Automáticas"), this);
+    cbAutomatic = new QCheckBox(tr("Linhas &Automáticas"), this);
     cbAutomatic->setObjectName(QStringLiteral("cbAutomatic"));
     layout->addWidget(cbAutomatic);
 
-    gbValCores = new QGroupBox(QStringLiteral("Valores && Cores"), this);
+    gbValCores = new QGroupBox(tr("Valores && Cores"), this);
     gbValCores->setObjectName(QStringLiteral("gbValCores"));
     auto* groupLayout = new QVBoxLayout(gbValCores);
     auto* scroll = new QScrollArea(gbValCores);
@@ -67,14 +67,14 @@ TLinIsoluxDlg::TLinIsoluxDlg(QWidget* parent) : QDialog(parent)
         auto* edit = new QSpinBox(rows);
         edit->setRange(0, 10000);
         edit->setSingleStep(25);
-        edit->setSuffix(QStringLiteral(" lux"));
+        edit->setSuffix(tr(" lux"));
         edit->setGeometry(25, y, 80, edit->sizeHint().height());
         Labels[std::size_t(r)]->setBuddy(edit);
         LevelEdits[std::size_t(r)] = edit;
         auto* square = new QToolButton(rows);
         square->setGeometry(25 + 80 + 10, y + 1, 21, 21);
         square->setAutoRaise(false);
-        square->setToolTip(QStringLiteral("Cor da linha"));
+        square->setToolTip(tr("Cor da linha"));
         connect(square, &QToolButton::clicked, this, [this, r] { ChooseColour(r); });
         ColourSquares[std::size_t(r)] = square;
         SetColour(r, 0);

@@ -4,6 +4,7 @@
 #include "graphics/LocaleFormat.h"
 #include "graphics/PainterState.h"
 
+#include <QCoreApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
@@ -373,7 +374,7 @@ void TResPlanoGrf::PaintSections()
     const QFontMetrics fm(font);
     canvas->drawText(
         QPoint(m_bounds.isEmpty() ? 0 : m_bounds.left(), (m_bounds.isEmpty() ? 0 : m_bounds.top()) + fm.ascent()),
-        QStringLiteral("lux"));
+        QCoreApplication::translate("TResPlanoGrf", "lux"));
     for (int j = 0; j < kSectionCount; ++j) {
         const SectionCurve& curve = m_sections.Curves[std::size_t(j)];
         if (!curve.Present)
@@ -417,10 +418,10 @@ QString TResPlanoGrf::ReadOutText() const
     const float x = ScreenToX(m_readOutPos.x());
     const float y = ScreenToY(m_readOutPos.y());
     if (m_mode == SectionsMode)
-        return QStringLiteral(" Ilum = %1  lux").arg(FormatFixed(y, 1));
+        return QCoreApplication::translate("TResPlanoGrf", " Ilum = %1  lux").arg(FormatFixed(y, 1));
     if (m_plane < 0)
         return {};
-    return QStringLiteral(" X= %1   Y= %2\n Ilum = %3  lux")
+    return QCoreApplication::translate("TResPlanoGrf", " X= %1   Y= %2\n Ilum = %3  lux")
         .arg(FormatFixed(x, 2), FormatFixed(y, 2), FormatFixed(PointValue(x, y), 1));
 }
 

@@ -1,11 +1,17 @@
 // The metafile pages read back by a real reader: LibreOffice converts each page to PNG,
 // and that picture must show what the page shows. The converter draws a file it cannot
 // read as an empty page and still succeeds, so the pictures are compared, cell by cell,
-// with the same page drawn by QPainter. Skipped where LibreOffice is not installed.
+// with the same page drawn by QPainter, and a report page with the same page of the
+// report's PDF as poppler draws it. Skipped where LibreOffice (or poppler) is not
+// installed.
 
 #include "render/GuiApplication.h"
 #include "render/SamplePages.h"
+
+#include "calc/DirectCalculation.h"
+#include "project/ProjectDocument.h"
 #include "reports/PageFiles.h"
+#include "reports/PrnRelatorio.h"
 
 #include <QDir>
 #include <QImage>
@@ -105,6 +111,53 @@ QImage Aligned(const QImage& read, const QImage& drawn)
     return aligned;
 }
 
+// Runs a program to its end; its error output when it fails.
+::testing::AssertionResult RunProgram(const QString& program, const QStringList& arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    if (!process.waitForFinished(240000))
+        return ::testing::AssertionFailure() << program.toStdString() << " did not finish";
+    if (process.exitStatus() != QProcess::NormalExit || process.exitCode() != 0)
+        return ::testing::AssertionFailure()
+               << program.toStdString() << ": " << process.readAllStandardError().toStdString();
+    return ::testing::AssertionSuccess();
+}
+
+// LibreOffice's PNG of each metafile, written beside it (name.emf gives name.png).
+::testing::AssertionResult ConvertToPng(const QString& soffice, const QTemporaryDir& dir, const QStringList& files)
+{
+    QStringList arguments{QStringLiteral("-env:UserInstallation=") +
+                              QUrl::fromLocalFile(dir.filePath("profile")).toString(),
+                          "--headless",
+                          "--convert-to",
+                          "png",
+                          "--outdir",
+                          dir.path()};
+    return RunProgram(soffice, arguments + files);
+}
+
+struct CellAgreement {
+    int Cells = 0, Agree = 0, Inked = 0;
+    double Share() const { return Cells ? double(Agree) / Cells : 0; }
+};
+
+// Ink in the same 5 mm cells of two pictures of a page (a blank page agrees only where
+// the page is blank).
+CellAgreement CompareCells(const QImage& read, const QImage& drawn)
+{
+    CellAgreement out;
+    for (double y = 0; y + 5 <= sample::PageMm.height(); y += 5)
+        for (double x = 0; x + 5 <= sample::PageMm.width(); x += 5) {
+            const QRectF cell(x, y, 5, 5);
+            const bool a = InkShare(read, cell) > 0.02, b = InkShare(drawn, cell) > 0.02;
+            ++out.Cells;
+            out.Agree += a == b;
+            out.Inked += b;
+        }
+    return out;
+}
+
 TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
 {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
@@ -116,19 +169,7 @@ TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
     const auto pages = sample::Pages();
     const auto written = ExportPages(pages, sample::PageMm, dir.filePath("plan.emf"), PageFileFormat::Emf);
     ASSERT_TRUE(written.Ok()) << written.Message();
-
-    QProcess convert;
-    QStringList arguments{QStringLiteral("-env:UserInstallation=") +
-                              QUrl::fromLocalFile(dir.filePath("profile")).toString(),
-                          "--headless",
-                          "--convert-to",
-                          "png",
-                          "--outdir",
-                          dir.path()};
-    arguments += *written;
-    convert.start(soffice, arguments);
-    ASSERT_TRUE(convert.waitForFinished(240000)) << "LibreOffice did not finish";
-    ASSERT_EQ(convert.exitCode(), 0) << convert.readAllStandardError().toStdString();
+    ASSERT_TRUE(ConvertToPng(soffice, dir, *written));
 
     for (int n = 1; n <= 3; ++n) {
         SCOPED_TRACE(n);
@@ -139,18 +180,9 @@ TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
                                  .scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
         const QImage read = Aligned(png, drawn);
 
-        // Ink in the same 5 mm cells (a blank page agrees only where the page is blank).
-        int cells = 0, agree = 0, inked = 0;
-        for (double y = 0; y + 5 <= sample::PageMm.height(); y += 5)
-            for (double x = 0; x + 5 <= sample::PageMm.width(); x += 5) {
-                const QRectF cell(x, y, 5, 5);
-                const bool a = InkShare(read, cell) > 0.02, b = InkShare(drawn, cell) > 0.02;
-                ++cells;
-                agree += a == b;
-                inked += b;
-            }
-        EXPECT_GT(inked, 100);
-        EXPECT_GE(double(agree) / cells, 0.97) << agree << " of " << cells << " cells agree";
+        const CellAgreement cells = CompareCells(read, drawn);
+        EXPECT_GT(cells.Inked, 100);
+        EXPECT_GE(cells.Share(), 0.97) << cells.Agree << " of " << cells.Cells << " cells agree";
 
         // And the particulars: colours of the fills, the title and the turned label inked,
         // nothing where the page is empty.
@@ -169,6 +201,89 @@ TEST(EmfReader, LibreOfficeDrawsTheMetafilePagesAsQPainterDoes)
         // The dotted line keeps its colour (this reader draws a wide pen's dots as a solid line).
         EXPECT_GT(RedShare(drawn, sample::DottedMm), 0.2);
         EXPECT_GT(RedShare(read, sample::DottedMm), 0.2);
+    }
+}
+
+// A calculated room with six luminaires, whose report pages carry tables, pictures and
+// colours.
+ProjectDocument ReportProject()
+{
+    ProjectDocument doc;
+    doc.ProjectData.ProjectName = "Sala de ensaio";
+    doc.ProjectData.Designer = "Ana Reis";
+    doc.ProjectData.Length = 10;
+    doc.ProjectData.Width = 6;
+    doc.ProjectData.Height = 3;
+    doc.ProjectData.WorkPlaneHeight = 0.8f;
+    doc.ProjectData.MaintenanceFactor = 1.25f;
+    doc.ProjectData.Reflectance = {50, 50, 50, 50, 70, 20};
+    doc.ProjectData.GridDivisions = {10, 6, 6, 3, 10, 6};
+    doc.ReportPage.MeasureUnit = 1;
+    doc.ReportPage.MarginTop = doc.ReportPage.MarginBottom = 20;
+    doc.ReportPage.MarginLeft = doc.ReportPage.MarginRight = 15;
+    auto ref = std::make_unique<TRefLuminaria>();
+    ref->Data.Reference = "ALFA 2x36";
+    ref->Data.LampKindCount = 1;
+    ref->Data.LampCount[0] = 2;
+    ref->Data.LampFlux[0] = 3350;
+    ref->Data.LampPower[0] = 36;
+    ref->Data.LampName[0] = "TL5 36W";
+    ref->GammaCount = 19;
+    ref->CPlaneCount = 24;
+    for (auto& row : ref->Intensities)
+        row.fill(200);
+    doc.LuminaireRefs.push_back(std::move(ref));
+    for (int i = 0; i < 6; ++i) {
+        TObjectoLuminaria l;
+        l.RefIndex = 0;
+        l.X = 2.0f + 3.0f * float(i % 3);
+        l.Y = i < 3 ? 1.5f : 4.5f;
+        l.Z = 3;
+        l.Number = i + 1;
+        doc.AddLuminaire(l);
+    }
+    const Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, CalculationOptions{});
+    EXPECT_TRUE(done) << done.Message();
+    return doc;
+}
+
+// One report page written both ways: the metafile as LibreOffice draws it against the
+// PDF page as poppler draws it, with the tolerances of the test above. The presentation
+// (tables, the room sketch, the logo) and the working plane's tone picture (colours,
+// legend, statistics) are the pages compared.
+TEST(EmfReader, ReportPageMetafileShowsWhatItsPdfPageShows)
+{
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    const QString pdftoppm = QStandardPaths::findExecutable(QStringLiteral("pdftoppm"));
+    if (soffice.isEmpty() || pdftoppm.isEmpty())
+        GTEST_SKIP() << "LibreOffice (soffice) or poppler (pdftoppm) is not installed";
+    EnsureGuiApplication();
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    ProjectDocument doc = ReportProject();
+    doc.ReportOptions.Sheets.fill(0);
+    doc.ReportOptions.Sheets[1] = doc.ReportOptions.Sheets[16] = 1;
+    TPrnRelatorio report;
+    report.BindProject(doc);
+    report.ComposeReport();
+    ASSERT_EQ(report.PageCount(), 2);
+    ASSERT_EQ(report.PageSizeMM(), sample::PageMm);
+    ASSERT_TRUE(report.ExportPages(FormatPdf, dir.filePath("report.pdf"))) << report.LastError.toStdString();
+    ASSERT_TRUE(report.ExportPages(FormatEmf, dir.filePath("report.emf"))) << report.LastError.toStdString();
+    ASSERT_TRUE(ConvertToPng(soffice, dir, report.WrittenFiles));
+    ASSERT_TRUE(RunProgram(pdftoppm, {"-png", "-r", "96", dir.filePath("report.pdf"), dir.filePath("pdf")}));
+
+    for (int n = 1; n <= 2; ++n) {
+        SCOPED_TRACE(n);
+        const QImage png(dir.filePath(QStringLiteral("report%1.png").arg(n, 3, 10, QChar('0'))));
+        const QImage pdf(dir.filePath(QStringLiteral("pdf-%1.png").arg(n)));
+        ASSERT_FALSE(png.isNull());
+        ASSERT_FALSE(pdf.isNull());
+        const QImage drawn = pdf.scaled(png.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        const QImage read = Aligned(png, drawn);
+        const CellAgreement cells = CompareCells(read, drawn);
+        EXPECT_GT(cells.Inked, 100);
+        EXPECT_GE(cells.Share(), 0.97) << cells.Agree << " of " << cells.Cells << " cells agree";
     }
 }
 

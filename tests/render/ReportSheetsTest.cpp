@@ -15,6 +15,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QLocale>
 #include <QPainter>
 
 #include <deque>
@@ -297,6 +298,83 @@ TEST(ReportSheetsTest, SectionsSheetListsTheReportsSections)
     EXPECT_EQ(After(page, QStringLiteral("Secção A")), QStringLiteral("1.50 m"));
     EXPECT_EQ(After(page, QStringLiteral("Secção B")), QStringLiteral("4.50 m"));
     EXPECT_FALSE(page.Has(QStringLiteral("Secção C")));
+
+    // Without any section the sheet is still there, in its place, and says why it is empty.
+    doc.ReportOptions.UseProjectSections = 1;
+    doc.ProjectData.Sections.Positions.fill(0);
+    const Composed empty = Compose(doc);
+    ASSERT_EQ(empty.Pages.size(), 1u);
+    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Secções de Iluminância")));
+    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Não existem secções definidas.")));
+    EXPECT_FALSE(empty.Pages[0].Has(QStringLiteral("Secções:")));
+}
+
+// The isolux sheet of a project whose levels were never set stores the levels it
+// printed, whether the project asks for automatic lines or for its own (then the
+// printed chart has lines instead of none); levels the user set are kept.
+TEST(ReportSheetsTest, IsoluxSheetKeepsTheLevelsItPrinted)
+{
+    EnsureGuiApplication();
+    for (const bool automatic : {true, false}) {
+        ProjectDocument doc = Calculated();
+        doc.ProjectData.Isolux.AutoLines = automatic ? 1 : 0;
+        doc.ProjectData.Isolux.LineCount = 5;
+        doc.ProjectData.Isolux.Levels.fill(0);
+        doc.ProjectData.Isolux.Colours.fill(0);
+        Select(doc, {17});
+        const Composed first = Compose(doc);
+        ASSERT_EQ(first.Pages.size(), 1u);
+        const TOpcoesIsolux filled = doc.ProjectData.Isolux;
+        for (std::size_t i = 0; i < 5; ++i) {
+            EXPECT_GT(filled.Levels[i], i > 0 ? filled.Levels[i - 1] : 0) << automatic << " level " << i;
+            EXPECT_NE(filled.Colours[i], 0u) << automatic << " level " << i;
+            // The legend shows the lines printed.
+            EXPECT_TRUE(first.Pages[0].Has(QString::number(filled.Levels[i]))) << automatic << " level " << i;
+        }
+        EXPECT_EQ(filled.Levels[5], 0);
+        Compose(doc);
+        EXPECT_EQ(doc.ProjectData.Isolux, filled) << automatic;
+    }
+
+    ProjectDocument doc = Calculated();
+    doc.ProjectData.Isolux.AutoLines = 0;
+    doc.ProjectData.Isolux.LineCount = 3;
+    doc.ProjectData.Isolux.Levels = {150, 250, 350, 0, 0, 0, 0, 0, 0, 0};
+    doc.ProjectData.Isolux.Colours = {0xFF, 0xFF00, 0xFF0000, 0, 0, 0, 0, 0, 0, 0};
+    const TOpcoesIsolux mine = doc.ProjectData.Isolux;
+    Select(doc, {17});
+    const Composed report = Compose(doc);
+    EXPECT_EQ(doc.ProjectData.Isolux, mine);
+    EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("250")));
+}
+
+// The glare table's reflectance headings are numbers like any other on the sheet: the
+// locale decides their decimal separator.
+TEST(ReportSheetsTest, GlareTableHeadingsFollowTheLocale)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project(1);
+    for (auto& row : doc.LuminaireRefs[0]->UGRTable)
+        row.fill(19.4f);
+    Select(doc, {3});
+    const struct {
+        QLocale Locale;
+        const char* Reflectance;
+        const char* Value;
+    } cases[] = {{QLocale(QLocale::Portuguese, QLocale::Portugal), "0,7", "19,4"},
+                 {QLocale(QLocale::English, QLocale::UnitedStates), "0.7", "19.4"}};
+    const QLocale keep;
+    for (const auto& c : cases) {
+        QLocale::setDefault(c.Locale);
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 1u);
+        const QStringList texts = report.Pages[0].Strings();
+        EXPECT_TRUE(texts.contains(QStringLiteral("Valores UGR corrigidos")));
+        EXPECT_EQ(texts.count(QLatin1String(c.Reflectance)), 4) << c.Reflectance;
+        EXPECT_EQ(texts.count(QStringLiteral("0,2")) + texts.count(QStringLiteral("0.2")), 10);
+        EXPECT_TRUE(texts.contains(QLatin1String(c.Value))) << c.Value;
+    }
+    QLocale::setDefault(keep);
 }
 
 } // namespace

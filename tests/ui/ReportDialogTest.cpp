@@ -1,13 +1,18 @@
 // The report dialog and the header/footer dialog: the report types' presets against a
-// selection of one's own, the border buttons, and the header's three sections as stored.
+// selection of one's own, the border buttons, the sample page's zoom box, and the
+// header's three sections and colour as stored.
 
 #include "reports/PageView.h"
 #include "reports/UnCRpDlg.h"
 #include "reports/UnRelDlg.h"
 
+#include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTabWidget>
 #include <QTest>
 #include <QTextEdit>
+#include <QToolButton>
 
 using namespace lumivar;
 
@@ -129,6 +134,90 @@ private slots:
                  JoinHeaderFooter({left, centre, right}, dialog.SamplePrinter().UsableWidth()).Format);
         // The header is page layout: the sheet options, which mark a project modified, stay.
         QVERIFY(dialog.Options() == before);
+    }
+
+    void zoomBoxTakesWhatIsTyped()
+    {
+        TRelatoriosDlg dialog(Page(), TOpcoesRelatorio{});
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        dialog.findChild<QTabWidget*>()->setCurrentIndex(1); // the sample page
+        TPageView* sample = dialog.Sample();
+        QLineEdit* typed = dialog.ZoomBox()->lineEdit();
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("150"));
+        QTest::keyClick(typed, Qt::Key_Return);
+        QCOMPARE(sample->Zoom(), 150);
+        QCOMPARE(dialog.ZoomBox()->currentText(), QStringLiteral("150%"));
+        QCOMPARE(dialog.ZoomBox()->count(), 7); // nothing typed joins the list
+        QVERIFY(dialog.isVisible()); // Enter in the box is not the dialog's OK
+
+        // Leaving the box takes the text as Enter does.
+        typed->setFocus();
+        typed->selectAll();
+        QTest::keyClicks(typed, QStringLiteral("60 %"));
+        typed->clearFocus();
+        QCOMPARE(sample->Zoom(), 60);
+
+        // Out of range numbers are brought to the nearer end; anything else keeps the zoom.
+        const struct {
+            const char* typed;
+            int zoom;
+        } cases[] = {{"5000", TPageView::kMaxZoom},
+                     {"2%", TPageView::kMinZoom},
+                     {"75", 75},
+                     {"0", 75},
+                     {"-40", 75},
+                     {"abc", 75},
+                     {"7,5", 75},
+                     {"99999999999", 75}};
+        for (const auto& c : cases) {
+            dialog.ZoomBox()->setEditText(QString::fromLatin1(c.typed));
+            dialog.ZoomTextAccepted();
+            QCOMPARE(sample->Zoom(), c.zoom);
+            QCOMPARE(dialog.ZoomBox()->currentText(), QStringLiteral("%1%").arg(c.zoom));
+        }
+        // A fit typed as the list names it fits.
+        dialog.ZoomBox()->setEditText(QStringLiteral("toda a página"));
+        dialog.ZoomTextAccepted();
+        const int typedFit = sample->Zoom();
+        dialog.ZoomChosen(6);
+        QCOMPARE(typedFit, sample->Zoom());
+        QVERIFY(typedFit != 75);
+    }
+
+    void headerColourChosenAndStored()
+    {
+        TCabecRodapeDlg band;
+        QColor offered;
+        band.PickColour = [&offered](const QColor& current) {
+            offered = current;
+            return QColor(Qt::red);
+        };
+        band.SetBandColour(QColor(Qt::blue));
+        auto* button = band.findChild<QToolButton*>(QStringLiteral("sbCor"));
+        QVERIFY(button);
+        button->click();
+        QCOMPARE(offered, QColor(Qt::blue));
+        QCOMPARE(band.BandColour(), QColor(Qt::red));
+        QCOMPARE(band.Memo(1)->palette().color(QPalette::Text), QColor(Qt::red));
+        band.PickColour = [](const QColor&) { return QColor(); }; // cancelled
+        button->click();
+        QCOMPARE(band.BandColour(), QColor(Qt::red));
+
+        // Stored as the record keeps colours (0x00BBGGRR) and shown on the sample page.
+        TRelatoriosDlg dialog(Page(), TOpcoesRelatorio{});
+        dialog.JoinBand(true, {QString(), QStringLiteral("{$TITLE}"), QString()}, QFont(QStringLiteral("Arial"), 10),
+                        band.BandColour());
+        QCOMPARE(dialog.Page().HeaderFontColour, std::int32_t(0x0000FF));
+        QCOMPARE(dialog.SamplePrinter().Header.Colour, QColor(Qt::red));
+        // The footer, not touched, keeps its colour.
+        QCOMPARE(dialog.Page().FooterFontColour, Page().FooterFontColour);
+        // The title mark shows a title, not the job title's placeholder.
+        QCOMPARE(dialog.SamplePrinter().Title, QStringLiteral("Lumivar relatório"));
+        dialog.SetJobTitle(QStringLiteral("Escritório relatório"));
+        QCOMPARE(dialog.SamplePrinter().Title, QStringLiteral("Escritório relatório"));
     }
 
     void marksGoToTheFocusedMemo()

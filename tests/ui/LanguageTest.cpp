@@ -1,0 +1,240 @@
+// The interface language: what each number selects, the translations installed before
+// the windows are built (the program's own and Qt's), and the preference's box.
+
+#include "app/Language.h"
+#include "app/Main.h"
+#include "app/PreferencesStore.h"
+#include "app/SettingsBackend.h"
+#include "app/UnPrefer.h"
+#include "project/ChildWin.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QSettings>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+using namespace lumivar;
+
+Q_DECLARE_METATYPE(lumivar::UiLanguage)
+
+namespace {
+
+const char* const kFrameContext = "lumivar::TMainForm";
+
+struct MessageBoxSeen {
+    QString Text, Yes, Cancel;
+};
+
+// Answers the next message box with Cancel; records its text and two of its buttons.
+void CancelNextMessageBox(MessageBoxSeen* seen)
+{
+    QTimer::singleShot(50, [seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        QVERIFY(box);
+        seen->Text = box->text();
+        seen->Yes = box->button(QMessageBox::Yes)->text();
+        seen->Cancel = box->button(QMessageBox::Cancel)->text();
+        box->button(QMessageBox::Cancel)->click();
+    });
+}
+
+// The close query of a new, modified project in a frame started with `parameters`.
+MessageBoxSeen CloseQueryOfNewProject(const QStringList& parameters)
+{
+    TMainForm frame(parameters);
+    frame.Action(QStringLiteral("aNovo"))->trigger();
+    TProjMDIChild* project = frame.Projects().value(0);
+    if (!project)
+        return {};
+    project->Document().PlanChanged = true;
+    MessageBoxSeen seen;
+    CancelNextMessageBox(&seen);
+    frame.close();
+    project->Document().Modified = project->Document().PlanChanged = false;
+    return seen;
+}
+
+} // namespace
+
+class LanguageTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir m_dir;
+
+    QString DataHome() const { return m_dir.filePath(QStringLiteral("data")); }
+
+private slots:
+    void initTestCase()
+    {
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.filePath(QStringLiteral("config")));
+        // The compiled translations are found the way the program finds its data: here
+        // through a user data folder "lumivar" that is the build's program folder.
+        QVERIFY(QDir().mkpath(DataHome()));
+        QVERIFY(QFile::link(QStringLiteral(LUMIVAR_PROGRAM_DIR), QDir(DataHome()).filePath(QStringLiteral("lumivar"))));
+        qputenv("XDG_DATA_HOME", DataHome().toUtf8());
+        qputenv("XDG_DATA_DIRS", m_dir.filePath(QStringLiteral("none")).toUtf8());
+    }
+
+    void cleanup() { ApplyLanguage(1); }
+
+    void numberSelectsLanguageAndLocale_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("system");
+        QTest::addColumn<UiLanguage>("language");
+        QTest::addColumn<QString>("locale");
+        // -1: the system's language when it is one of ours, its locale kept as it is.
+        QTest::newRow("-1 German system") << -1 << "de_DE" << UiLanguage::German << "de_DE";
+        QTest::newRow("-1 Austrian system") << -1 << "de_AT" << UiLanguage::German << "de_AT";
+        QTest::newRow("-1 Japanese system") << -1 << "ja_JP" << UiLanguage::Portuguese << "ja_JP";
+        // An explicit language: its usual country, or the system's where it speaks it.
+        QTest::newRow("0 as designed") << 0 << "de_DE" << UiLanguage::Portuguese << "pt_PT";
+        QTest::newRow("1 Brazilian system") << 1 << "pt_BR" << UiLanguage::Portuguese << "pt_BR";
+        QTest::newRow("2 on a German system") << 2 << "de_DE" << UiLanguage::English << "en_GB";
+        QTest::newRow("2 on an American system") << 2 << "en_US" << UiLanguage::English << "en_US";
+        QTest::newRow("3") << 3 << "ja_JP" << UiLanguage::French << "fr_FR";
+        QTest::newRow("3 on a Canadian system") << 3 << "fr_CA" << UiLanguage::French << "fr_CA";
+        QTest::newRow("4") << 4 << "ja_JP" << UiLanguage::Spanish << "es_ES";
+        QTest::newRow("5") << 5 << "ja_JP" << UiLanguage::German << "de_DE";
+        // Numbers of no language.
+        QTest::newRow("9") << 9 << "de_DE" << UiLanguage::Portuguese << "pt_PT";
+        QTest::newRow("-2") << -2 << "en_GB" << UiLanguage::Portuguese << "pt_PT";
+    }
+
+    void numberSelectsLanguageAndLocale()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, system);
+        QFETCH(UiLanguage, language);
+        QFETCH(QString, locale);
+        const LanguageChoice choice = ResolveLanguage(number, QLocale(system));
+        QCOMPARE(choice.Language, language);
+        QCOMPARE(ChoiceLocale(choice, QLocale(system)).name(), locale);
+    }
+
+    void optionReplacesTheStoredLanguage()
+    {
+        SettingsBackend backend;
+        backend.Settings().setValue(QStringLiteral("Localizar/Idioma"), QStringLiteral("3"));
+        backend.Sync();
+        QCOMPARE(StartupLanguageNumber({}), 3);
+        QCOMPARE(StartupLanguageNumber({QStringLiteral("proj.prj"), QStringLiteral("/i:5")}), 5);
+        QCOMPARE(StartupLanguageNumber({QStringLiteral("/I:x")}), 3);
+        backend.Settings().remove(QStringLiteral("Localizar"));
+        backend.Sync();
+    }
+
+    void englishFrameDialogAndMessageBox()
+    {
+        QCOMPARE(ApplyLanguage(StartupLanguageNumber({QStringLiteral("/I:2")})), UiLanguage::English);
+        QCOMPARE(QLocale().language(), QLocale::English);
+
+        // The texts shown are the English catalogue's, and differ from the Portuguese.
+        const auto english = [](const char* context, const char* portuguese) {
+            const QString text = QCoreApplication::translate(context, portuguese);
+            return text == QString::fromUtf8(portuguese) ? QStringLiteral("(untranslated) ") + text : text;
+        };
+        {
+            TMainForm frame({QStringLiteral("/I:2")});
+            QStringList menus;
+            for (QAction* a : frame.menuBar()->actions())
+                menus << a->text();
+            QStringList expected;
+            for (const char* s :
+                 {"&Ficheiros", "&Editar", "&Visualizar", "&Projecto", "&Resultados", "&Janelas", "&Ajuda"})
+                expected << english(kFrameContext, s);
+            QCOMPARE(menus, expected);
+            QCOMPARE(menus.constFirst(), QStringLiteral("&File"));
+            QCOMPARE(frame.Action(QStringLiteral("aAbrir"))->text(), english(kFrameContext, "&Abrir..."));
+            QCOMPARE(frame.Action(QStringLiteral("aCalculo"))->text(),
+                     english(kFrameContext, "Cálculo das &Iluminâncias..."));
+        }
+        {
+            PreferencesStore store;
+            TPreferenciasDlg dialog(store);
+            QCOMPARE(dialog.windowTitle(), english("lumivar::TPreferenciasDlg", "Preferências"));
+            QCOMPARE(dialog.findChild<QAbstractButton*>(QStringLiteral("CancelaBtn"))->text(),
+                     english("lumivar::TPreferenciasDlg", "Cancela"));
+        }
+        const MessageBoxSeen seen = CloseQueryOfNewProject({QStringLiteral("/I:2")});
+        QCOMPARE(seen.Text,
+                 english("lumivar::TProjMDIChild", "Este projecto ainda não foi gravado!   Gostaria de o gravar?"));
+        QCOMPARE(seen.Yes, QStringLiteral("&Yes"));
+        QCOMPARE(seen.Cancel, QStringLiteral("Cancel"));
+    }
+
+    void toolkitButtonsFollowTheLanguage_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("cancel");
+        QTest::newRow("Portuguese") << 1 << "Cancelar";
+        QTest::newRow("English") << 2 << "Cancel";
+        QTest::newRow("German") << 5 << "Abbrechen";
+    }
+
+    void toolkitButtonsFollowTheLanguage()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, cancel);
+        const QString option = QStringLiteral("/I:%1").arg(number);
+        ApplyLanguage(StartupLanguageNumber({option}));
+        QCOMPARE(CloseQueryOfNewProject({option}).Cancel, cancel);
+    }
+
+    void missingTranslationFallsBackToPortuguese()
+    {
+        // No data folder holds the program's translations.
+        qputenv("XDG_DATA_HOME", m_dir.filePath(QStringLiteral("empty")).toUtf8());
+        const UiLanguage shown = ApplyLanguage(3);
+        qputenv("XDG_DATA_HOME", DataHome().toUtf8());
+        QCOMPARE(shown, UiLanguage::Portuguese);
+        QCOMPARE(QLocale().language(), QLocale::Portuguese);
+        const MessageBoxSeen seen = CloseQueryOfNewProject({QStringLiteral("/I:3")});
+        QCOMPARE(seen.Text, QStringLiteral("Este projecto ainda não foi gravado!   Gostaria de o gravar?"));
+        QCOMPARE(seen.Cancel, QStringLiteral("Cancelar"));
+    }
+
+    void preferencesBoxChoosesTheLanguage()
+    {
+        PreferencesStore store;
+        store.Language = 0;
+        {
+            // Untouched, the box keeps the stored number, even one it shows as Portuguese.
+            TPreferenciasDlg dialog(store);
+            auto* box = dialog.findChild<QComboBox*>(QStringLiteral("cbIdioma"));
+            QCOMPARE(box->currentText(), QStringLiteral("Português"));
+            dialog.accept();
+            QCOMPARE(store.Language, 0);
+        }
+        TPreferenciasDlg dialog(store);
+        auto* box = dialog.findChild<QComboBox*>(QStringLiteral("cbIdioma"));
+        auto* note = dialog.findChild<QLabel*>(QStringLiteral("lbIdiomaNota"));
+        QVERIFY(note->text().isEmpty());
+        box->setCurrentIndex(box->findText(QStringLiteral("Deutsch")));
+        QVERIFY(note->text().contains(QStringLiteral("iniciado de novo")));
+        dialog.accept();
+        QCOMPARE(store.Language, 5);
+
+        store.Language = 2;
+        TPreferenciasDlg again(store);
+        auto* automatic = again.findChild<QComboBox*>(QStringLiteral("cbIdioma"));
+        QCOMPARE(automatic->currentText(), QStringLiteral("English"));
+        automatic->setCurrentIndex(0);
+        again.accept();
+        QCOMPARE(store.Language, -1);
+    }
+};
+
+QTEST_MAIN(LanguageTest)
+#include "LanguageTest.moc"
