@@ -1208,7 +1208,7 @@ QStringList TProjMDIChild::UndoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->UndoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 
@@ -1216,7 +1216,7 @@ QStringList TProjMDIChild::RedoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->RedoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 
