@@ -979,7 +979,7 @@ Verifique muito bem a sua escolha!</source>
     </message>
     <message>
         <source>Mover|Mover a representação 3D</source>
-        <translation>Mover|Mover la representación 3D</translation>
+        <translation>Mover|Mueve la representación 3D</translation>
     </message>
     <message>
         <source>Zoom</source>
@@ -3247,8 +3247,8 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão (%) </source>
-        <translation> Factores de reflexión (%) </translation>
+        <source> Indices de Reflexão </source>
+        <translation> Factores de reflexión </translation>
     </message>
 </context>
 <context>

@@ -3247,8 +3247,8 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Le projet  %1  a été modifié.  Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão (%) </source>
-        <translation> Facteurs de réflexion (%) </translation>
+        <source> Indices de Reflexão </source>
+        <translation> Facteurs de réflexion </translation>
     </message>
 </context>
 <context>

@@ -46,7 +46,7 @@ Result<std::size_t> AddReferenceFromFile(RefList& refs, const std::filesystem::p
 {
     Result<PhotometryFile> read = ReadPhotometryFile(file);
     if (!read)
-        return Error{read.Message()};
+        return Error{read.Text()};
     auto ref = std::make_unique<TRefLuminaria>();
     ref->Create();
     ref->SetPhotometry(read->Data, read->Intensities, read->UGRTable, read->CPlaneCount, read->GammaCount);

@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PositionList.h"
 #include "graphics/UnPlanoE.h"
@@ -1029,7 +1030,7 @@ bool TLuminDlg::AddFile(const QString& file)
         AddReferenceFromFile(m_document.LuminaireRefs, std::filesystem::path(file.toStdU16String()));
     if (!added) {
         QApplication::beep();
-        QMessageBox::critical(this, windowTitle(), QString::fromStdString(added.Message()));
+        QMessageBox::critical(this, windowTitle(), TranslateText(added.Text()));
         return false;
     }
     m_changed = true;

@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "calc/CalculationProgress.h"
 #include "calc/DirectCalculation.h"
 #include "calc/UnCaBloc.h"
@@ -148,7 +149,7 @@ struct CalculationJob : CalculationProgress {
     TDadosProjecto Data;
     std::vector<TObjectoLuminaria> Luminaires;
     bool DirectOk = false;
-    std::string Message;
+    UiText Message;
     std::atomic<bool> Cancel{false};
     std::atomic<std::int64_t> Done{0}, Total{0};
 
@@ -166,12 +167,12 @@ struct CalculationJob : CalculationProgress {
         const Status direct = DirectCalculation(Data, Luminaires, options);
         DirectOk = direct.Ok() && Data.Results.DirectDone;
         if (!direct.Ok()) {
-            Message = direct.Message();
+            Message = direct.Text();
             return;
         }
         const Status indirect = InterReflection(Data);
         if (!indirect.Ok())
-            Message = indirect.Message();
+            Message = indirect.Text();
     }
 };
 
@@ -913,7 +914,7 @@ void TProjMDIChild::ReadPhoto()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowWarning(FromUtf8(OpenFailureMessage(ToUtf8(path))));
+        ShowWarning(TranslateText(OpenFailureMessage(ToUtf8(path))));
         return;
     }
     // Sizes are checked before the picture is read: its header gives the pixels.
@@ -1403,14 +1404,14 @@ void TProjMDIChild::CalculationDone()
 
     const bool done = job->DirectOk && !job->Cancel;
     if (!done) {
-        if (!job->Cancel && !job->Message.empty())
-            ShowWarning(FromUtf8(job->Message));
+        if (!job->Cancel && !job->Message.Empty())
+            ShowWarning(TranslateText(job->Message));
         emit CommandsChanged();
         emit CalculationFinished(false);
         return;
     }
-    if (!job->Message.empty())
-        ShowWarning(FromUtf8(job->Message)); // the direct results stand; the reflected light is missing
+    if (!job->Message.Empty())
+        ShowWarning(TranslateText(job->Message)); // the direct results stand; the reflected light is missing
     m_doc.ProjectData.Results = job->Data.Results;
     UpdateSummary();
     m_doc.Modified = true;
@@ -1434,11 +1435,11 @@ bool TProjMDIChild::OpenProject(const QString& path)
     const QString fullPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     auto read = ReadProjectFile(ToUtf8(fullPath), AppPreferences().NewProjectDefaults(), CurrentDateTime());
     if (!read) {
-        ShowWarning(FromUtf8(read.Message()));
+        ShowWarning(TranslateText(read.Text()));
         return false;
     }
-    if (!read->ConversionNotice.empty())
-        ShowInformation(FromUtf8(read->ConversionNotice));
+    if (!read->ConversionNotice.Empty())
+        ShowInformation(TranslateText(read->ConversionNotice));
     m_doc = std::move(read->Document);
     setWindowTitle(QFileInfo(path).completeBaseName());
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
@@ -1467,7 +1468,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     m_doc.Modified = m_doc.Modified || m_doc.PlanChanged;
     const Status saved = SaveProjectFile(m_doc, ToUtf8(path));
     if (!saved) {
-        ShowWarning(FromUtf8(saved.Message()));
+        ShowWarning(TranslateText(saved.Text()));
         return false;
     }
     m_plan->Plan().PlanChanged = false;
