@@ -8,7 +8,7 @@ Result<AutoCountProposal> ProposeAutoCount(const TDadosProjecto& project, const 
 {
     Result<LumenResult> lumen = LumenMethod(project, ref.Data, ref.Intensities);
     if (!lumen)
-        return Error{lumen.Message()};
+        return Error{lumen.Text()};
     AutoCountProposal proposal;
     proposal.Lumen = *lumen;
     if (proposal.Lumen.Count <= kMaxGroupLuminaires)
@@ -26,9 +26,9 @@ std::vector<LayoutPosition> AutoCountPositions(const TDadosProjecto& project, co
 Result<int> ApplyAutoCount(ProjectDocument& document, const AutoCountArray& array)
 {
     if (array.RefIndex < 0 || std::size_t(array.RefIndex) >= document.LuminaireRefs.size())
-        return Error{"Referência de luminária inexistente."};
+        return Error{LV_TR("LuminairePlacement", "Referência de luminária inexistente.")};
     if (array.Cols > 0 && array.Rows > 0 && !GroupSizeOk(array.Cols, array.Rows))
-        return Error{"Demasiadas luminárias para colocar de uma só vez."};
+        return Error{LV_TR("LuminairePlacement", "Demasiadas luminárias para colocar de uma só vez.")};
     const std::vector<LayoutPosition> positions = AutoCountPositions(document.ProjectData, array);
     RemoveAllLuminaires(document);
     return AppendLuminaires(document, array.RefIndex, array.Height, positions);

@@ -19,18 +19,18 @@ bool Finite(double value)
 Status CheckRoom(const TDadosProjecto& project)
 {
     if (!Finite(project.Length) || !Finite(project.Width) || !(project.Length > 0) || !(project.Width > 0)) {
-        return Error{"O comprimento e a largura do local têm de ser maiores que zero."};
+        return Error{LV_TR("Calculation", "O comprimento e a largura do local têm de ser maiores que zero.")};
     }
     if (!Finite(project.Height) || !Finite(project.WorkPlaneHeight) ||
         !(static_cast<double>(project.Height) - project.WorkPlaneHeight > 0)) {
-        return Error{"O plano de trabalho tem de ficar abaixo do tecto."};
+        return Error{LV_TR("Calculation", "O plano de trabalho tem de ficar abaixo do tecto.")};
     }
     if (!Finite(project.Margin)) {
-        return Error{"A margem não é um número válido."};
+        return Error{LV_TR("Calculation", "A margem não é um número válido.")};
     }
     if (project.Margin > 0 &&
         (!(project.Length - 2.0 * project.Margin > 0) || !(project.Width - 2.0 * project.Margin > 0))) {
-        return Error{"A margem não deixa área no plano de trabalho."};
+        return Error{LV_TR("Calculation", "A margem não deixa área no plano de trabalho.")};
     }
     return Done{};
 }
@@ -39,7 +39,7 @@ Status CheckReflectances(const TDadosProjecto& project)
 {
     for (std::uint8_t reflectance : project.Reflectance) {
         if (reflectance > 100) {
-            return Error{"As reflectâncias têm de estar entre 0 e 100 %."};
+            return Error{LV_TR("Calculation", "As reflectâncias têm de estar entre 0 e 100 %.")};
         }
     }
     return Done{};
@@ -52,21 +52,20 @@ Status CheckCalculationInputs(const TDadosProjecto& project, std::span<const TOb
     }
     for (std::uint8_t divisions : project.GridDivisions) {
         if (divisions == 0) {
-            return Error{"As grelhas de cálculo têm de ter pelo menos uma divisão."};
+            return Error{LV_TR("Calculation", "As grelhas de cálculo têm de ter pelo menos uma divisão.")};
         }
     }
     if (!Finite(project.MaintenanceFactor) || !(project.MaintenanceFactor > 0)) {
-        return Error{"O factor de manutenção tem de ser maior que zero."};
+        return Error{LV_TR("Calculation", "O factor de manutenção tem de ser maior que zero.")};
     }
     for (std::size_t i = 0; i < luminaires.size(); ++i) {
         const TObjectoLuminaria& luminaire = luminaires[i];
-        const std::string which = std::to_string(i + 1);
         if (!Finite(luminaire.X) || !Finite(luminaire.Y) || !Finite(luminaire.Z) || !Finite(luminaire.Angle)) {
-            return Error{"A luminária " + which + " tem uma posição inválida."};
+            return Error{LV_TR("Calculation", "A luminária %1 tem uma posição inválida.").Arg(i + 1)};
         }
         const TRefLuminaria* ref = luminaire.Ref;
         if (ref == nullptr) {
-            return Error{"A luminária " + which + " não tem referência."};
+            return Error{LV_TR("Calculation", "A luminária %1 não tem referência.").Arg(i + 1)};
         }
         bool valid = Finite(TotalFlux(ref->Data));
         for (const auto& row : ref->Intensities) {
@@ -75,8 +74,8 @@ Status CheckCalculationInputs(const TDadosProjecto& project, std::span<const TOb
             }
         }
         if (!valid) {
-            return Error{"A referência \"" + Cp1252ToUtf8(ref->Data.Reference.View()) +
-                         "\" tem dados fotométricos inválidos."};
+            return Error{LV_TR("Calculation", "A referência \"%1\" tem dados fotométricos inválidos.")
+                             .Arg(Cp1252ToUtf8(ref->Data.Reference.View()))};
         }
     }
     return Done{};

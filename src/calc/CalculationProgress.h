@@ -2,6 +2,8 @@
 // How a long calculation tells its caller how far it got and learns that it is to
 // stop. The user interface implements it (a progress bar with a cancel button).
 
+#include "base/UiText.h"
+
 #include <cstdint>
 
 namespace lumivar {
@@ -16,7 +18,8 @@ public:
     virtual bool Report(std::int64_t done, std::int64_t total) = 0;
 };
 
-// The message of a calculation stopped through its progress hook.
-inline constexpr const char* kCalculationCancelled = "Cálculo interrompido.";
+// The message of a calculation stopped through its progress hook (translatable under
+// the context "Calculation").
+inline constexpr const char* kCalculationCancelled = LV_TR_NOOP("Calculation", "Cálculo interrompido.");
 
 } // namespace lumivar

@@ -129,7 +129,7 @@ Status DirectCalculation(TDadosProjecto& project, std::span<const TObjectoLumina
                     r.Values[p * r.A.size() + q] = PointIlluminance(project, luminaires, r.Surface, r.A[q], r.B[p]);
                 }
                 if (options.Progress != nullptr && !options.Progress->Report(++done, total)) {
-                    return Error{kCalculationCancelled};
+                    return Error{UiText("Calculation", kCalculationCancelled)};
                 }
             }
         }
@@ -145,7 +145,9 @@ Status DirectCalculation(TDadosProjecto& project, std::span<const TObjectoLumina
         const auto s = static_cast<std::size_t>(surface);
         SurfaceStatistics(grids[s], values[s], results.Surfaces[s]);
         if (!AllFinite(results.Surfaces[s])) {
-            return Error{"O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias."};
+            return Error{
+                LV_TR("Calculation",
+                      "O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias.")};
         }
     }
     results.OverallMinimum = results.Surfaces[0].Minimum;
@@ -170,7 +172,7 @@ Status InterReflection(TDadosProjecto& project)
         return reflectances;
     }
     if (!project.Results.DirectDone) {
-        return Error{"As reflexões precisam do cálculo directo das iluminâncias."};
+        return Error{LV_TR("Calculation", "As reflexões precisam do cálculo directo das iluminâncias.")};
     }
     const double length = project.Length;
     const double width = project.Width;
@@ -189,7 +191,8 @@ Status InterReflection(TDadosProjecto& project)
     }
     SquareMatrix<6> inverse{};
     if (!GaussJordanInverse(m, inverse)) {
-        return Error{"As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %)."};
+        return Error{
+            LV_TR("Calculation", "As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %).")};
     }
 
     TResultadosCalculo results = project.Results;
@@ -200,7 +203,8 @@ Status InterReflection(TDadosProjecto& project)
         }
         const double indirect = (total - direct[j]) / area[j];
         if (!std::isfinite(indirect)) {
-            return Error{"As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %)."};
+            return Error{
+                LV_TR("Calculation", "As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %).")};
         }
         results.Surfaces[static_cast<std::size_t>(j)].Indirect = indirect;
     }

@@ -390,7 +390,7 @@ Status GridEvaluator::Evaluate(std::span<const GridRequest> requests, const Eval
     for (std::size_t r = 0; r < requests.size(); ++r) {
         const GridRequest& request = requests[r];
         if (request.Values.size() < request.A.size() * request.B.size()) {
-            return Error{"Espaço insuficiente para os valores da grelha."};
+            return Error{LV_TR("Calculation", "Espaço insuficiente para os valores da grelha.")};
         }
         if (request.A.empty()) {
             continue;
@@ -433,7 +433,7 @@ Status GridEvaluator::Evaluate(std::span<const GridRequest> requests, const Eval
         helper.join();
     }
     if (cancelled.load()) {
-        return Error{kCalculationCancelled};
+        return Error{UiText("Calculation", kCalculationCancelled)};
     }
     if (options.Progress != nullptr) {
         options.Progress->Report(total, total); // all done: nothing left to cancel

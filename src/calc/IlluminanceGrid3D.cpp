@@ -42,7 +42,7 @@ Result<IlluminanceGrid3D> ComputeIlluminanceGrid3D(const TDadosProjecto& project
     EvaluationOptions options;
     options.Progress = progress;
     if (Status done = evaluator.Evaluate({&request, 1}, options); !done) {
-        return Error{done.Message()};
+        return Error{done.Text()};
     }
     const double indirect = project.Results.Surfaces[WorkPlane].Indirect;
     for (double& v : grid.Values) {

@@ -23,7 +23,7 @@ Result<int> LuminaireCount(double level, double area, double maintenance, double
     const double whole = std::trunc(q);
     const double count = q == whole ? whole : whole + 1;
     if (!std::isfinite(count) || count > std::numeric_limits<int>::max()) {
-        return Error{"O número de luminárias necessário é demasiado grande."};
+        return Error{LV_TR("LumenMethod", "O número de luminárias necessário é demasiado grande.")};
     }
     return static_cast<int>(count);
 }
@@ -71,7 +71,9 @@ Result<double> CavityUtilisation(const TDadosProjecto& project, double lowerHeig
     }
     SquareMatrix<4> inverse{};
     if (!GaussJordanInverse(m, inverse)) {
-        return Error{"O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %)."};
+        return Error{
+            LV_TR("LumenMethod",
+                  "O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %).")};
     }
     const double total = up + down;
     const double e[4] = {up / total, 0, down / total - directRatio, directRatio};
@@ -81,7 +83,7 @@ Result<double> CavityUtilisation(const TDadosProjecto& project, double lowerHeig
     }
     const double uf = std::min(total * plane / 10, 100.0);
     if (!std::isfinite(uf)) {
-        return Error{"O factor de utilização deu um valor fora do alcance."};
+        return Error{LV_TR("LumenMethod", "O factor de utilização deu um valor fora do alcance.")};
     }
     return uf;
 }
@@ -91,26 +93,26 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
 {
     if (!std::isfinite(project.Length) || !std::isfinite(project.Width) || !(project.Length > 0) ||
         !(project.Width > 0)) {
-        return Error{"O comprimento e a largura do local têm de ser maiores que zero."};
+        return Error{LV_TR("LumenMethod", "O comprimento e a largura do local têm de ser maiores que zero.")};
     }
     if (Status reflectances = CheckReflectances(project); !reflectances) {
-        return Error{reflectances.Message()};
+        return Error{reflectances.Text()};
     }
     const double mf = project.MaintenanceFactor;
     if (!std::isfinite(mf) || !(mf > 0)) {
-        return Error{"O factor de manutenção tem de ser maior que zero."};
+        return Error{LV_TR("LumenMethod", "O factor de manutenção tem de ser maior que zero.")};
     }
     if (project.Illuminance < 0) {
-        return Error{"A iluminância pretendida não pode ser negativa."};
+        return Error{LV_TR("LumenMethod", "A iluminância pretendida não pode ser negativa.")};
     }
     const double flux = TotalFlux(data);
     if (!std::isfinite(flux) || !(flux > 0)) {
-        return Error{"A luminária não tem fluxo luminoso: verifique as lâmpadas da referência."};
+        return Error{LV_TR("LumenMethod", "A luminária não tem fluxo luminoso: verifique as lâmpadas da referência.")};
     }
     for (const auto& row : intensities) {
         for (double value : row) {
             if (!std::isfinite(value)) {
-                return Error{"A tabela de intensidades da luminária tem valores inválidos."};
+                return Error{LV_TR("LumenMethod", "A tabela de intensidades da luminária tem valores inválidos.")};
             }
         }
     }
@@ -129,11 +131,11 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
         b = project.Width;
     }
     if (!std::isfinite(a) || !std::isfinite(b) || a < 0 || b < 0) {
-        return Error{"A área de trabalho não tem dimensões válidas."};
+        return Error{LV_TR("LumenMethod", "A área de trabalho não tem dimensões válidas.")};
     }
     double hm = static_cast<double>(project.Height) - project.WorkPlaneHeight;
     if (!std::isfinite(hm) || hm < 0) {
-        return Error{"O plano de trabalho tem de ficar abaixo do tecto."};
+        return Error{LV_TR("LumenMethod", "O plano de trabalho tem de ficar abaixo do tecto.")};
     }
     if (hm == 0) {
         hm = 1;
@@ -168,7 +170,9 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
         sc += std::cos(5 * i * kDegToRad) * a2[i];
     }
     if (!(imax > 0)) {
-        return Error{"A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica."};
+        return Error{
+            LV_TR("LumenMethod",
+                  "A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica.")};
     }
     const double sFactor = sc * 100 * std::numbers::pi * std::numbers::pi / 32400 / imax;
     double lower = a1[0] / 2;
@@ -178,7 +182,8 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
     const double down = sFactor * lower;
     const double up = std::max(data.Efficiency * 10.0 - down, 0.0);
     if (!std::isfinite(down) || !(up + down > 0) || (up == 0 && !(down > 0))) {
-        return Error{"A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento."};
+        return Error{LV_TR("LumenMethod",
+                           "A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento.")};
     }
 
     // Zone table.
@@ -195,7 +200,7 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
     const double np = std::max(std::floor(p + 0.5), 1.0);
     const double nq = std::max(std::floor(q + 0.5), 1.0);
     if (np > 255 || nq > 255) {
-        return Error{"O índice do local é demasiado grande para o método dos lúmens."};
+        return Error{LV_TR("LumenMethod", "O índice do local é demasiado grande para o método dos lúmens.")};
     }
     const int nP = static_cast<int>(np);
     const int nQ = static_cast<int>(nq);
@@ -239,10 +244,10 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
 
     Result<double> uf = CavityUtilisation(project, 1, 1 + 1e-6, 1e-6, p, q, ratio, up, down);
     if (!uf) {
-        return Error{uf.Message()};
+        return Error{uf.Text()};
     }
     if (!(*uf > 0)) {
-        return Error{"O factor de utilização da luminária neste local é nulo."};
+        return Error{LV_TR("LumenMethod", "O factor de utilização da luminária neste local é nulo.")};
     }
     result.UtilisationFactor = *uf;
 
@@ -251,13 +256,13 @@ Result<LumenResult> LumenMethod(const TDadosProjecto& project, const TDadosLumin
     for (std::size_t i = 0; i < kLumenLevels.size(); ++i) {
         Result<int> n = LuminaireCount(kLumenLevels[i], area, maintenance, *uf, flux);
         if (!n) {
-            return Error{n.Message()};
+            return Error{n.Text()};
         }
         result.Counts[i] = *n;
     }
     Result<int> n = LuminaireCount(project.Illuminance, area, maintenance, *uf, flux);
     if (!n) {
-        return Error{n.Message()};
+        return Error{n.Text()};
     }
     result.Count = *n;
     return result;

@@ -28,9 +28,9 @@ Result<int> AppendLuminaires(ProjectDocument& document, int refIndex, float z,
                              std::span<const LayoutPosition> positions)
 {
     if (!ValidRef(document, refIndex))
-        return Error{"Referência de luminária inexistente."};
+        return Error{LV_TR("LuminairePlacement", "Referência de luminária inexistente.")};
     if (positions.size() > std::size_t(kMaxGroupLuminaires))
-        return Error{"Demasiadas luminárias para colocar de uma só vez."};
+        return Error{LV_TR("LuminairePlacement", "Demasiadas luminárias para colocar de uma só vez.")};
     document.Luminaires.reserve(document.Luminaires.size() + positions.size());
     for (const LayoutPosition& p : positions) {
         TObjectoLuminaria luminaire;

@@ -160,7 +160,7 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
         // The evaluator asks only between pieces of its calling thread's work; a block
         // its helpers finish alone would never see a cancel.
         if (cancel != nullptr && cancel->load(std::memory_order_relaxed)) {
-            return Error{kCalculationCancelled};
+            return Error{UiText("Calculation", kCalculationCancelled)};
         }
         const int columns = std::min(block, nx - k0);
         b.resize(std::size_t(columns));

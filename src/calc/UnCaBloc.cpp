@@ -1,6 +1,7 @@
 #include "calc/UnCaBloc.h"
 
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "calc/DialogButtons.h"
 #include "calc/LuminairePlacement.h"
 #include "calc/PreviewPanel.h"
@@ -402,7 +403,7 @@ bool TCalcBloco::Run(ProjectDocument& document, int preselected, QWidget* parent
         return false;
     const Result<int> added = dialog.Apply(document, history);
     if (!added) {
-        QMessageBox::warning(parent, dialog.windowTitle(), QString::fromStdString(added.Message()));
+        QMessageBox::warning(parent, dialog.windowTitle(), TranslateText(added.Text()));
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 #include "calc/UnCalAut.h"
 
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "calc/DialogButtons.h"
 #include "calc/PreviewPanel.h"
 #include "graphics/LocaleFormat.h"
@@ -259,7 +260,7 @@ void TCalcAuto::RefLuminChange()
         for (int i = 0; i < lvNivel->topLevelItemCount(); ++i)
             lvNivel->topLevelItem(i)->setText(1, QString());
         m_cols = m_rows = 0;
-        lbMensagem->setText(QString::fromStdString(proposal.Message()));
+        lbMensagem->setText(TranslateText(proposal.Text()));
     }
     lbMensagem->setVisible(!lbMensagem->text().isEmpty());
     Panel1->Plan().SetSymbol(ref.Data);
@@ -350,7 +351,7 @@ bool TCalcAuto::Run(ProjectDocument& document, int preselected, QWidget* parent,
         return false;
     const Result<int> placed = dialog.Apply(document, history);
     if (!placed) {
-        QMessageBox::warning(parent, dialog.windowTitle(), QString::fromStdString(placed.Message()));
+        QMessageBox::warning(parent, dialog.windowTitle(), TranslateText(placed.Text()));
         return false;
     }
     return true;

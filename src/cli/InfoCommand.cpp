@@ -74,8 +74,8 @@ int ProjectInfo(const std::string& path, bool json)
         return 0;
     }
     const TDadosProjecto& p = doc.ProjectData;
-    if (!read->ConversionNotice.empty())
-        std::printf("%s\n\n", read->ConversionNotice.c_str());
+    if (!read->ConversionNotice.Empty())
+        std::printf("%s\n\n", read->ConversionNotice.Render().c_str());
     std::printf("Project file %s (version %s)\n", doc.FileName.c_str(),
                 std::string(VersionName(read->Version)).c_str());
     std::printf("  Projecto     %s\n  Nº           %s\n  Projectista  %s\n  Espaço       %s\n",

@@ -6,7 +6,7 @@ Result<DescriptionCatalogue> DescriptionCatalogue::FromBytes(std::string_view by
 {
     Result<RtfText> content = ReadRtf(bytes);
     if (!content)
-        return Error{content.Message()};
+        return Error{content.Text()};
     return DescriptionCatalogue(std::move(*content));
 }
 
@@ -23,11 +23,13 @@ Result<RtfText> DescriptionCatalogue::Block(std::string_view key) const
     // An empty family ("[]") is the closing mark itself, never a block.
     const std::size_t at = key == "[]" ? std::string::npos : text.find(key);
     if (at == std::string::npos)
-        return Error{"Não foi encontrada a luminária: " + std::string(key)};
+        return Error{LV_TR("DescriptionCatalogue", "Não foi encontrada a luminária: %1").Arg(key)};
     const std::size_t from = at + key.size();
     const std::size_t close = text.find("[]", from);
     if (close == std::string::npos)
-        return Error{"Não foi possível determinar o bloco de informações da luminária: " + std::string(key)};
+        return Error{
+            LV_TR("DescriptionCatalogue", "Não foi possível determinar o bloco de informações da luminária: %1")
+                .Arg(key)};
     return m_content.Slice(from, close);
 }
 

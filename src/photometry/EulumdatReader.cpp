@@ -17,6 +17,11 @@ constexpr double kSameAngle = 1e-6; // degrees
 constexpr double kLorlTolerance = 0.05; // relative: makers round the ratio, the grid of angles is coarse
 
 // The file's lines, numbered from 1 as the format describes them.
+UiText LineText(std::size_t line)
+{
+    return LV_TR("PhotometryReaders", "linha %1").Arg(line);
+}
+
 class Lines {
 public:
     explicit Lines(std::string_view text) : m_lines(SplitTextLines(text))
@@ -28,36 +33,40 @@ public:
 
     std::size_t Count() const { return m_lines.size(); }
 
-    Result<std::string_view> Text(std::size_t n, std::string_view what) const
+    Result<std::string_view> Text(std::size_t n, const UiText& what) const
     {
         if (n == 0 || n > m_lines.size())
-            return Error{"o ficheiro acaba na linha " + std::to_string(m_lines.size()) + " antes da linha " +
-                         std::to_string(n) + " (" + std::string(what) + ")"};
+            return Error{LV_TR("PhotometryReaders", "o ficheiro acaba na linha %1 antes da linha %2 (%3)")
+                             .Arg(m_lines.size())
+                             .Arg(n)
+                             .Arg(what)};
         return TrimText(m_lines[n - 1]);
     }
 
-    Result<double> Number(std::size_t n, std::string_view what) const
+    Result<double> Number(std::size_t n, const UiText& what) const
     {
         Result<std::string_view> text = Text(n, what);
         if (!text)
-            return Error{text.Message()};
+            return Error{text.Text()};
         std::string dotted(*text);
         std::replace(dotted.begin(), dotted.end(), ',', '.'); // decimal commas occur
         const std::optional<double> value = ParseNumber(dotted);
         if (!value)
-            return Error{"linha " + std::to_string(n) + ": esperava-se um número (" + std::string(what) +
-                         ") e encontrou-se \"" + Cp1252ToUtf8(Utf8ToCp1252(*text)) + "\""};
+            return Error{LV_TR("PhotometryReaders", "%1: esperava-se um número (%2) e encontrou-se \"%3\"")
+                             .Arg(LineText(n))
+                             .Arg(what)
+                             .Arg(Cp1252ToUtf8(Utf8ToCp1252(*text)))};
         return *value;
     }
 
-    Result<int> Integer(std::size_t n, std::string_view what, int low, int high) const
+    Result<int> Integer(std::size_t n, const UiText& what, int low, int high) const
     {
         Result<double> value = Number(n, what);
         if (!value)
-            return Error{value.Message()};
+            return Error{value.Text()};
         if (*value != std::floor(*value) || *value < low || *value > high)
-            return Error{"linha " + std::to_string(n) + ": " + std::string(what) + " inválido (" + ShortNumber(*value) +
-                         ")"};
+            return Error{
+                LV_TR("PhotometryReaders", "%1: %2 inválido (%3)").Arg(LineText(n)).Arg(what).Arg(ShortNumber(*value))};
         return int(*value);
     }
 
@@ -76,7 +85,7 @@ int Millimetres(double value)
 #define LUMIVAR_TAKE(var, expr)                                                                                        \
     auto var##Result = (expr);                                                                                         \
     if (!var##Result)                                                                                                  \
-        return Error{var##Result.Message()};                                                                           \
+        return Error{var##Result.Text()};                                                                              \
     const auto var = *var##Result
 
 Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descriptionOnly*/)
@@ -86,46 +95,52 @@ Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descripti
         text.remove_prefix(3);
     const Lines lines(text);
     if (lines.Count() == 0)
-        return Error{"o ficheiro EULUMDAT está vazio"};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro EULUMDAT está vazio")};
 
-    LUMIVAR_TAKE(company, lines.Text(1, "empresa"));
-    LUMIVAR_TAKE(ityp, lines.Integer(2, "indicador de tipo Ityp", 0, 3));
+    LUMIVAR_TAKE(company, lines.Text(1, LV_TR("PhotometryReaders", "empresa")));
+    LUMIVAR_TAKE(ityp, lines.Integer(2, LV_TR("PhotometryReaders", "indicador de tipo Ityp"), 0, 3));
     (void)ityp;
-    LUMIVAR_TAKE(isym, lines.Integer(3, "indicador de simetria Isym", 0, 4));
-    LUMIVAR_TAKE(mc, lines.Integer(4, "número de planos C Mc", 1, 100000));
-    LUMIVAR_TAKE(ng, lines.Integer(6, "número de ângulos gama Ng", 1, 100000));
-    LUMIVAR_TAKE(report, lines.Text(8, "número do relatório"));
-    LUMIVAR_TAKE(name, lines.Text(9, "nome da luminária"));
-    LUMIVAR_TAKE(number, lines.Text(10, "número da luminária"));
-    LUMIVAR_TAKE(dateUser, lines.Text(12, "data/utilizador"));
-    LUMIVAR_TAKE(length, lines.Number(13, "comprimento ou diâmetro"));
-    LUMIVAR_TAKE(width, lines.Number(14, "largura"));
-    LUMIVAR_TAKE(height, lines.Number(15, "altura"));
-    LUMIVAR_TAKE(lorl, lines.Number(23, "rendimento LORL"));
-    LUMIVAR_TAKE(conversion, lines.Number(24, "factor de conversão das intensidades"));
-    LUMIVAR_TAKE(tilt, lines.Number(25, "inclinação durante a medição"));
-    LUMIVAR_TAKE(setCount, lines.Integer(26, "número de conjuntos de lâmpadas", 1, 1000));
+    LUMIVAR_TAKE(isym, lines.Integer(3, LV_TR("PhotometryReaders", "indicador de simetria Isym"), 0, 4));
+    LUMIVAR_TAKE(mc, lines.Integer(4, LV_TR("PhotometryReaders", "número de planos C Mc"), 1, 100000));
+    LUMIVAR_TAKE(ng, lines.Integer(6, LV_TR("PhotometryReaders", "número de ângulos gama Ng"), 1, 100000));
+    LUMIVAR_TAKE(report, lines.Text(8, LV_TR("PhotometryReaders", "número do relatório")));
+    LUMIVAR_TAKE(name, lines.Text(9, LV_TR("PhotometryReaders", "nome da luminária")));
+    LUMIVAR_TAKE(number, lines.Text(10, LV_TR("PhotometryReaders", "número da luminária")));
+    LUMIVAR_TAKE(dateUser, lines.Text(12, LV_TR("PhotometryReaders", "data/utilizador")));
+    LUMIVAR_TAKE(length, lines.Number(13, LV_TR("PhotometryReaders", "comprimento ou diâmetro")));
+    LUMIVAR_TAKE(width, lines.Number(14, LV_TR("PhotometryReaders", "largura")));
+    LUMIVAR_TAKE(height, lines.Number(15, LV_TR("PhotometryReaders", "altura")));
+    LUMIVAR_TAKE(lorl, lines.Number(23, LV_TR("PhotometryReaders", "rendimento LORL")));
+    LUMIVAR_TAKE(conversion, lines.Number(24, LV_TR("PhotometryReaders", "factor de conversão das intensidades")));
+    LUMIVAR_TAKE(tilt, lines.Number(25, LV_TR("PhotometryReaders", "inclinação durante a medição")));
+    LUMIVAR_TAKE(setCount, lines.Integer(26, LV_TR("PhotometryReaders", "número de conjuntos de lâmpadas"), 1, 1000));
     if (conversion <= 0)
-        return Error{"linha 24: factor de conversão das intensidades inválido (" + ShortNumber(conversion) + ")"};
+        return Error{LV_TR("PhotometryReaders", "%1: factor de conversão das intensidades inválido (%2)")
+                         .Arg(LineText(24))
+                         .Arg(ShortNumber(conversion))};
     if (lorl < 0 || lorl > 100)
-        return Error{"linha 23: rendimento LORL fora de 0 a 100 % (" + ShortNumber(lorl) + ")"};
+        return Error{LV_TR("PhotometryReaders", "%1: rendimento LORL fora de 0 a 100 % (%2)")
+                         .Arg(LineText(23))
+                         .Arg(ShortNumber(lorl))};
     if (setCount > kMaxLampKinds)
-        return Error{"linha 26: " + std::to_string(setCount) +
-                     " conjuntos de lâmpadas; uma luminária guarda no máximo quatro"};
+        return Error{LV_TR("PhotometryReaders", "%1: %2 conjuntos de lâmpadas; uma luminária guarda no máximo quatro")
+                         .Arg(LineText(26))
+                         .Arg(setCount)};
 
     PhotometryFile file;
     TDadosLuminaria& d = file.Data;
     d.LampKindCount = setCount;
     for (int k = 0; k < setCount; ++k) {
         const std::size_t base = 27 + 6 * std::size_t(k);
-        LUMIVAR_TAKE(count, lines.Integer(base, "número de lâmpadas", -1000, 1000));
+        LUMIVAR_TAKE(count, lines.Integer(base, LV_TR("PhotometryReaders", "número de lâmpadas"), -1000, 1000));
         if (count == 0)
-            return Error{"linha " + std::to_string(base) + ": conjunto de lâmpadas sem lâmpadas"};
-        LUMIVAR_TAKE(type, lines.Text(base + 1, "tipo de lâmpada"));
-        LUMIVAR_TAKE(flux, lines.Number(base + 2, "fluxo luminoso das lâmpadas"));
+            return Error{LV_TR("PhotometryReaders", "%1: conjunto de lâmpadas sem lâmpadas").Arg(LineText(base))};
+        LUMIVAR_TAKE(type, lines.Text(base + 1, LV_TR("PhotometryReaders", "tipo de lâmpada")));
+        LUMIVAR_TAKE(flux, lines.Number(base + 2, LV_TR("PhotometryReaders", "fluxo luminoso das lâmpadas")));
         if (flux <= 0)
-            return Error{"linha " + std::to_string(base + 2) + ": fluxo luminoso das lâmpadas inválido"};
-        LUMIVAR_TAKE(watts, lines.Number(base + 5, "potência com balastro"));
+            return Error{
+                LV_TR("PhotometryReaders", "%1: fluxo luminoso das lâmpadas inválido").Arg(LineText(base + 2))};
+        LUMIVAR_TAKE(watts, lines.Number(base + 5, LV_TR("PhotometryReaders", "potência com balastro")));
         const int lamps = std::abs(count);
         const long wattsPerLamp = watts > 0 ? std::lround(std::min(watts / lamps, 1.0e6)) : 0;
         d.LampCount[k] = lamps;
@@ -162,21 +177,26 @@ Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descripti
     const std::size_t iStart = gStart + gammas;
     const std::size_t needed = iStart - 1 + stored * gammas;
     if (lines.Count() < needed)
-        return Error{"o ficheiro tem " + std::to_string(lines.Count()) + " linhas; Mc = " + std::to_string(planes) +
-                     ", Ng = " + std::to_string(gammas) + " e Isym = " + std::to_string(isym) + " pedem " +
-                     std::to_string(needed)};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro tem %1 linhas; Mc = %2, Ng = %3 e Isym = %4 pedem %5")
+                         .Arg(lines.Count())
+                         .Arg(planes)
+                         .Arg(gammas)
+                         .Arg(isym)
+                         .Arg(needed)};
     if (lines.Count() > needed)
-        return Error{"linha " + std::to_string(needed + 1) + ": há linhas a mais depois das intensidades " +
-                     "(contagens Mc, Ng ou Isym erradas?)"};
+        return Error{LV_TR("PhotometryReaders",
+                           "%1: há linhas a mais depois das intensidades (contagens Mc, Ng ou Isym erradas?)")
+                         .Arg(LineText(needed + 1))};
 
     std::vector<double> cAngles;
     for (std::size_t i = 0; i < planes; ++i) {
-        LUMIVAR_TAKE(a, lines.Number(cStart + i, "ângulo C"));
+        LUMIVAR_TAKE(a, lines.Number(cStart + i, LV_TR("PhotometryReaders", "ângulo C")));
         if (a < -kSameAngle || a >= 360 - kSameAngle)
-            return Error{"linha " + std::to_string(cStart + i) + ": ângulo C " + ShortNumber(a) +
-                         " fora de 0 a 360 graus"};
+            return Error{LV_TR("PhotometryReaders", "%1: ângulo C %2 fora de 0 a 360 graus")
+                             .Arg(LineText(cStart + i))
+                             .Arg(ShortNumber(a))};
         if (i > 0 && a <= cAngles.back())
-            return Error{"linha " + std::to_string(cStart + i) + ": os ângulos C não são crescentes"};
+            return Error{LV_TR("PhotometryReaders", "%1: os ângulos C não são crescentes").Arg(LineText(cStart + i))};
         cAngles.push_back(a);
     }
     SourceDistribution source;
@@ -187,37 +207,42 @@ Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descripti
     auto expect = [&](std::size_t k, double angle) -> Status {
         const std::size_t index = (firstStored + k) % planes;
         if (std::abs(cAngles[index] - angle) > kSameAngle)
-            return Error{"linha " + std::to_string(cStart + index) + ": com Isym = " + std::to_string(isym) +
-                         " este ângulo C devia ser " + ShortNumber(angle) + " e é " + ShortNumber(cAngles[index])};
+            return Error{LV_TR("PhotometryReaders", "%1: com Isym = %2 este ângulo C devia ser %3 e é %4")
+                             .Arg(LineText(cStart + index))
+                             .Arg(isym)
+                             .Arg(ShortNumber(angle))
+                             .Arg(ShortNumber(cAngles[index]))};
         return Done{};
     };
     if (isym >= 2) {
         const double first = isym == 3 ? 270 : 0;
         const double last = isym == 2 ? 180 : 90;
         if (Status ok = expect(0, first); !ok)
-            return Error{ok.Message()};
+            return Error{ok.Text()};
         if (Status ok = expect(stored - 1, last); !ok)
-            return Error{ok.Message()};
+            return Error{ok.Text()};
     }
 
     for (std::size_t i = 0; i < gammas; ++i) {
-        LUMIVAR_TAKE(g, lines.Number(gStart + i, "ângulo gama"));
+        LUMIVAR_TAKE(g, lines.Number(gStart + i, LV_TR("PhotometryReaders", "ângulo gama")));
         if (g < -kSameAngle || g > 180 + kSameAngle)
-            return Error{"linha " + std::to_string(gStart + i) + ": ângulo gama " + ShortNumber(g) +
-                         " fora de 0 a 180 graus"};
+            return Error{LV_TR("PhotometryReaders", "%1: ângulo gama %2 fora de 0 a 180 graus")
+                             .Arg(LineText(gStart + i))
+                             .Arg(ShortNumber(g))};
         if (i > 0 && g <= source.GammaAngles.back())
-            return Error{"linha " + std::to_string(gStart + i) + ": os ângulos gama não são crescentes"};
+            return Error{
+                LV_TR("PhotometryReaders", "%1: os ângulos gama não são crescentes").Arg(LineText(gStart + i))};
         source.GammaAngles.push_back(std::clamp(g, 0.0, 180.0));
     }
     source.Values.reserve(stored * gammas);
     for (std::size_t i = 0; i < stored * gammas; ++i) {
-        LUMIVAR_TAKE(v, lines.Number(iStart + i, "intensidade"));
+        LUMIVAR_TAKE(v, lines.Number(iStart + i, LV_TR("PhotometryReaders", "intensidade")));
         source.Values.push_back(v * conversion);
     }
 
     Result<IntensityTable> table = ResampleToTable(source);
     if (!table)
-        return Error{table.Message()};
+        return Error{table.Text()};
 
     // The intensities are per 1000 lm of lamp flux, so their flux is the light output
     // ratio. A declared ratio that contradicts them would give the lumen method another

@@ -30,9 +30,9 @@ std::string UpperAscii(std::string_view s)
     return out;
 }
 
-std::string LineText(int line)
+UiText LineText(int line)
 {
-    return "linha " + std::to_string(line);
+    return LV_TR("PhotometryReaders", "linha %1").Arg(line);
 }
 
 // The numbers after the TILT line: a free stream separated by blanks, line ends and commas.
@@ -60,26 +60,32 @@ public:
     std::size_t Remaining() const { return m_tokens.size() - m_next; }
     bool PeekIsNumber() const { return m_next < m_tokens.size() && ParseNumber(m_tokens[m_next].Text).has_value(); }
 
-    Result<double> Next(std::string_view what)
+    Result<double> Next(const UiText& what)
     {
         if (m_next >= m_tokens.size())
-            return Error{"o ficheiro acaba na " + LineText(m_lastLine) + " antes de " + std::string(what)};
+            return Error{
+                LV_TR("PhotometryReaders", "o ficheiro acaba na %1 antes de %2").Arg(LineText(m_lastLine)).Arg(what)};
         const Token& t = m_tokens[m_next++];
         const std::optional<double> value = ParseNumber(t.Text);
         if (!value)
-            return Error{LineText(t.Line) + ": esperava-se um número (" + std::string(what) + ") e encontrou-se \"" +
-                         Cp1252ToUtf8(Utf8ToCp1252(t.Text)) + "\""};
+            return Error{LV_TR("PhotometryReaders", "%1: esperava-se um número (%2) e encontrou-se \"%3\"")
+                             .Arg(LineText(t.Line))
+                             .Arg(what)
+                             .Arg(Cp1252ToUtf8(Utf8ToCp1252(t.Text)))};
         return *value;
     }
 
-    Result<int> NextInteger(std::string_view what, int low, int high)
+    Result<int> NextInteger(const UiText& what, int low, int high)
     {
         const int line = CurrentLine();
         Result<double> value = Next(what);
         if (!value)
-            return Error{value.Message()};
+            return Error{value.Text()};
         if (*value != std::floor(*value) || *value < low || *value > high)
-            return Error{LineText(line) + ": " + std::string(what) + " inválido (" + ShortNumber(*value) + ")"};
+            return Error{LV_TR("PhotometryReaders", "%1: %2 inválido (%3)")
+                             .Arg(LineText(line))
+                             .Arg(what)
+                             .Arg(ShortNumber(*value))};
         return int(*value);
     }
 
@@ -143,7 +149,7 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         text.remove_prefix(3);
     const std::vector<std::string_view> lines = SplitTextLines(text);
     if (lines.empty())
-        return Error{"o ficheiro IES está vazio"};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro IES está vazio")};
 
     // Edition from the first line; the 1986 edition has no such line.
     std::string edition = "1986";
@@ -188,7 +194,7 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         }
     }
     if (tiltLine == lines.size())
-        return Error{"não é um ficheiro IES: falta a linha TILT="};
+        return Error{LV_TR("PhotometryReaders", "não é um ficheiro IES: falta a linha TILT=")};
 
     std::vector<std::string> notes;
     NumberStream numbers(lines, tiltLine + 1);
@@ -198,31 +204,37 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         const std::string_view tilt = TrimText(l.substr(l.find('=') + 1));
         const std::string upper = UpperAscii(tilt);
         if (upper == "INCLUDE") {
-            auto geometry = numbers.NextInteger("geometria da lâmpada na tabela de inclinação", 1, 3);
+            auto geometry =
+                numbers.NextInteger(LV_TR("PhotometryReaders", "geometria da lâmpada na tabela de inclinação"), 1, 3);
             if (!geometry)
-                return Error{geometry.Message()};
+                return Error{geometry.Text()};
             const int countLine = numbers.CurrentLine();
-            auto count = numbers.NextInteger("número de ângulos de inclinação", 1, 1000000);
+            auto count = numbers.NextInteger(LV_TR("PhotometryReaders", "número de ângulos de inclinação"), 1, 1000000);
             if (!count)
-                return Error{count.Message()};
+                return Error{count.Text()};
             if (std::size_t(*count) * 2 > numbers.Remaining())
-                return Error{LineText(countLine) + ": a tabela de inclinação anuncia " + std::to_string(*count) +
-                             " ângulos, mas o ficheiro não tem valores que cheguem"};
+                return Error{
+                    LV_TR("PhotometryReaders",
+                          "%1: a tabela de inclinação anuncia %2 ângulos, mas o ficheiro não tem valores que cheguem")
+                        .Arg(LineText(countLine))
+                        .Arg(*count)};
             std::vector<double> angles, factors;
             for (int i = 0; i < *count; ++i) {
-                auto a = numbers.Next("ângulo de inclinação");
+                auto a = numbers.Next(LV_TR("PhotometryReaders", "ângulo de inclinação"));
                 if (!a)
-                    return Error{a.Message()};
+                    return Error{a.Text()};
                 if (i > 0 && *a <= angles.back())
-                    return Error{LineText(numbers.PreviousLine()) + ": os ângulos de inclinação não são crescentes"};
+                    return Error{LV_TR("PhotometryReaders", "%1: os ângulos de inclinação não são crescentes")
+                                     .Arg(LineText(numbers.PreviousLine()))};
                 angles.push_back(*a);
             }
             for (int i = 0; i < *count; ++i) {
-                auto f = numbers.Next("factor de inclinação");
+                auto f = numbers.Next(LV_TR("PhotometryReaders", "factor de inclinação"));
                 if (!f)
-                    return Error{f.Message()};
+                    return Error{f.Text()};
                 if (*f < 0)
-                    return Error{LineText(numbers.PreviousLine()) + ": factor de inclinação negativo"};
+                    return Error{LV_TR("PhotometryReaders", "%1: factor de inclinação negativo")
+                                     .Arg(LineText(numbers.PreviousLine()))};
                 factors.push_back(*f);
             }
             if (const auto atZero = TiltFactorAtZero(angles, factors))
@@ -234,92 +246,108 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         }
     }
 
-    auto lampCount = numbers.NextInteger("número de lâmpadas", 1, 1000);
+    auto lampCount = numbers.NextInteger(LV_TR("PhotometryReaders", "número de lâmpadas"), 1, 1000);
     if (!lampCount)
-        return Error{lampCount.Message()};
+        return Error{lampCount.Text()};
     const int lumensLine = numbers.CurrentLine();
-    auto lumensPerLamp = numbers.Next("lúmenes por lâmpada");
+    auto lumensPerLamp = numbers.Next(LV_TR("PhotometryReaders", "lúmenes por lâmpada"));
     if (!lumensPerLamp)
-        return Error{lumensPerLamp.Message()};
+        return Error{lumensPerLamp.Text()};
     const bool absolute = *lumensPerLamp == -1;
     if (!absolute && *lumensPerLamp <= 0)
-        return Error{LineText(lumensLine) + ": lúmenes por lâmpada inválidos (" + ShortNumber(*lumensPerLamp) + ")"};
+        return Error{LV_TR("PhotometryReaders", "%1: lúmenes por lâmpada inválidos (%2)")
+                         .Arg(LineText(lumensLine))
+                         .Arg(ShortNumber(*lumensPerLamp))};
     const int multiplierLine = numbers.CurrentLine();
-    auto multiplier = numbers.Next("multiplicador das candelas");
+    auto multiplier = numbers.Next(LV_TR("PhotometryReaders", "multiplicador das candelas"));
     if (!multiplier)
-        return Error{multiplier.Message()};
+        return Error{multiplier.Text()};
     if (*multiplier <= 0)
-        return Error{LineText(multiplierLine) + ": multiplicador das candelas inválido"};
-    auto verticalCount = numbers.NextInteger("número de ângulos verticais", 1, 100000);
+        return Error{
+            LV_TR("PhotometryReaders", "%1: multiplicador das candelas inválido").Arg(LineText(multiplierLine))};
+    auto verticalCount = numbers.NextInteger(LV_TR("PhotometryReaders", "número de ângulos verticais"), 1, 100000);
     if (!verticalCount)
-        return Error{verticalCount.Message()};
-    auto horizontalCount = numbers.NextInteger("número de ângulos horizontais", 1, 100000);
+        return Error{verticalCount.Text()};
+    auto horizontalCount = numbers.NextInteger(LV_TR("PhotometryReaders", "número de ângulos horizontais"), 1, 100000);
     if (!horizontalCount)
-        return Error{horizontalCount.Message()};
+        return Error{horizontalCount.Text()};
     const int typeLine = numbers.CurrentLine();
-    auto photometricType = numbers.NextInteger("tipo fotométrico", 1, 3);
+    auto photometricType = numbers.NextInteger(LV_TR("PhotometryReaders", "tipo fotométrico"), 1, 3);
     if (!photometricType)
-        return Error{photometricType.Message()};
+        return Error{photometricType.Text()};
     if (*photometricType == 3)
-        return Error{LineText(typeLine) +
-                     ": fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o "
-                     "dos projectores)"};
+        return Error{LV_TR("PhotometryReaders",
+                           "%1: fotometria do tipo A não é suportada (só os tipos C, o das luminárias de "
+                           "interior, e B, o dos projectores)")
+                         .Arg(LineText(typeLine))};
     const bool typeB = *photometricType == 2;
-    auto units = numbers.NextInteger("tipo de unidades (1 pés, 2 metros)", 1, 2);
+    auto units = numbers.NextInteger(LV_TR("PhotometryReaders", "tipo de unidades (1 pés, 2 metros)"), 1, 2);
     if (!units)
-        return Error{units.Message()};
+        return Error{units.Text()};
     double size[3] = {};
     for (double& s : size) {
-        auto v = numbers.Next("dimensões da abertura luminosa");
+        auto v = numbers.Next(LV_TR("PhotometryReaders", "dimensões da abertura luminosa"));
         if (!v)
-            return Error{v.Message()};
+            return Error{v.Text()};
         s = *v;
     }
     const int ballastLine = numbers.CurrentLine();
-    auto ballastFactor = numbers.Next("factor do balastro");
+    auto ballastFactor = numbers.Next(LV_TR("PhotometryReaders", "factor do balastro"));
     if (!ballastFactor)
-        return Error{ballastFactor.Message()};
+        return Error{ballastFactor.Text()};
     if (*ballastFactor <= 0)
-        return Error{LineText(ballastLine) + ": factor do balastro inválido"};
-    auto ballastLampFactor = numbers.Next("factor fotométrico balastro-lâmpada");
+        return Error{LV_TR("PhotometryReaders", "%1: factor do balastro inválido").Arg(LineText(ballastLine))};
+    auto ballastLampFactor = numbers.Next(LV_TR("PhotometryReaders", "factor fotométrico balastro-lâmpada"));
     if (!ballastLampFactor)
-        return Error{ballastLampFactor.Message()};
-    auto inputWatts = numbers.Next("potência de entrada");
+        return Error{ballastLampFactor.Text()};
+    auto inputWatts = numbers.Next(LV_TR("PhotometryReaders", "potência de entrada"));
     if (!inputWatts)
-        return Error{inputWatts.Message()};
+        return Error{inputWatts.Text()};
 
     const std::size_t nV = std::size_t(*verticalCount);
     const std::size_t nH = std::size_t(*horizontalCount);
     if (nV + nH + nV * nH > numbers.Remaining())
-        return Error{LineText(numbers.CurrentLine()) + ": o ficheiro anuncia " + std::to_string(nV) +
-                     " ângulos verticais e " + std::to_string(nH) + " horizontais, mas tem só " +
-                     std::to_string(numbers.Remaining()) + " dos " + std::to_string(nV + nH + nV * nH) +
-                     " valores que se seguem"};
+        return Error{LV_TR("PhotometryReaders",
+                           "%1: o ficheiro anuncia %2 ângulos verticais e %3 horizontais, mas tem só %4 dos %5 "
+                           "valores que se seguem")
+                         .Arg(LineText(numbers.CurrentLine()))
+                         .Arg(nV)
+                         .Arg(nH)
+                         .Arg(numbers.Remaining())
+                         .Arg(nV + nH + nV * nH)};
 
     // Type C: vertical 0..180 from straight down, horizontal 0..360. Type B: both -90..90.
     const double lowV = typeB ? -90 : 0, highV = typeB ? 90 : 180;
     const double lowH = typeB ? -90 : 0, highH = typeB ? 90 : 360;
     std::vector<double> vertical, horizontal;
     for (std::size_t i = 0; i < nV; ++i) {
-        auto a = numbers.Next("ângulo vertical");
+        auto a = numbers.Next(LV_TR("PhotometryReaders", "ângulo vertical"));
         if (!a)
-            return Error{a.Message()};
+            return Error{a.Text()};
         if (*a < lowV - kSameAngle || *a > highV + kSameAngle)
-            return Error{LineText(numbers.PreviousLine()) + ": ângulo vertical " + ShortNumber(*a) + " fora de " +
-                         ShortNumber(lowV) + " a " + ShortNumber(highV) + " graus"};
+            return Error{LV_TR("PhotometryReaders", "%1: ângulo vertical %2 fora de %3 a %4 graus")
+                             .Arg(LineText(numbers.PreviousLine()))
+                             .Arg(ShortNumber(*a))
+                             .Arg(ShortNumber(lowV))
+                             .Arg(ShortNumber(highV))};
         if (i > 0 && *a <= vertical.back())
-            return Error{LineText(numbers.PreviousLine()) + ": os ângulos verticais não são crescentes"};
+            return Error{LV_TR("PhotometryReaders", "%1: os ângulos verticais não são crescentes")
+                             .Arg(LineText(numbers.PreviousLine()))};
         vertical.push_back(std::clamp(*a, lowV, highV));
     }
     for (std::size_t i = 0; i < nH; ++i) {
-        auto a = numbers.Next("ângulo horizontal");
+        auto a = numbers.Next(LV_TR("PhotometryReaders", "ângulo horizontal"));
         if (!a)
-            return Error{a.Message()};
+            return Error{a.Text()};
         if (*a < lowH - kSameAngle || *a > highH + kSameAngle)
-            return Error{LineText(numbers.PreviousLine()) + ": ângulo horizontal " + ShortNumber(*a) + " fora de " +
-                         ShortNumber(lowH) + " a " + ShortNumber(highH) + " graus"};
+            return Error{LV_TR("PhotometryReaders", "%1: ângulo horizontal %2 fora de %3 a %4 graus")
+                             .Arg(LineText(numbers.PreviousLine()))
+                             .Arg(ShortNumber(*a))
+                             .Arg(ShortNumber(lowH))
+                             .Arg(ShortNumber(highH))};
         if (i > 0 && *a <= horizontal.back())
-            return Error{LineText(numbers.PreviousLine()) + ": os ângulos horizontais não são crescentes"};
+            return Error{LV_TR("PhotometryReaders", "%1: os ângulos horizontais não são crescentes")
+                             .Arg(LineText(numbers.PreviousLine()))};
         horizontal.push_back(typeB ? std::clamp(*a, lowH, highH) : *a);
     }
 
@@ -341,8 +369,11 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         else if (same(firstH, 0) && lastH > 180)
             source.Symmetry = CPlaneSymmetry::None;
         else
-            return Error{"ângulos horizontais de " + ShortNumber(firstH) + " a " + ShortNumber(lastH) +
-                         ": não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)"};
+            return Error{LV_TR("PhotometryReaders",
+                               "ângulos horizontais de %1 a %2: não correspondem a nenhuma simetria (0, 0–90, 0–180, "
+                               "90–270, 0–360)")
+                             .Arg(ShortNumber(firstH))
+                             .Arg(ShortNumber(lastH))};
     }
 
     // 2002 reserves the ballast-lamp factor and 2019 uses the field for the file's origin.
@@ -352,16 +383,18 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
     std::vector<double> values;
     values.reserve(nV * nH);
     for (std::size_t i = 0; i < nV * nH; ++i) {
-        auto v = numbers.Next("valor de candela");
+        auto v = numbers.Next(LV_TR("PhotometryReaders", "valor de candela"));
         if (!v)
-            return Error{v.Message()};
+            return Error{v.Text()};
         values.push_back(*v * scale);
     }
     // Older files may close with a text line ("END"); a further number means the
     // counts do not describe the table.
     if (numbers.Remaining() > 0 && numbers.PeekIsNumber())
-        return Error{LineText(numbers.CurrentLine()) + ": há " + std::to_string(numbers.Remaining()) +
-                     " valores a mais depois da tabela de candelas (contagens erradas?)"};
+        return Error{
+            LV_TR("PhotometryReaders", "%1: há %2 valores a mais depois da tabela de candelas (contagens erradas?)")
+                .Arg(LineText(numbers.CurrentLine()))
+                .Arg(numbers.Remaining())};
 
     // A type B distribution is turned into C planes; its flux comes from its own angles.
     Result<double> luminaireFlux = 0.0;
@@ -370,7 +403,7 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         luminaireFlux = TypeBFlux(floodlight);
         Result<SourceDistribution> converted = TypeBToCPlanes(floodlight);
         if (!converted)
-            return Error{converted.Message()};
+            return Error{converted.Text()};
         source = std::move(*converted);
     } else {
         source.Values = std::move(values);
@@ -380,11 +413,11 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
     // Resample in candela, then to cd per 1000 lm of lamp flux.
     Result<IntensityTable> table = ResampleToTable(source);
     if (!table)
-        return Error{table.Message()};
+        return Error{table.Text()};
     if (!luminaireFlux)
-        return Error{luminaireFlux.Message()};
+        return Error{luminaireFlux.Text()};
     if (!(*luminaireFlux > 0))
-        return Error{"a tabela de candelas não emite fluxo luminoso"};
+        return Error{LV_TR("PhotometryReaders", "a tabela de candelas não emite fluxo luminoso")};
     const double lampFlux = absolute ? *luminaireFlux : *lampCount * *lumensPerLamp;
     for (auto& row : *table)
         for (double& v : row)

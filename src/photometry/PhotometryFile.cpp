@@ -11,18 +11,13 @@
 namespace lumivar {
 namespace {
 
-constexpr std::string_view kOpenFailed = "Não foi possível abrir o ficheiro da Luminária!";
-
-Error OpenError(std::string_view displayName, std::string_view detail)
+Error OpenError(std::string_view displayName, const UiText& detail)
 {
-    std::string message(kOpenFailed);
-    message += '\n';
-    if (!displayName.empty()) {
-        message += displayName;
-        message += ": ";
-    }
-    message += detail;
-    return Error{message};
+    if (displayName.empty())
+        return Error{LV_TR("PhotometryReaders", "Não foi possível abrir o ficheiro da Luminária!\n%1").Arg(detail)};
+    return Error{LV_TR("PhotometryReaders", "Não foi possível abrir o ficheiro da Luminária!\n%1: %2")
+                     .Arg(displayName)
+                     .Arg(detail)};
 }
 
 std::string DisplayName(const std::filesystem::path& path)
@@ -42,16 +37,16 @@ Result<Bytes> ReadWholeFile(const std::filesystem::path& path)
     std::error_code ec;
     const std::uintmax_t size = std::filesystem::file_size(path, ec);
     if (ec)
-        return Error{"o ficheiro não existe ou não pode ser lido"};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro não existe ou não pode ser lido")};
     if (size > kMaxPhotometryFileBytes)
-        return Error{"o ficheiro é demasiado grande (" + std::to_string(size) + " bytes)"};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro é demasiado grande (%1 bytes)").Arg(size)};
     std::ifstream in(path, std::ios::binary);
     if (!in)
-        return Error{"o ficheiro não pode ser aberto para leitura"};
+        return Error{LV_TR("PhotometryReaders", "o ficheiro não pode ser aberto para leitura")};
     Bytes content(static_cast<std::size_t>(size));
     in.read(reinterpret_cast<char*>(content.data()), std::streamsize(content.size()));
     if (std::size_t(in.gcount()) != content.size())
-        return Error{"erro de leitura do ficheiro"};
+        return Error{LV_TR("PhotometryReaders", "erro de leitura do ficheiro")};
     return content;
 }
 
@@ -109,9 +104,9 @@ PhotometryFormat PhotometryFormatOf(std::string_view extension)
     return PhotometryFormat::Original;
 }
 
-Error TruncatedFileError(std::size_t size, std::string_view what)
+Error TruncatedFileError(std::size_t size, const UiText& what)
 {
-    return Error{"o ficheiro termina no byte " + std::to_string(size) + ", antes do fim " + std::string(what)};
+    return Error{LV_TR("PhotometryReaders", "o ficheiro termina no byte %1, antes do fim %2").Arg(size).Arg(what)};
 }
 
 bool IsAsymmetric(const TDadosLuminaria& data)
@@ -142,7 +137,7 @@ Result<PhotometryFile> ReadPhotometryBytes(ByteSpan content, std::string_view ex
     const PhotometryFormat format = PhotometryFormatOf(extension);
     Result<PhotometryFile> file = ReadWith(format, content, false);
     if (!file)
-        return OpenError(displayName, file.Message());
+        return OpenError(displayName, file.Text());
     if (SymmetrisedAfterReading(format))
         Symmetrise(file->Data, file->Intensities);
     return file;
@@ -153,7 +148,7 @@ Result<PhotometryDescription> ReadDescriptionBytes(ByteSpan content, std::string
 {
     Result<PhotometryFile> file = ReadWith(PhotometryFormatOf(extension), content, true);
     if (!file)
-        return OpenError(displayName, file.Message());
+        return OpenError(displayName, file.Text());
     return PhotometryDescription{file->Data, file->Format};
 }
 
@@ -162,7 +157,7 @@ Result<PhotometryFile> ReadPhotometryFile(const std::filesystem::path& path)
     const std::string name = DisplayName(path);
     Result<Bytes> content = ReadWholeFile(path);
     if (!content)
-        return OpenError(name, content.Message());
+        return OpenError(name, content.Text());
     return ReadPhotometryBytes(*content, ExtensionOf(path), name);
 }
 
@@ -171,7 +166,7 @@ Result<PhotometryDescription> ReadDescriptionFile(const std::filesystem::path& p
     const std::string name = DisplayName(path);
     Result<Bytes> content = ReadWholeFile(path);
     if (!content)
-        return OpenError(name, content.Message());
+        return OpenError(name, content.Text());
     return ReadDescriptionBytes(*content, ExtensionOf(path), name);
 }
 

@@ -22,6 +22,6 @@ Result<PhotometryFile> ReadAscPhotometry(ByteSpan content, bool descriptionOnly)
 Result<PhotometryFile> ReadOriginalPhotometry(ByteSpan content, bool descriptionOnly);
 
 // "o ficheiro termina no byte N, antes do fim <what>", what with its article ("da tabela UGR").
-Error TruncatedFileError(std::size_t size, std::string_view what);
+Error TruncatedFileError(std::size_t size, const UiText& what);
 
 } // namespace lumivar

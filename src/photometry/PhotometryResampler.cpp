@@ -72,21 +72,21 @@ Status Check(const SourceDistribution& source)
 {
     const auto& g = source.GammaAngles;
     if (g.empty() || source.CAngles.empty())
-        return Error{"A distribuição não tem ângulos."};
+        return Error{LV_TR("PhotometryReaders", "A distribuição não tem ângulos.")};
     if (source.Values.size() != g.size() * source.CAngles.size())
-        return Error{"O número de intensidades não condiz com o número de ângulos."};
+        return Error{LV_TR("PhotometryReaders", "O número de intensidades não condiz com o número de ângulos.")};
     for (std::size_t i = 0; i < g.size(); ++i) {
         if (!std::isfinite(g[i]) || g[i] < -kAngleTolerance || g[i] > 180.0 + kAngleTolerance)
-            return Error{"Ângulo gama fora de 0 a 180 graus."};
+            return Error{LV_TR("PhotometryReaders", "Ângulo gama fora de 0 a 180 graus.")};
         if (i > 0 && g[i] <= g[i - 1])
-            return Error{"Os ângulos gama não são crescentes."};
+            return Error{LV_TR("PhotometryReaders", "Os ângulos gama não são crescentes.")};
     }
     for (double c : source.CAngles)
         if (!std::isfinite(c) || std::abs(c) > 360.0 + kAngleTolerance)
-            return Error{"Ângulo C fora de 0 a 360 graus."};
+            return Error{LV_TR("PhotometryReaders", "Ângulo C fora de 0 a 360 graus.")};
     for (double v : source.Values)
         if (!std::isfinite(v))
-            return Error{"Intensidade que não é um número finito."};
+            return Error{LV_TR("PhotometryReaders", "Intensidade que não é um número finito.")};
     return Done{};
 }
 
@@ -144,20 +144,20 @@ Status CheckTypeB(const TypeBDistribution& source)
     const auto& h = source.HorizontalAngles;
     const auto& v = source.VerticalAngles;
     if (h.empty() || v.empty())
-        return Error{"A distribuição não tem ângulos."};
+        return Error{LV_TR("PhotometryReaders", "A distribuição não tem ângulos.")};
     if (source.Values.size() != h.size() * v.size())
-        return Error{"O número de intensidades não condiz com o número de ângulos."};
+        return Error{LV_TR("PhotometryReaders", "O número de intensidades não condiz com o número de ângulos.")};
     for (const auto* angles : {&h, &v})
         for (std::size_t i = 0; i < angles->size(); ++i) {
             const double a = (*angles)[i];
             if (!std::isfinite(a) || std::abs(a) > 90.0 + kAngleTolerance)
-                return Error{"Ângulo do tipo B fora de -90 a 90 graus."};
+                return Error{LV_TR("PhotometryReaders", "Ângulo do tipo B fora de -90 a 90 graus.")};
             if (i > 0 && a <= (*angles)[i - 1])
-                return Error{"Os ângulos do tipo B não são crescentes."};
+                return Error{LV_TR("PhotometryReaders", "Os ângulos do tipo B não são crescentes.")};
         }
     for (double x : source.Values)
         if (!std::isfinite(x))
-            return Error{"Intensidade que não é um número finito."};
+            return Error{LV_TR("PhotometryReaders", "Intensidade que não é um número finito.")};
     return Done{};
 }
 
@@ -200,7 +200,7 @@ double TypeBAt(const TypeBDistribution& source, double h, double v)
 Result<SourceDistribution> TypeBToCPlanes(const TypeBDistribution& source)
 {
     if (Status ok = CheckTypeB(source); !ok)
-        return Error{ok.Message()};
+        return Error{ok.Text()};
     constexpr int kPlanes = 144; // every 2.5 degrees
     constexpr int kGammas = 181; // every degree
     SourceDistribution out;
@@ -230,7 +230,7 @@ Result<SourceDistribution> TypeBToCPlanes(const TypeBDistribution& source)
 Result<double> TypeBFlux(const TypeBDistribution& source)
 {
     if (Status ok = CheckTypeB(source); !ok)
-        return Error{ok.Message()};
+        return Error{ok.Text()};
     const auto& hs = source.HorizontalAngles;
     const auto& vs = source.VerticalAngles;
     const std::size_t nV = vs.size();
@@ -254,7 +254,7 @@ Result<double> TypeBFlux(const TypeBDistribution& source)
 Result<IntensityTable> ResampleToTable(const SourceDistribution& source)
 {
     if (Status ok = Check(source); !ok)
-        return Error{ok.Message()};
+        return Error{ok.Text()};
     std::vector<CircularPlane> planes;
     if (source.Symmetry == CPlaneSymmetry::Rotational)
         planes.push_back({0, 0, 0});
@@ -293,7 +293,7 @@ double TableFlux(const IntensityTable& table)
 Result<double> SourceFlux(const SourceDistribution& source)
 {
     if (Status ok = Check(source); !ok)
-        return Error{ok.Message()};
+        return Error{ok.Text()};
     const auto& gammas = source.GammaAngles;
     // Integral over gamma of each stored plane.
     std::vector<double> planeIntegral(source.CAngles.size(), 0.0);

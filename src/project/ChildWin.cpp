@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "calc/CalculationProgress.h"
 #include "calc/DirectCalculation.h"
 #include "calc/UnCaBloc.h"
@@ -50,6 +51,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimeEdit>
@@ -146,7 +149,7 @@ struct CalculationJob : CalculationProgress {
     TDadosProjecto Data;
     std::vector<TObjectoLuminaria> Luminaires;
     bool DirectOk = false;
-    std::string Message;
+    UiText Message;
     std::atomic<bool> Cancel{false};
     std::atomic<std::int64_t> Done{0}, Total{0};
 
@@ -164,12 +167,12 @@ struct CalculationJob : CalculationProgress {
         const Status direct = DirectCalculation(Data, Luminaires, options);
         DirectOk = direct.Ok() && Data.Results.DirectDone;
         if (!direct.Ok()) {
-            Message = direct.Message();
+            Message = direct.Text();
             return;
         }
         const Status indirect = InterReflection(Data);
         if (!indirect.Ok())
-            Message = indirect.Message();
+            Message = indirect.Text();
     }
 };
 
@@ -206,6 +209,25 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
     shown.remove(QLatin1Char('&'));
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + label->fontMetrics().averageCharWidth());
     return label;
+}
+
+// The width a line edit needs to show `sample` whole in its own font, frame and inner
+// margins included: the grid would otherwise squeeze a short field below its text when
+// the window is narrow or the fonts are scaled up.
+int LineEditWidthFor(const QLineEdit* edit, const QString& sample)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QMargins margins = edit->textMargins();
+    // 2 × 2: the edit's own horizontal margin around its text.
+    const int text = edit->fontMetrics().horizontalAdvance(sample) + 4 + margins.left() + margins.right();
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->fontMetrics().height()), edit)
+        .width();
 }
 
 const QDate kDayZero(1899, 12, 30);
@@ -434,6 +456,8 @@ QWidget* TProjMDIChild::BuildDataPage()
     auto* infoGrid = new QGridLayout(info);
     m_number = new QLineEdit(info);
     m_number->setMaxLength(20);
+    // Room for a number such as "2026/014" and one more figure.
+    m_number->setMinimumWidth(LineEditWidthFor(m_number, QStringLiteral("0000/0000")));
     m_date = new QDateEdit(info);
     m_date->setCalendarPopup(true);
     // Day, month and year in figures, in the locale's order and with the year in full;
@@ -890,7 +914,7 @@ void TProjMDIChild::ReadPhoto()
         return;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        ShowWarning(FromUtf8(OpenFailureMessage(ToUtf8(path))));
+        ShowWarning(TranslateText(OpenFailureMessage(ToUtf8(path))));
         return;
     }
     // Sizes are checked before the picture is read: its header gives the pixels.
@@ -1207,7 +1231,7 @@ QStringList TProjMDIChild::UndoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->UndoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 
@@ -1215,7 +1239,7 @@ QStringList TProjMDIChild::RedoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->RedoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 
@@ -1380,14 +1404,14 @@ void TProjMDIChild::CalculationDone()
 
     const bool done = job->DirectOk && !job->Cancel;
     if (!done) {
-        if (!job->Cancel && !job->Message.empty())
-            ShowWarning(FromUtf8(job->Message));
+        if (!job->Cancel && !job->Message.Empty())
+            ShowWarning(TranslateText(job->Message));
         emit CommandsChanged();
         emit CalculationFinished(false);
         return;
     }
-    if (!job->Message.empty())
-        ShowWarning(FromUtf8(job->Message)); // the direct results stand; the reflected light is missing
+    if (!job->Message.Empty())
+        ShowWarning(TranslateText(job->Message)); // the direct results stand; the reflected light is missing
     m_doc.ProjectData.Results = job->Data.Results;
     UpdateSummary();
     m_doc.Modified = true;
@@ -1411,11 +1435,11 @@ bool TProjMDIChild::OpenProject(const QString& path)
     const QString fullPath = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
     auto read = ReadProjectFile(ToUtf8(fullPath), AppPreferences().NewProjectDefaults(), CurrentDateTime());
     if (!read) {
-        ShowWarning(FromUtf8(read.Message()));
+        ShowWarning(TranslateText(read.Text()));
         return false;
     }
-    if (!read->ConversionNotice.empty())
-        ShowInformation(FromUtf8(read->ConversionNotice));
+    if (!read->ConversionNotice.Empty())
+        ShowInformation(TranslateText(read->ConversionNotice));
     m_doc = std::move(read->Document);
     setWindowTitle(QFileInfo(path).completeBaseName());
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
@@ -1444,7 +1468,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     m_doc.Modified = m_doc.Modified || m_doc.PlanChanged;
     const Status saved = SaveProjectFile(m_doc, ToUtf8(path));
     if (!saved) {
-        ShowWarning(FromUtf8(saved.Message()));
+        ShowWarning(TranslateText(saved.Text()));
         return false;
     }
     m_plan->Plan().PlanChanged = false;

@@ -40,15 +40,16 @@ fs::path FullPath(const fs::path& p)
 }
 
 // The message of an input/output error on `path`.
-std::string IoErrorMessage(std::error_code ec, const std::string& path)
+UiText IoErrorMessage(std::error_code ec, const std::string& path)
 {
     if (ec == std::errc::no_such_file_or_directory || ec == std::errc::not_a_directory)
         return FileNotFoundMessage(path);
 #ifdef ENOMEDIUM
     if (ec == std::error_code(ENOMEDIUM, std::generic_category()))
-        return "A Drive não se encontra preparada!";
+        return LV_TR("ProjectFile", "A Drive não se encontra preparada!");
 #endif
-    return "Há um erro de I/O: " + std::to_string(ec.value()) + "\n\n" + ec.message();
+    // The system's own description stays as the system gives it.
+    return LV_TR("ProjectFile", "Há um erro de I/O: %1\n\n%2").Arg(ec.value()).Arg(ec.message());
 }
 
 std::error_code LastErrno()
@@ -103,32 +104,43 @@ bool TakeCounted(ByteReader& in, ByteSpan& out)
 
 // Why a damaged file could not be read, for the line under "Não foi possível abrir o
 // ficheiro!".
-constexpr const char* kNotAProject = "O ficheiro não é um projecto Lumivar.";
-constexpr const char* kEndsEarly = "O ficheiro termina antes do fim dos dados do projecto.";
-constexpr const char* kBadTrailer =
-    "O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.";
+UiText NotAProject()
+{
+    return LV_TR("ProjectFile", "O ficheiro não é um projecto Lumivar.");
+}
+UiText EndsEarly()
+{
+    return LV_TR("ProjectFile", "O ficheiro termina antes do fim dos dados do projecto.");
+}
+UiText BadTrailer()
+{
+    return LV_TR("ProjectFile",
+                 "O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.");
+}
 
 // A list count; counts of zero or less mean an empty list. Returns why it cannot be
 // used (empty when it can): the file ends, or the entries cannot all fit in what is
 // left of the input. `what` names the entries in that reason.
-std::string ReadCount(ByteReader& in, std::size_t entrySize, std::size_t& count, const char* what)
+UiText ReadCount(ByteReader& in, std::size_t entrySize, std::size_t& count, UiText what)
 {
     std::int32_t n = 0;
     if (!in.ReadI32(n))
-        return kEndsEarly;
+        return EndsEarly();
     count = n > 0 ? std::size_t(n) : 0;
     if (count > in.Remaining() / entrySize)
-        return std::string("O número de ") + what + " (" + std::to_string(n) +
-               ") não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.";
+        return LV_TR("ProjectFile", "O número de %1 (%2) não cabe no resto do ficheiro: o ficheiro está truncado ou "
+                                    "danificado.")
+            .Arg(std::move(what))
+            .Arg(n);
     return {};
 }
 
 // "Não foi possível abrir o ficheiro!", the reason on the line under it, then the path.
-std::string ReadFailure(const std::string& path, const std::string& specific)
+UiText ReadFailure(const std::string& path, const UiText& specific)
 {
-    if (specific.empty())
+    if (specific.Empty())
         return OpenFailureMessage(path);
-    return "Não foi possível abrir o ficheiro!\n" + specific + "\n" + path;
+    return LV_TR("ProjectFile", "Não foi possível abrir o ficheiro!\n%1\n%2").Arg(specific).Arg(path);
 }
 
 std::unique_ptr<TRefLuminaria> ReadReference(ByteReader& in, ProjectVersion version)
@@ -160,69 +172,73 @@ std::unique_ptr<TRefLuminaria> ReadReference(ByteReader& in, ProjectVersion vers
 
 } // namespace
 
-std::string FileNotFoundMessage(const std::string& path)
+UiText FileNotFoundMessage(const std::string& path)
 {
-    return "O ficheiro  " + path + "  não foi encontrado!";
+    return LV_TR("ProjectFile", "O ficheiro  %1  não foi encontrado!").Arg(path);
 }
 
-std::string OpenFailureMessage(const std::string& path)
+UiText OpenFailureMessage(const std::string& path)
 {
-    return "Não foi possível abrir o ficheiro!\n" + path;
+    return LV_TR("ProjectFile", "Não foi possível abrir o ficheiro!\n%1").Arg(path);
 }
 
-std::string ConversionNotice(const std::string& path, ProjectVersion version)
+UiText ConversionNotice(const std::string& path, ProjectVersion version)
 {
-    return "O ficheiro \"" + path + "\" é um projecto Lumivar " + std::string(VersionName(version)) +
-           "\n\nVai ser convertido para um novo projecto Lumivar 3.1";
+    return LV_TR("ProjectFile", "O ficheiro \"%1\" é um projecto Lumivar %2\n\nVai ser convertido para um novo "
+                                "projecto Lumivar 3.1")
+        .Arg(path)
+        .Arg(VersionName(version));
 }
 
 Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& path, const ProjectDefaults& defaults,
                                            double now)
 {
-    const auto fail = [&](const std::string& specific = {}) { return Error{ReadFailure(path, specific)}; };
+    const auto fail = [&](const UiText& specific = {}) { return Error{ReadFailure(path, specific)}; };
 
     ByteReader in(bytes);
     ByteSpan block;
     if (!in.Take(kProjectSignatureSize, block))
-        return fail(kNotAProject);
+        return fail(NotAProject());
     const std::optional<ProjectVersion> version = VersionFromSignature(block);
     if (!version)
-        return fail(kNotAProject);
+        return fail(NotAProject());
     const ProjectLayout& layout = LayoutOf(*version);
 
     ProjectReadResult result{ProjectDocument::New(defaults, now), *version, {}};
     ProjectDocument& doc = result.Document;
 
     if (!in.Take(layout.ProjectRecord, block))
-        return fail(kEndsEarly);
+        return fail(EndsEarly());
     ConvertProjectRecord(*version, block, doc.ProjectData);
     if (!in.Take(layout.PageRecord, block))
-        return fail(kEndsEarly);
+        return fail(EndsEarly());
     ConvertPageRecord(*version, block, doc.ReportPage);
     if (!in.Take(layout.ReportOptions, block))
-        return fail(kEndsEarly);
+        return fail(EndsEarly());
     doc.ReportOptions = ConvertReportOptions(*version, block);
     if (!in.ReadU8(doc.ShowDimensions))
-        return fail(kEndsEarly);
+        return fail(EndsEarly());
 
     std::size_t refCount = 0;
-    if (std::string why = ReadCount(in, layout.RefEntry(), refCount, "referências de luminárias"); !why.empty())
+    if (UiText why = ReadCount(in, layout.RefEntry(), refCount, LV_TR("ProjectFile", "referências de luminárias"));
+        !why.Empty())
         return fail(why);
     doc.LuminaireRefs.reserve(refCount);
     for (std::size_t i = 0; i < refCount; ++i) {
         std::unique_ptr<TRefLuminaria> ref = ReadReference(in, *version);
         if (!ref)
-            return fail(kEndsEarly);
+            return fail(EndsEarly());
         doc.LuminaireRefs.push_back(std::move(ref));
     }
 
     std::size_t luminaireCount = 0;
-    if (std::string why = ReadCount(in, kPlacedLuminaireSize, luminaireCount, "luminárias colocadas"); !why.empty())
+    if (UiText why = ReadCount(in, kPlacedLuminaireSize, luminaireCount, LV_TR("ProjectFile", "luminárias colocadas"));
+        !why.Empty())
         return fail(why);
     doc.Luminaires.reserve(luminaireCount);
     for (std::size_t i = 0; i < luminaireCount; ++i) {
         if (!in.Take(kPlacedLuminaireSize, block))
-            return fail(kEndsEarly);
+            return fail(EndsEarly());
         TObjectoLuminaria lum;
         lum.X = le::GetF32(block, 0);
         lum.Y = le::GetF32(block, 4);
@@ -231,8 +247,9 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
         lum.Number = le::GetI32(block, 16);
         const std::int32_t refIndex = le::GetI32(block, 20);
         if (refIndex < 0 || std::size_t(refIndex) >= doc.LuminaireRefs.size())
-            return fail("A luminária nº " + std::to_string(i + 1) + " refere-se a uma referência inexistente (" +
-                        std::to_string(refIndex) + ").");
+            return fail(LV_TR("ProjectFile", "A luminária nº %1 refere-se a uma referência inexistente (%2).")
+                            .Arg(i + 1)
+                            .Arg(refIndex));
         lum.Attach(doc.LuminaireRefs, refIndex);
         doc.LuminaireRefs[std::size_t(refIndex)]->AddUse();
         doc.Luminaires.push_back(lum);
@@ -243,7 +260,7 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
         // Each length is checked against what is left of the file before anything is
         // taken, so a damaged length cannot make the reader allocate what it says.
         if (!TakeCounted(in, text) || !TakeCounted(in, kind) || !TakeCounted(in, picture))
-            return fail(kBadTrailer);
+            return fail(BadTrailer());
         doc.Observations.assign(text.begin(), text.end());
         doc.Photo.Kind.assign(kind.begin(), kind.end());
         doc.Photo.Data.assign(picture.begin(), picture.end());
@@ -263,7 +280,7 @@ Result<ProjectReadResult> ReadProjectFile(const std::string& path, const Project
     const std::string shown = Utf8FromPath(full);
     Result<Bytes> bytes = ReadWholeFile(full, shown);
     if (!bytes)
-        return Error{ReadFailure(shown, bytes.Message())};
+        return Error{ReadFailure(shown, bytes.Text())};
     return ReadProjectBytes(*bytes, shown, defaults, now);
 }
 
@@ -324,9 +341,9 @@ Bytes WriteProjectBytes(const ProjectDocument& doc)
 
 namespace {
 
-std::string SaveFailure(std::error_code ec, const std::string& shownPath)
+UiText SaveFailure(std::error_code ec, const std::string& shownPath)
 {
-    return "Não foi possível gravar o ficheiro!\n\n" + IoErrorMessage(ec, shownPath);
+    return LV_TR("ProjectFile", "Não foi possível gravar o ficheiro!\n\n%1").Arg(IoErrorMessage(ec, shownPath));
 }
 
 // Creates a new file of a fresh name beside `target` and opens it for writing.

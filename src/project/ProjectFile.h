@@ -18,7 +18,7 @@ struct ProjectReadResult {
     ProjectVersion Version = ProjectVersion::V3_1;
     // For versions 1.0 to 3.0, the information shown before the file is converted;
     // empty for 3.1.
-    std::string ConversionNotice;
+    UiText ConversionNotice;
 };
 
 // Reads a project file (UTF-8 path). New-project values for fields an older version
@@ -41,8 +41,8 @@ Bytes WriteProjectBytes(const ProjectDocument& document);
 Status SaveProjectFile(ProjectDocument& document, const std::string& path);
 
 // Messages shared with the callers that wrap the reader and writer.
-std::string FileNotFoundMessage(const std::string& path); // "O ficheiro  %s  não foi encontrado!"
-std::string OpenFailureMessage(const std::string& path); // "Não foi possível abrir o ficheiro!" + path
-std::string ConversionNotice(const std::string& path, ProjectVersion version);
+UiText FileNotFoundMessage(const std::string& path); // "O ficheiro  %1  não foi encontrado!"
+UiText OpenFailureMessage(const std::string& path); // "Não foi possível abrir o ficheiro!" + path
+UiText ConversionNotice(const std::string& path, ProjectVersion version);
 
 } // namespace lumivar

@@ -110,7 +110,7 @@ TEST(ProjectFile, RichProjectReadsBackAndRewritesByteForByte)
     auto read = Read(first);
     ASSERT_TRUE(read) << read.Message();
     EXPECT_EQ(read->Version, ProjectVersion::V3_1);
-    EXPECT_TRUE(read->ConversionNotice.empty());
+    EXPECT_TRUE(read->ConversionNotice.Empty());
     const ProjectDocument& back = read->Document;
     EXPECT_FALSE(back.Modified);
     EXPECT_EQ(back.FileName, kPath);
@@ -347,8 +347,9 @@ TEST(OldProjectFile, ShowsTheConversionNoticeAndIsMarkedModified)
         auto read = Read(fixtures::WriteOldProjectFile(fixtures::MakeOldProjectFile(kOldVersions[v])));
         ASSERT_TRUE(read) << kOldNames[v] << ": " << read.Message();
         EXPECT_EQ(read->Version, ProjectVersion(v));
-        EXPECT_EQ(read->ConversionNotice, "O ficheiro \"" + kPath + "\" é um projecto Lumivar " + kOldNames[v] +
-                                              "\n\nVai ser convertido para um novo projecto Lumivar 3.1");
+        EXPECT_EQ(read->ConversionNotice.Render(), "O ficheiro \"" + kPath + "\" é um projecto Lumivar " +
+                                                       kOldNames[v] +
+                                                       "\n\nVai ser convertido para um novo projecto Lumivar 3.1");
         EXPECT_TRUE(read->Document.Modified);
         EXPECT_EQ(read->Document.FileName, kPath);
     }
@@ -367,7 +368,7 @@ TEST(OldProjectFile, Version22ConvertsAsDocumented)
     EXPECT_EQ(doc.ProjectData.WorkArea, 0);
     EXPECT_EQ(doc.ProjectData.Margin, 0.0f);
     EXPECT_TRUE(doc.Modified);
-    EXPECT_EQ(read->ConversionNotice,
+    EXPECT_EQ(read->ConversionNotice.Render(),
               "O ficheiro \"/projectos/sala.prj\" é um projecto Lumivar 2.2\n\nVai ser convertido para um novo "
               "projecto Lumivar 3.1");
 }
