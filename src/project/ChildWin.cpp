@@ -51,6 +51,8 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QThread>
 #include <QTimeEdit>
@@ -207,6 +209,25 @@ QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
     shown.remove(QLatin1Char('&'));
     label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + label->fontMetrics().averageCharWidth());
     return label;
+}
+
+// The width a line edit needs to show `sample` whole in its own font, frame and inner
+// margins included: the grid would otherwise squeeze a short field below its text when
+// the window is narrow or the fonts are scaled up.
+int LineEditWidthFor(const QLineEdit* edit, const QString& sample)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
+    option.midLineWidth = 0;
+    option.state |= QStyle::State_Sunken;
+    option.features = QStyleOptionFrame::None;
+    const QMargins margins = edit->textMargins();
+    // 2 × 2: the edit's own horizontal margin around its text.
+    const int text = edit->fontMetrics().horizontalAdvance(sample) + 4 + margins.left() + margins.right();
+    return edit->style()
+        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->fontMetrics().height()), edit)
+        .width();
 }
 
 const QDate kDayZero(1899, 12, 30);
@@ -435,6 +456,8 @@ QWidget* TProjMDIChild::BuildDataPage()
     auto* infoGrid = new QGridLayout(info);
     m_number = new QLineEdit(info);
     m_number->setMaxLength(20);
+    // Room for a number such as "2026/014" and one more figure.
+    m_number->setMinimumWidth(LineEditWidthFor(m_number, QStringLiteral("0000/0000")));
     m_date = new QDateEdit(info);
     m_date->setCalendarPopup(true);
     // Day, month and year in figures, in the locale's order and with the year in full;

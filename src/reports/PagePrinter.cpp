@@ -6,6 +6,7 @@
 #include <QDate>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTime>
 
 #include <algorithm>
@@ -67,6 +68,31 @@ QString BandText(const std::string& cp1252)
     QString text = QString::fromStdString(Cp1252ToUtf8(cp1252));
     text.remove(QLatin1Char('\r'));
     return text;
+}
+
+// `font`, or a smaller one in which `text` fits `width`: every word of it when words
+// wrap, every line of it when they do not.
+QFont FittedFont(QFont font, const QString& text, double width, bool wordWrap)
+{
+    const QStringList pieces = wordWrap ? text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
+                                        : text.split(QLatin1Char('\n'));
+    const auto widest = [&pieces](const QFont& f) {
+        const QFontMetricsF metrics(f);
+        double w = 0;
+        for (const QString& piece : pieces)
+            w = std::max(w, metrics.horizontalAdvance(piece));
+        return w;
+    };
+    const double needed = widest(font);
+    if (needed <= width || font.pixelSize() <= 1)
+        return font;
+    // Widths grow nearly in proportion to the size; the loop settles what rounding and
+    // kerning leave over.
+    int size = std::max(1, static_cast<int>(std::floor(font.pixelSize() * width / needed)));
+    font.setPixelSize(size);
+    while (size > 1 && widest(font) > width)
+        font.setPixelSize(--size);
+    return font;
 }
 
 } // namespace
@@ -424,8 +450,10 @@ int TPagePrinter::WriteTableRow(const QString& row, bool advance)
         cell.Align = columns[i].Align;
         const double w = ToPixels(columns[i].Width);
         cell.Box = QRectF(x, 0, w, 0);
-        const QFontMetricsF metrics(cell.Font);
         const double inner = std::max(1.0, w - 2 * padX);
+        if (ShrinkToFit)
+            cell.Font = FittedFont(cell.Font, cell.Text, inner, WordWrap);
+        const QFontMetricsF metrics(cell.Font);
         const double h =
             WordWrap ? metrics.boundingRect(QRectF(0, 0, inner, kUnbounded), Qt::TextWordWrap, cell.Text).height()
                      : metrics.height() * (cell.Text.count(QLatin1Char('\n')) + 1);

@@ -145,6 +145,9 @@ public:
     QString TableFormat;
     bool Grid = false;
     bool WordWrap = true;
+    // A cell text wider than its cell (its widest word, when words wrap) is drawn in a
+    // font made just small enough to fit, instead of running over the cell's edge.
+    bool ShrinkToFit = false;
     int TableLeftOffset = -1; // <= 0: at the left margin; else device pixels from the paper's left edge
     QColor TableColour; // cell background; invalid: none
     std::function<void(TableCellStyle&)> OnCell;

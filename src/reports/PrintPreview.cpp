@@ -18,6 +18,7 @@
 #include <QLocale>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumivar {
@@ -68,10 +69,12 @@ class ComposerState {
 public:
     explicit ComposerState(TPagePrinter& p)
         : m_p(p), m_font(p.Font), m_colour(p.FontColour), m_offset(p.TableLeftOffset), m_grid(p.Grid),
-          m_format(p.TableFormat), m_wrap(p.WordWrap), m_tableColour(p.TableColour), m_cell(std::move(p.OnCell))
+          m_format(p.TableFormat), m_wrap(p.WordWrap), m_shrink(p.ShrinkToFit), m_tableColour(p.TableColour),
+          m_cell(std::move(p.OnCell))
     {
         p.OnCell = nullptr;
         p.WordWrap = true;
+        p.ShrinkToFit = false;
         p.TableColour = QColor();
     }
     ~ComposerState()
@@ -82,6 +85,7 @@ public:
         m_p.Grid = m_grid;
         m_p.TableFormat = m_format;
         m_p.WordWrap = m_wrap;
+        m_p.ShrinkToFit = m_shrink;
         m_p.TableColour = m_tableColour;
         m_p.OnCell = std::move(m_cell);
     }
@@ -96,6 +100,7 @@ private:
     bool m_grid;
     QString m_format;
     bool m_wrap;
+    bool m_shrink;
     QColor m_tableColour;
     std::function<void(TableCellStyle&)> m_cell;
 };
@@ -283,6 +288,7 @@ void TPrintPreview::DrawPageFrame()
     p.TableLeftOffset = -1;
 
     int logoHeight = 0;
+    int logoBottom = 0;
     const bool logo = SheetKind != 0 && ShowLogo && !Logo.isNull();
     if (logo) {
         const int lineHeight = p.LineHeight();
@@ -290,9 +296,13 @@ void TPrintPreview::DrawPageFrame()
         logoHeight = static_cast<int>(std::lround(p.UsableHeightPixels() / 15.0));
         const int width = static_cast<int>(std::lround(static_cast<double>(logoHeight) * Logo.width() / Logo.height()));
         p.Canvas()->drawImage(QRect(p.LeftOffset(), top, width, logoHeight), Logo);
+        logoBottom = top + logoHeight - p.TopOffset() + lineHeight / 2;
     }
     if (SheetKind != 0 && Project)
         DrawHeaderTable(logoHeight);
+    // The page's own content starts below the logo, also when no header table (there
+    // is no project to fill it) has moved the cursor past it.
+    p.CursorY = std::max(p.CursorY, logoBottom);
     DrawFootLines();
     if (SheetKind >= 0)
         DrawRunningHeading(SheetKind);

@@ -659,7 +659,11 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         s.Font(TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6));
         p.NewLine();
         p.Grid = true;
-        p.WordWrap = false;
+        // The headings wrap within their narrow cells and shrink where a single word is
+        // still too wide: the substitutes of the table's font and the translated
+        // headings run wider than the columns.
+        p.WordWrap = true;
+        p.ShrinkToFit = true;
         const double v = p.UsableWidth() / 244.0;
         p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
         const QColor info(255, 255, 225);
@@ -725,7 +729,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         p.OnCell = nullptr;
         p.TableLeftOffset = -1;
         p.TableColour = QColor();
-        p.WordWrap = true;
+        p.ShrinkToFit = false;
         p.Grid = false;
     }
     composer.EndSheet();

@@ -11,6 +11,7 @@
 #include "reports/PrintPreview.h"
 
 #include <QDir>
+#include <QFontMetricsF>
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
@@ -332,6 +333,81 @@ TEST(PageComposerTest, PicturePagesMatchTheComposedPages)
     EXPECT_GT(inkDirect, 1000);
     EXPECT_NEAR(inkWritten, inkDirect, inkDirect / 10);
     EXPECT_LT(differ, inkDirect / 5);
+}
+
+// The page's own text starts below the logo, whether or not a project fills the header
+// table beside it (a memo printed from an unsaved window has no project).
+TEST(PageComposerTest, ContentStartsBelowTheLogoWithOrWithoutAProject)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = SampleProject();
+    for (const bool bound : {true, false}) {
+        SCOPED_TRACE(bound);
+        struct Doc : TPrintPreview {
+            void ComposeReport() override { ComposeWithCallback(22); }
+        } preview;
+        if (bound)
+            preview.BindProject(doc);
+        const QFont font = TPagePrinter::PageFont(QStringLiteral("Arial"), 12);
+        preview.ComposeCallback = [&font](TPrintPreview& p) {
+            p.ImprimPag.Font = font;
+            p.ImprimPag.WriteLine(QStringLiteral("Primeira linha"));
+        };
+        preview.ComposeReport();
+        ASSERT_EQ(preview.PageCount(), 1);
+        const PageReader page(preview.Pages().front());
+        ASSERT_EQ(page.Images.size(), 1u);
+        const double textTop = page.YOf(QStringLiteral("Primeira linha")) - QFontMetricsF(font).ascent();
+        EXPECT_GT(textTop, page.Images.front().bottom());
+    }
+}
+
+// With ShrinkToFit a cell's text stays inside the cell: long headings wrap, a word wider
+// than the cell (or an unwrapped line) is drawn smaller, and a text that fits keeps its
+// size. Nothing of the text is lost.
+TEST(PageComposerTest, ShrinkToFitKeepsCellTextsInsideTheirCells)
+{
+    EnsureGuiApplication();
+    const struct {
+        bool wrap;
+        const char* text;
+        bool shrinks;
+    } cases[] = {
+        {true, "Vista transversal à(s) lâmpada(s)", false},
+        {true, "Blickrichtung quer zur Lampenachse", false},
+        {true, "Reflexionsgradmessungsbedingungen", true},
+        {false, "Vista longitudinal à(s) lâmpada(s)", true},
+        {false, "12H", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString text = QString::fromUtf8(c.text);
+        TPagePrinter p;
+        p.BeginDoc();
+        p.Font = TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6);
+        p.Grid = true;
+        p.WordWrap = c.wrap;
+        p.ShrinkToFit = true;
+        p.TableFormat = QStringLiteral("^22.00|^10.00");
+        p.WriteTableRow(text + QStringLiteral("|#"));
+        p.EndDoc();
+        const PageReader page(p.Pages().front());
+        const double left = p.LeftOffset();
+        const double right = left + p.ToPixels(22.0);
+        QString drawn;
+        bool shrunk = false;
+        for (const PageText& t : page.Texts) {
+            if (t.Text.trimmed() == QStringLiteral("#"))
+                continue;
+            EXPECT_GE(t.At.x(), left) << t.Text.toStdString();
+            EXPECT_LE(t.At.x() + t.Width, right) << t.Text.toStdString();
+            shrunk = shrunk || t.Width < 0.97 * QFontMetricsF(p.Font).horizontalAdvance(t.Text);
+            drawn += t.Text;
+        }
+        drawn.remove(QLatin1Char(' '));
+        EXPECT_EQ(drawn, QString(text).remove(QLatin1Char(' ')));
+        EXPECT_EQ(shrunk, c.shrinks);
+    }
 }
 
 } // namespace

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <cmath>
 #include <vector>
 
 namespace lumivar {
@@ -18,6 +19,7 @@ namespace lumivar {
 struct PageText {
     QString Text;
     QPointF At; // baseline start
+    double Width = 0; // advance of the whole text, in the page's pixels
 };
 
 class PageReader : public QPaintDevice {
@@ -93,7 +95,8 @@ private:
         void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { Record(r); }
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
-            m_reader->Texts.push_back({item.text(), painter()->transform().map(p)});
+            const QTransform& t = painter()->transform();
+            m_reader->Texts.push_back({item.text(), t.map(p), item.width() * std::hypot(t.m11(), t.m12())});
         }
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}

@@ -17,7 +17,9 @@
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QTranslator>
 
+#include <algorithm>
 #include <deque>
 
 namespace lumivar {
@@ -375,6 +377,78 @@ TEST(ReportSheetsTest, GlareTableHeadingsFollowTheLocale)
         EXPECT_TRUE(texts.contains(QLatin1String(c.Value))) << c.Value;
     }
     QLocale::setDefault(keep);
+}
+
+// Translated headings of the glare table, longer than the texts as designed.
+class LongHeadings : public QTranslator {
+public:
+    explicit LongHeadings(QHash<QString, QString> texts) : m_texts(std::move(texts)) {}
+    bool isEmpty() const override { return false; }
+    QString translate(const char* context, const char* source, const char*, int) const override
+    {
+        return qstrcmp(context, "TPrnRelatorio") == 0 ? m_texts.value(QString::fromUtf8(source)) : QString();
+    }
+
+private:
+    QHash<QString, QString> m_texts;
+};
+
+// The headings over the glare values fit their cells, as designed and translated: every
+// line of them starts and ends inside the column it belongs to, and no word is lost.
+TEST(ReportSheetsTest, GlareTableHeadingsStayInsideTheirColumns)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project(1);
+    for (auto& row : doc.LuminaireRefs[0]->UGRTable)
+        row.fill(19.4f);
+    Select(doc, {3});
+    const QString dims = QStringLiteral("Dimensões do espaço");
+    const QString across = QStringLiteral("Vista transversal à(s) lâmpada(s)");
+    const QString along = QStringLiteral("Vista longitudinal à(s) lâmpada(s)");
+    const QHash<QString, QString> languages[] = {
+        {},
+        {{dims, QStringLiteral("Raumabmessungen")},
+         {across, QStringLiteral("Blickrichtung quer zur Lampenachse")},
+         {along, QStringLiteral("Blickrichtung längs zur Lampenachse")}},
+        {{dims, QStringLiteral("Dimensions du local")},
+         {across, QStringLiteral("Vue perpendiculaire à l'axe des lampes")},
+         {along, QStringLiteral("Vue dans l'axe des lampes")}},
+    };
+    // The table's columns on this page: the margins are 15 mm, the usable width 180 mm.
+    const auto px = [](double mm) { return mm / 25.4 * TPagePrinter::Resolution; };
+    const double v = 180.0 / 244.0;
+    const double left = px(15 + 121 * v);
+    const double edges[] = {left, left + px(32 * v), left + px(77 * v), left + px(122 * v)};
+    for (const auto& texts : languages) {
+        LongHeadings translator(texts);
+        QCoreApplication::installTranslator(&translator);
+        const Composed report = Compose(doc);
+        QCoreApplication::removeTranslator(&translator);
+        ASSERT_EQ(report.Pages.size(), 1u);
+        const PageReader& page = report.Pages[0];
+        const QString headings[] = {texts.value(dims, dims), texts.value(across, across), texts.value(along, along)};
+        SCOPED_TRACE(headings[1].toStdString());
+        // The heading row lies between the working plane's row and the first room size.
+        double top = -1;
+        for (const PageText& t : page.Texts)
+            if (top < 0 && t.Text.trimmed() == QStringLiteral("Plano Trabalho"))
+                top = t.At.y();
+        const double bottom = page.YOf(QStringLiteral("2H"));
+        ASSERT_GT(top, 0);
+        ASSERT_GT(bottom, top);
+        QString drawn[3];
+        for (const PageText& t : page.Texts) {
+            // The polar diagram's labels on the left share these heights.
+            if (t.At.y() <= top || t.At.y() >= bottom || t.At.x() < edges[0])
+                continue;
+            const int column = int(std::upper_bound(std::begin(edges), std::end(edges), t.At.x()) - edges) - 1;
+            ASSERT_LT(column, 3) << t.Text.toStdString();
+            EXPECT_LE(t.At.x() + t.Width, edges[column + 1]) << t.Text.toStdString();
+            drawn[column] += t.Text;
+        }
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(drawn[c].remove(QLatin1Char(' ')), QString(headings[c]).remove(QLatin1Char(' ')));
+    }
 }
 
 } // namespace

@@ -104,6 +104,8 @@ private slots:
     void OversizedPhotoIsRefused();
     void SummaryFollowsTheLocale_data();
     void SummaryFollowsTheLocale();
+    void NumberFieldShowsAProjectNumberWhole_data();
+    void NumberFieldShowsAProjectNumberWhole();
 };
 
 void ProjectWindowTest::ChecksRunInOrderAndKeepEditMode_data()
@@ -638,6 +640,41 @@ void ProjectWindowTest::SummaryFollowsTheLocale()
     for (int column = 1; column <= 5; ++column)
         QCOMPARE(row->text(column), plane[column - 1]);
     QCOMPARE(h.Window.SummaryList()->topLevelItem(8)->text(2), minX);
+}
+
+void ProjectWindowTest::NumberFieldShowsAProjectNumberWhole_data()
+{
+    QTest::addColumn<double>("scale");
+    QTest::newRow("100 %") << 1.0;
+    QTest::newRow("125 %") << 1.25;
+}
+
+// In a narrow window, with the default and an enlarged font, the "Nº" field shows a
+// number like "2026/014" whole: a field too narrow scrolls its text, so that it looks
+// different with the cursor at the start and at the end.
+void ProjectWindowTest::NumberFieldShowsAProjectNumberWhole()
+{
+    QFETCH(double, scale);
+    const QFont saved = QApplication::font();
+    QFont font = saved;
+    font.setPointSizeF(saved.pointSizeF() * scale);
+    QApplication::setFont(font);
+    {
+        Harness h;
+        h.Window.resize(640, 600);
+        h.Window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&h.Window));
+        auto* number = h.Field<QLineEdit>("edNumero");
+        number->setText(QStringLiteral("2026/014"));
+        number->clearFocus();
+        number->setCursorPosition(0);
+        const QImage start = number->grab().toImage();
+        number->setCursorPosition(int(number->text().size()));
+        const QImage end = number->grab().toImage();
+        QCOMPARE(start, end);
+        h.Window.Document().Modified = false;
+    }
+    QApplication::setFont(saved);
 }
 
 QTEST_MAIN(ProjectWindowTest)
