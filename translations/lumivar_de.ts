@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de" sourcelanguage="pt_PT">
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>Länge und Breite des Raums müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>Die Nutzebene muss unterhalb der Decke liegen.</translation>
+    </message>
+    <message>
+        <source>A margem não é um número válido.</source>
+        <translation>Die Randzone ist keine gültige Zahl.</translation>
+    </message>
+    <message>
+        <source>A margem não deixa área no plano de trabalho.</source>
+        <translation>Die Randzone lässt keine Fläche auf der Nutzebene übrig.</translation>
+    </message>
+    <message>
+        <source>As reflectâncias têm de estar entre 0 e 100 %.</source>
+        <translation>Die Reflexionsgrade müssen zwischen 0 und 100 % liegen.</translation>
+    </message>
+    <message>
+        <source>As grelhas de cálculo têm de ter pelo menos uma divisão.</source>
+        <translation>Die Berechnungsraster müssen mindestens eine Teilung haben.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>Der Wartungsfaktor muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 tem uma posição inválida.</source>
+        <translation>Die Leuchte %1 hat eine ungültige Position.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não tem referência.</source>
+        <translation>Die Leuchte %1 hat keine Referenz.</translation>
+    </message>
+    <message>
+        <source>A referência &quot;%1&quot; tem dados fotométricos inválidos.</source>
+        <translation>Die Referenz &quot;%1&quot; hat ungültige photometrische Daten.</translation>
+    </message>
+    <message>
+        <source>Cálculo interrompido.</source>
+        <translation>Berechnung abgebrochen.</translation>
+    </message>
+    <message>
+        <source>O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias.</source>
+        <translation>Die Berechnung ergab Werte außerhalb des gültigen Bereichs: Prüfen Sie Lichtstrom und Lichtstärken der Leuchten.</translation>
+    </message>
+    <message>
+        <source>As reflexões precisam do cálculo directo das iluminâncias.</source>
+        <translation>Die Reflexionen erfordern die direkte Berechnung der Beleuchtungsstärken.</translation>
+    </message>
+    <message>
+        <source>As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>Die Reflexionen haben keine Lösung: Der Raum absorbiert kein Licht (Reflexionsgrade von 100 %).</translation>
+    </message>
+    <message>
+        <source>As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %).</source>
+        <translation>Die Reflexionen ergaben Werte außerhalb des gültigen Bereichs (Reflexionsgrade nahe 100 %).</translation>
+    </message>
+    <message>
+        <source>Espaço insuficiente para os valores da grelha.</source>
+        <translation>Nicht genügend Platz für die Rasterwerte.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionCatalogue</name>
+    <message>
+        <source>Não foi encontrada a luminária: %1</source>
+        <translation>Die Leuchte wurde nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível determinar o bloco de informações da luminária: %1</source>
+        <translation>Der Informationsblock der Leuchte konnte nicht ermittelt werden: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -17,6 +95,76 @@
     </message>
 </context>
 <context>
+    <name>LumenMethod</name>
+    <message>
+        <source>O número de luminárias necessário é demasiado grande.</source>
+        <translation>Die erforderliche Anzahl an Leuchten ist zu groß.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>Der Beleuchtungswirkungsgrad hat keine Lösung: Der Raum absorbiert kein Licht (Reflexionsgrade von 100 %).</translation>
+    </message>
+    <message>
+        <source>O factor de utilização deu um valor fora do alcance.</source>
+        <translation>Der Beleuchtungswirkungsgrad ergab einen Wert außerhalb des gültigen Bereichs.</translation>
+    </message>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>Länge und Breite des Raums müssen größer als null sein.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>Der Wartungsfaktor muss größer als null sein.</translation>
+    </message>
+    <message>
+        <source>A iluminância pretendida não pode ser negativa.</source>
+        <translation>Die geforderte Beleuchtungsstärke darf nicht negativ sein.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo luminoso: verifique as lâmpadas da referência.</source>
+        <translation>Die Leuchte hat keinen Lichtstrom: Prüfen Sie die Lampen der Referenz.</translation>
+    </message>
+    <message>
+        <source>A tabela de intensidades da luminária tem valores inválidos.</source>
+        <translation>Die Lichtstärketabelle der Leuchte enthält ungültige Werte.</translation>
+    </message>
+    <message>
+        <source>A área de trabalho não tem dimensões válidas.</source>
+        <translation>Der Arbeitsbereich hat keine gültigen Abmessungen.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>Die Nutzebene muss unterhalb der Decke liegen.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica.</source>
+        <translation>Die Leuchte hat keine Lichtstärken in den Ebenen C180 und C270: Das Wirkungsgradverfahren ist nicht anwendbar.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento.</source>
+        <translation>Die Leuchte gibt laut ihrer Lichtstärketabelle und ihrem Wirkungsgrad keinen Lichtstrom ab.</translation>
+    </message>
+    <message>
+        <source>O índice do local é demasiado grande para o método dos lúmens.</source>
+        <translation>Der Raumindex ist zu groß für das Wirkungsgradverfahren.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização da luminária neste local é nulo.</source>
+        <translation>Der Beleuchtungswirkungsgrad der Leuchte in diesem Raum ist null.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminairePlacement</name>
+    <message>
+        <source>Referência de luminária inexistente.</source>
+        <translation>Leuchtenreferenz nicht vorhanden.</translation>
+    </message>
+    <message>
+        <source>Demasiadas luminárias para colocar de uma só vez.</source>
+        <translation>Zu viele Leuchten, um sie auf einmal anzuordnen.</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -29,6 +177,494 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhotometryReaders</name>
+    <message>
+        <source>da assinatura</source>
+        <translation>der Signatur</translation>
+    </message>
+    <message>
+        <source>da descrição da luminária</source>
+        <translation>der Leuchtenbeschreibung</translation>
+    </message>
+    <message>
+        <source>do número de ângulos</source>
+        <translation>der Winkelanzahl</translation>
+    </message>
+    <message>
+        <source>da tabela de intensidades</source>
+        <translation>der Lichtstärketabelle</translation>
+    </message>
+    <message>
+        <source>da tabela UGR</source>
+        <translation>der UGR-Tabelle</translation>
+    </message>
+    <message>
+        <source>linha %1</source>
+        <translation>Zeile %1</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na linha %1 antes da linha %2 (%3)</source>
+        <translation>die Datei endet in Zeile %1 vor Zeile %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: esperava-se um número (%2) e encontrou-se &quot;%3&quot;</source>
+        <translation>%1: Zahl erwartet (%2), gefunden: &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 inválido (%3)</source>
+        <translation>%1: ungültiger Wert für %2 (%3)</translation>
+    </message>
+    <message>
+        <source>o ficheiro EULUMDAT está vazio</source>
+        <translation>die EULUMDAT-Datei ist leer</translation>
+    </message>
+    <message>
+        <source>empresa</source>
+        <translation>Firma</translation>
+    </message>
+    <message>
+        <source>indicador de tipo Ityp</source>
+        <translation>Typkennzahl Ityp</translation>
+    </message>
+    <message>
+        <source>indicador de simetria Isym</source>
+        <translation>Symmetriekennzahl Isym</translation>
+    </message>
+    <message>
+        <source>número de planos C Mc</source>
+        <translation>Anzahl der C-Ebenen Mc</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama Ng</source>
+        <translation>Anzahl der Gamma-Winkel Ng</translation>
+    </message>
+    <message>
+        <source>número do relatório</source>
+        <translation>Messbericht-Nummer</translation>
+    </message>
+    <message>
+        <source>nome da luminária</source>
+        <translation>Leuchtenname</translation>
+    </message>
+    <message>
+        <source>número da luminária</source>
+        <translation>Leuchtennummer</translation>
+    </message>
+    <message>
+        <source>data/utilizador</source>
+        <translation>Datum/Benutzer</translation>
+    </message>
+    <message>
+        <source>comprimento ou diâmetro</source>
+        <translation>Länge oder Durchmesser</translation>
+    </message>
+    <message>
+        <source>largura</source>
+        <translation>Breite</translation>
+    </message>
+    <message>
+        <source>altura</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>rendimento LORL</source>
+        <translation>Betriebswirkungsgrad LORL</translation>
+    </message>
+    <message>
+        <source>factor de conversão das intensidades</source>
+        <translation>Umrechnungsfaktor der Lichtstärken</translation>
+    </message>
+    <message>
+        <source>inclinação durante a medição</source>
+        <translation>Neigung bei der Messung</translation>
+    </message>
+    <message>
+        <source>número de conjuntos de lâmpadas</source>
+        <translation>Anzahl der Lampenbestückungen</translation>
+    </message>
+    <message>
+        <source>%1: factor de conversão das intensidades inválido (%2)</source>
+        <translation>%1: ungültiger Umrechnungsfaktor der Lichtstärken (%2)</translation>
+    </message>
+    <message>
+        <source>%1: rendimento LORL fora de 0 a 100 % (%2)</source>
+        <translation>%1: Betriebswirkungsgrad LORL außerhalb von 0 bis 100 % (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 conjuntos de lâmpadas; uma luminária guarda no máximo quatro</source>
+        <translation>%1: %2 Lampenbestückungen; eine Leuchte speichert höchstens vier</translation>
+    </message>
+    <message>
+        <source>número de lâmpadas</source>
+        <translation>Anzahl der Lampen</translation>
+    </message>
+    <message>
+        <source>%1: conjunto de lâmpadas sem lâmpadas</source>
+        <translation>%1: Lampenbestückung ohne Lampen</translation>
+    </message>
+    <message>
+        <source>tipo de lâmpada</source>
+        <translation>Lampentyp</translation>
+    </message>
+    <message>
+        <source>fluxo luminoso das lâmpadas</source>
+        <translation>Lichtstrom der Lampen</translation>
+    </message>
+    <message>
+        <source>%1: fluxo luminoso das lâmpadas inválido</source>
+        <translation>%1: ungültiger Lichtstrom der Lampen</translation>
+    </message>
+    <message>
+        <source>potência com balastro</source>
+        <translation>Leistung mit Vorschaltgerät</translation>
+    </message>
+    <message>
+        <source>o ficheiro tem %1 linhas; Mc = %2, Ng = %3 e Isym = %4 pedem %5</source>
+        <translation>die Datei hat %1 Zeilen; Mc = %2, Ng = %3 und Isym = %4 erfordern %5</translation>
+    </message>
+    <message>
+        <source>%1: há linhas a mais depois das intensidades (contagens Mc, Ng ou Isym erradas?)</source>
+        <translation>%1: überzählige Zeilen nach den Lichtstärken (Mc, Ng oder Isym falsch?)</translation>
+    </message>
+    <message>
+        <source>ângulo C</source>
+        <translation>C-Winkel</translation>
+    </message>
+    <message>
+        <source>%1: ângulo C %2 fora de 0 a 360 graus</source>
+        <translation>%1: C-Winkel %2 außerhalb von 0 bis 360 Grad</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos C não são crescentes</source>
+        <translation>%1: die C-Winkel sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>%1: com Isym = %2 este ângulo C devia ser %3 e é %4</source>
+        <translation>%1: bei Isym = %2 müsste dieser C-Winkel %3 sein, ist aber %4</translation>
+    </message>
+    <message>
+        <source>ângulo gama</source>
+        <translation>Gamma-Winkel</translation>
+    </message>
+    <message>
+        <source>%1: ângulo gama %2 fora de 0 a 180 graus</source>
+        <translation>%1: Gamma-Winkel %2 außerhalb von 0 bis 180 Grad</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos gama não são crescentes</source>
+        <translation>%1: die Gamma-Winkel sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>intensidade</source>
+        <translation>Lichtstärke</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na %1 antes de %2</source>
+        <translation>die Datei endet in %1, es fehlt: %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro IES está vazio</source>
+        <translation>die IES-Datei ist leer</translation>
+    </message>
+    <message>
+        <source>não é um ficheiro IES: falta a linha TILT=</source>
+        <translation>keine IES-Datei: die Zeile TILT= fehlt</translation>
+    </message>
+    <message>
+        <source>geometria da lâmpada na tabela de inclinação</source>
+        <translation>Lampengeometrie in der Neigungstabelle</translation>
+    </message>
+    <message>
+        <source>número de ângulos de inclinação</source>
+        <translation>Anzahl der Neigungswinkel</translation>
+    </message>
+    <message>
+        <source>%1: a tabela de inclinação anuncia %2 ângulos, mas o ficheiro não tem valores que cheguem</source>
+        <translation>%1: die Neigungstabelle kündigt %2 Winkel an, aber die Datei enthält nicht genügend Werte</translation>
+    </message>
+    <message>
+        <source>ângulo de inclinação</source>
+        <translation>Neigungswinkel</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos de inclinação não são crescentes</source>
+        <translation>%1: die Neigungswinkel sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>factor de inclinação</source>
+        <translation>Neigungsfaktor</translation>
+    </message>
+    <message>
+        <source>%1: factor de inclinação negativo</source>
+        <translation>%1: negativer Neigungsfaktor</translation>
+    </message>
+    <message>
+        <source>lúmenes por lâmpada</source>
+        <translation>Lumen pro Lampe</translation>
+    </message>
+    <message>
+        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <translation>%1: ungültige Lumen pro Lampe (%2)</translation>
+    </message>
+    <message>
+        <source>multiplicador das candelas</source>
+        <translation>Candela-Multiplikator</translation>
+    </message>
+    <message>
+        <source>%1: multiplicador das candelas inválido</source>
+        <translation>%1: ungültiger Candela-Multiplikator</translation>
+    </message>
+    <message>
+        <source>número de ângulos verticais</source>
+        <translation>Anzahl der vertikalen Winkel</translation>
+    </message>
+    <message>
+        <source>número de ângulos horizontais</source>
+        <translation>Anzahl der horizontalen Winkel</translation>
+    </message>
+    <message>
+        <source>tipo fotométrico</source>
+        <translation>photometrischer Typ</translation>
+    </message>
+    <message>
+        <source>%1: fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o dos projectores)</source>
+        <translation>%1: Photometrie vom Typ A wird nicht unterstützt (nur Typ C für Innenleuchten und Typ B für Scheinwerfer)</translation>
+    </message>
+    <message>
+        <source>tipo de unidades (1 pés, 2 metros)</source>
+        <translation>Einheitentyp (1 Fuß, 2 Meter)</translation>
+    </message>
+    <message>
+        <source>dimensões da abertura luminosa</source>
+        <translation>Abmessungen der Lichtaustrittsfläche</translation>
+    </message>
+    <message>
+        <source>factor do balastro</source>
+        <translation>Vorschaltgerätefaktor</translation>
+    </message>
+    <message>
+        <source>%1: factor do balastro inválido</source>
+        <translation>%1: ungültiger Vorschaltgerätefaktor</translation>
+    </message>
+    <message>
+        <source>factor fotométrico balastro-lâmpada</source>
+        <translation>photometrischer Faktor Vorschaltgerät-Lampe</translation>
+    </message>
+    <message>
+        <source>potência de entrada</source>
+        <translation>Eingangsleistung</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro anuncia %2 ângulos verticais e %3 horizontais, mas tem só %4 dos %5 valores que se seguem</source>
+        <translation>%1: die Datei kündigt %2 vertikale und %3 horizontale Winkel an, enthält aber nur %4 der %5 folgenden Werte</translation>
+    </message>
+    <message>
+        <source>ângulo vertical</source>
+        <translation>vertikaler Winkel</translation>
+    </message>
+    <message>
+        <source>%1: ângulo vertical %2 fora de %3 a %4 graus</source>
+        <translation>%1: vertikaler Winkel %2 außerhalb von %3 bis %4 Grad</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos verticais não são crescentes</source>
+        <translation>%1: die vertikalen Winkel sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>ângulo horizontal</source>
+        <translation>horizontaler Winkel</translation>
+    </message>
+    <message>
+        <source>%1: ângulo horizontal %2 fora de %3 a %4 graus</source>
+        <translation>%1: horizontaler Winkel %2 außerhalb von %3 bis %4 Grad</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos horizontais não são crescentes</source>
+        <translation>%1: die horizontalen Winkel sind nicht aufsteigend</translation>
+    </message>
+    <message>
+        <source>ângulos horizontais de %1 a %2: não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)</source>
+        <translation>horizontale Winkel von %1 bis %2: entsprechen keiner Symmetrie (0, 0–90, 0–180, 90–270, 0–360)</translation>
+    </message>
+    <message>
+        <source>valor de candela</source>
+        <translation>Candela-Wert</translation>
+    </message>
+    <message>
+        <source>%1: há %2 valores a mais depois da tabela de candelas (contagens erradas?)</source>
+        <translation>%1: %2 überzählige Werte nach der Candela-Tabelle (Anzahlen falsch?)</translation>
+    </message>
+    <message>
+        <source>a tabela de candelas não emite fluxo luminoso</source>
+        <translation>die Candela-Tabelle ergibt keinen Lichtstrom</translation>
+    </message>
+    <message>
+        <source>do cabeçalho</source>
+        <translation>des Dateikopfs</translation>
+    </message>
+    <message>
+        <source>do fluxo da lâmpada</source>
+        <translation>des Lampenlichtstroms</translation>
+    </message>
+    <message>
+        <source>dos valores auxiliares</source>
+        <translation>der Hilfswerte</translation>
+    </message>
+    <message>
+        <source>das dimensões da luminária</source>
+        <translation>der Leuchtenabmessungen</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama (%1) ou de planos C (%2) negativo</source>
+        <translation>negative Anzahl der Gamma-Winkel (%1) oder der C-Ebenen (%2)</translation>
+    </message>
+    <message>
+        <source>dos multiplicadores da tabela de intensidades</source>
+        <translation>der Multiplikatoren der Lichtstärketabelle</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1</source>
+        <translation>Die Leuchtendatei konnte nicht geöffnet werden!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1: %2</source>
+        <translation>Die Leuchtendatei konnte nicht geöffnet werden!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>die Datei existiert nicht oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>die Datei ist zu groß (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>o ficheiro não pode ser aberto para leitura</source>
+        <translation>die Datei kann nicht zum Lesen geöffnet werden</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+    <message>
+        <source>o ficheiro termina no byte %1, antes do fim %2</source>
+        <translation>die Datei endet bei Byte %1, vor dem Ende %2</translation>
+    </message>
+    <message>
+        <source>A distribuição não tem ângulos.</source>
+        <translation>Die Lichtstärkeverteilung hat keine Winkel.</translation>
+    </message>
+    <message>
+        <source>O número de intensidades não condiz com o número de ângulos.</source>
+        <translation>Die Anzahl der Lichtstärken passt nicht zur Anzahl der Winkel.</translation>
+    </message>
+    <message>
+        <source>Ângulo gama fora de 0 a 180 graus.</source>
+        <translation>Gamma-Winkel außerhalb von 0 bis 180 Grad.</translation>
+    </message>
+    <message>
+        <source>Os ângulos gama não são crescentes.</source>
+        <translation>Die Gamma-Winkel sind nicht aufsteigend.</translation>
+    </message>
+    <message>
+        <source>Ângulo C fora de 0 a 360 graus.</source>
+        <translation>C-Winkel außerhalb von 0 bis 360 Grad.</translation>
+    </message>
+    <message>
+        <source>Intensidade que não é um número finito.</source>
+        <translation>Lichtstärke ist keine endliche Zahl.</translation>
+    </message>
+    <message>
+        <source>Ângulo do tipo B fora de -90 a 90 graus.</source>
+        <translation>Winkel vom Typ B außerhalb von -90 bis 90 Grad.</translation>
+    </message>
+    <message>
+        <source>Os ângulos do tipo B não são crescentes.</source>
+        <translation>Die Winkel vom Typ B sind nicht aufsteigend.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Das Laufwerk ist nicht bereit!</translation>
+    </message>
+    <message>
+        <source>Há um erro de I/O: %1
+
+%2</source>
+        <translation>Ein-/Ausgabefehler: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um projecto Lumivar.</source>
+        <translation>Die Datei ist kein Lumivar-Projekt.</translation>
+    </message>
+    <message>
+        <source>O ficheiro termina antes do fim dos dados do projecto.</source>
+        <translation>Die Datei endet vor dem Ende der Projektdaten.</translation>
+    </message>
+    <message>
+        <source>O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.</source>
+        <translation>Die Länge der Bemerkungen oder des Fotos ist für die Dateigröße nicht plausibel.</translation>
+    </message>
+    <message>
+        <source>O número de %1 (%2) não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.</source>
+        <translation>Die Anzahl der %1 (%2) passt nicht in den Rest der Datei: Die Datei ist abgeschnitten oder beschädigt.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1
+%2</source>
+        <translation>Die Datei konnte nicht geöffnet werden!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro  %1  não foi encontrado!</source>
+        <translation>Die Datei  %1  wurde nicht gefunden!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1</source>
+        <translation>Die Datei konnte nicht geöffnet werden!
+%1</translation>
+    </message>
+    <message>
+        <source>O ficheiro &quot;%1&quot; é um projecto Lumivar %2
+
+Vai ser convertido para um novo projecto Lumivar 3.1</source>
+        <translation>Die Datei &quot;%1&quot; ist ein Projekt von Lumivar %2
+
+Sie wird in ein neues Projekt für Lumivar 3.1 umgewandelt</translation>
+    </message>
+    <message>
+        <source>referências de luminárias</source>
+        <translation>Leuchtenreferenzen</translation>
+    </message>
+    <message>
+        <source>luminárias colocadas</source>
+        <translation>angeordneten Leuchten</translation>
+    </message>
+    <message>
+        <source>A luminária nº %1 refere-se a uma referência inexistente (%2).</source>
+        <translation>Die Leuchte Nr. %1 verweist auf eine nicht vorhandene Referenz (%2).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro!
+
+%1</source>
+        <translation>Die Datei konnte nicht gespeichert werden!
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -3247,8 +3883,8 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão (%) </source>
-        <translation> Reflexionsgrade (%) </translation>
+        <source> Indices de Reflexão </source>
+        <translation> Reflexionsgrade </translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="pt_PT">
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>The room&apos;s length and width must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>The working plane must lie below the ceiling.</translation>
+    </message>
+    <message>
+        <source>A margem não é um número válido.</source>
+        <translation>The margin is not a valid number.</translation>
+    </message>
+    <message>
+        <source>A margem não deixa área no plano de trabalho.</source>
+        <translation>The margin leaves no area on the working plane.</translation>
+    </message>
+    <message>
+        <source>As reflectâncias têm de estar entre 0 e 100 %.</source>
+        <translation>Reflectances must be between 0 and 100 %.</translation>
+    </message>
+    <message>
+        <source>As grelhas de cálculo têm de ter pelo menos uma divisão.</source>
+        <translation>The calculation grids must have at least one division.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>The maintenance factor must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 tem uma posição inválida.</source>
+        <translation>Luminaire %1 has an invalid position.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não tem referência.</source>
+        <translation>Luminaire %1 has no reference.</translation>
+    </message>
+    <message>
+        <source>A referência &quot;%1&quot; tem dados fotométricos inválidos.</source>
+        <translation>Reference &quot;%1&quot; has invalid photometric data.</translation>
+    </message>
+    <message>
+        <source>Cálculo interrompido.</source>
+        <translation>Calculation interrupted.</translation>
+    </message>
+    <message>
+        <source>O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias.</source>
+        <translation>The calculation gave values out of range: check the luminaires&apos; flux and intensities.</translation>
+    </message>
+    <message>
+        <source>As reflexões precisam do cálculo directo das iluminâncias.</source>
+        <translation>The inter-reflections need the direct illuminance calculation first.</translation>
+    </message>
+    <message>
+        <source>As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>The inter-reflections have no solution: the room absorbs no light (reflectances of 100 %).</translation>
+    </message>
+    <message>
+        <source>As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %).</source>
+        <translation>The inter-reflections gave values out of range (reflectances close to 100 %).</translation>
+    </message>
+    <message>
+        <source>Espaço insuficiente para os valores da grelha.</source>
+        <translation>Not enough room for the grid values.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionCatalogue</name>
+    <message>
+        <source>Não foi encontrada a luminária: %1</source>
+        <translation>Luminaire not found: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível determinar o bloco de informações da luminária: %1</source>
+        <translation>Could not determine the luminaire&apos;s information block: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -17,6 +95,76 @@
     </message>
 </context>
 <context>
+    <name>LumenMethod</name>
+    <message>
+        <source>O número de luminárias necessário é demasiado grande.</source>
+        <translation>The number of luminaires required is too large.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>The utilisation factor has no solution: the room absorbs no light (reflectances of 100 %).</translation>
+    </message>
+    <message>
+        <source>O factor de utilização deu um valor fora do alcance.</source>
+        <translation>The utilisation factor gave a value out of range.</translation>
+    </message>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>The room&apos;s length and width must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>The maintenance factor must be greater than zero.</translation>
+    </message>
+    <message>
+        <source>A iluminância pretendida não pode ser negativa.</source>
+        <translation>The required illuminance cannot be negative.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo luminoso: verifique as lâmpadas da referência.</source>
+        <translation>The luminaire has no luminous flux: check the reference&apos;s lamps.</translation>
+    </message>
+    <message>
+        <source>A tabela de intensidades da luminária tem valores inválidos.</source>
+        <translation>The luminaire&apos;s intensity table has invalid values.</translation>
+    </message>
+    <message>
+        <source>A área de trabalho não tem dimensões válidas.</source>
+        <translation>The task area does not have valid dimensions.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>The working plane must lie below the ceiling.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica.</source>
+        <translation>The luminaire has no intensities in the C180 and C270 planes: the lumen method does not apply.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento.</source>
+        <translation>The luminaire emits no flux according to its intensity table and its light output ratio.</translation>
+    </message>
+    <message>
+        <source>O índice do local é demasiado grande para o método dos lúmens.</source>
+        <translation>The room index is too large for the lumen method.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização da luminária neste local é nulo.</source>
+        <translation>The luminaire&apos;s utilisation factor in this room is zero.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminairePlacement</name>
+    <message>
+        <source>Referência de luminária inexistente.</source>
+        <translation>No such luminaire reference.</translation>
+    </message>
+    <message>
+        <source>Demasiadas luminárias para colocar de uma só vez.</source>
+        <translation>Too many luminaires to place at once.</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -29,6 +177,494 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Could not save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhotometryReaders</name>
+    <message>
+        <source>da assinatura</source>
+        <translation>of the signature</translation>
+    </message>
+    <message>
+        <source>da descrição da luminária</source>
+        <translation>of the luminaire description</translation>
+    </message>
+    <message>
+        <source>do número de ângulos</source>
+        <translation>of the number of angles</translation>
+    </message>
+    <message>
+        <source>da tabela de intensidades</source>
+        <translation>of the intensity table</translation>
+    </message>
+    <message>
+        <source>da tabela UGR</source>
+        <translation>of the UGR table</translation>
+    </message>
+    <message>
+        <source>linha %1</source>
+        <translation>line %1</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na linha %1 antes da linha %2 (%3)</source>
+        <translation>the file ends at line %1 before line %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: esperava-se um número (%2) e encontrou-se &quot;%3&quot;</source>
+        <translation>%1: a number was expected (%2) but &quot;%3&quot; was found</translation>
+    </message>
+    <message>
+        <source>%1: %2 inválido (%3)</source>
+        <translation>%1: invalid %2 (%3)</translation>
+    </message>
+    <message>
+        <source>o ficheiro EULUMDAT está vazio</source>
+        <translation>the EULUMDAT file is empty</translation>
+    </message>
+    <message>
+        <source>empresa</source>
+        <translation>company identification</translation>
+    </message>
+    <message>
+        <source>indicador de tipo Ityp</source>
+        <translation>type indicator Ityp</translation>
+    </message>
+    <message>
+        <source>indicador de simetria Isym</source>
+        <translation>symmetry indicator Isym</translation>
+    </message>
+    <message>
+        <source>número de planos C Mc</source>
+        <translation>number of C-planes Mc</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama Ng</source>
+        <translation>number of gamma angles Ng</translation>
+    </message>
+    <message>
+        <source>número do relatório</source>
+        <translation>measurement report number</translation>
+    </message>
+    <message>
+        <source>nome da luminária</source>
+        <translation>luminaire name</translation>
+    </message>
+    <message>
+        <source>número da luminária</source>
+        <translation>luminaire number</translation>
+    </message>
+    <message>
+        <source>data/utilizador</source>
+        <translation>date/user</translation>
+    </message>
+    <message>
+        <source>comprimento ou diâmetro</source>
+        <translation>length or diameter</translation>
+    </message>
+    <message>
+        <source>largura</source>
+        <translation>width</translation>
+    </message>
+    <message>
+        <source>altura</source>
+        <translation>height</translation>
+    </message>
+    <message>
+        <source>rendimento LORL</source>
+        <translation>light output ratio LORL</translation>
+    </message>
+    <message>
+        <source>factor de conversão das intensidades</source>
+        <translation>conversion factor for luminous intensities</translation>
+    </message>
+    <message>
+        <source>inclinação durante a medição</source>
+        <translation>tilt during measurement</translation>
+    </message>
+    <message>
+        <source>número de conjuntos de lâmpadas</source>
+        <translation>number of lamp sets</translation>
+    </message>
+    <message>
+        <source>%1: factor de conversão das intensidades inválido (%2)</source>
+        <translation>%1: invalid conversion factor for luminous intensities (%2)</translation>
+    </message>
+    <message>
+        <source>%1: rendimento LORL fora de 0 a 100 % (%2)</source>
+        <translation>%1: light output ratio LORL outside 0 to 100 % (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 conjuntos de lâmpadas; uma luminária guarda no máximo quatro</source>
+        <translation>%1: %2 lamp sets; a luminaire holds at most four</translation>
+    </message>
+    <message>
+        <source>número de lâmpadas</source>
+        <translation>number of lamps</translation>
+    </message>
+    <message>
+        <source>%1: conjunto de lâmpadas sem lâmpadas</source>
+        <translation>%1: lamp set without lamps</translation>
+    </message>
+    <message>
+        <source>tipo de lâmpada</source>
+        <translation>lamp type</translation>
+    </message>
+    <message>
+        <source>fluxo luminoso das lâmpadas</source>
+        <translation>luminous flux of the lamps</translation>
+    </message>
+    <message>
+        <source>%1: fluxo luminoso das lâmpadas inválido</source>
+        <translation>%1: invalid luminous flux of the lamps</translation>
+    </message>
+    <message>
+        <source>potência com balastro</source>
+        <translation>wattage including ballast</translation>
+    </message>
+    <message>
+        <source>o ficheiro tem %1 linhas; Mc = %2, Ng = %3 e Isym = %4 pedem %5</source>
+        <translation>the file has %1 lines; Mc = %2, Ng = %3 and Isym = %4 require %5</translation>
+    </message>
+    <message>
+        <source>%1: há linhas a mais depois das intensidades (contagens Mc, Ng ou Isym erradas?)</source>
+        <translation>%1: there are extra lines after the intensities (wrong Mc, Ng or Isym counts?)</translation>
+    </message>
+    <message>
+        <source>ângulo C</source>
+        <translation>C-angle</translation>
+    </message>
+    <message>
+        <source>%1: ângulo C %2 fora de 0 a 360 graus</source>
+        <translation>%1: C-angle %2 outside 0 to 360 degrees</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos C não são crescentes</source>
+        <translation>%1: the C-angles are not increasing</translation>
+    </message>
+    <message>
+        <source>%1: com Isym = %2 este ângulo C devia ser %3 e é %4</source>
+        <translation>%1: with Isym = %2 this C-angle should be %3 but is %4</translation>
+    </message>
+    <message>
+        <source>ângulo gama</source>
+        <translation>gamma angle</translation>
+    </message>
+    <message>
+        <source>%1: ângulo gama %2 fora de 0 a 180 graus</source>
+        <translation>%1: gamma angle %2 outside 0 to 180 degrees</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos gama não são crescentes</source>
+        <translation>%1: the gamma angles are not increasing</translation>
+    </message>
+    <message>
+        <source>intensidade</source>
+        <translation>intensity</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na %1 antes de %2</source>
+        <translation>the file ends at %1 before the %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro IES está vazio</source>
+        <translation>the IES file is empty</translation>
+    </message>
+    <message>
+        <source>não é um ficheiro IES: falta a linha TILT=</source>
+        <translation>not an IES file: the TILT= line is missing</translation>
+    </message>
+    <message>
+        <source>geometria da lâmpada na tabela de inclinação</source>
+        <translation>lamp-to-luminaire geometry in the tilt table</translation>
+    </message>
+    <message>
+        <source>número de ângulos de inclinação</source>
+        <translation>number of tilt angles</translation>
+    </message>
+    <message>
+        <source>%1: a tabela de inclinação anuncia %2 ângulos, mas o ficheiro não tem valores que cheguem</source>
+        <translation>%1: the tilt table announces %2 angles, but the file does not have enough values</translation>
+    </message>
+    <message>
+        <source>ângulo de inclinação</source>
+        <translation>tilt angle</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos de inclinação não são crescentes</source>
+        <translation>%1: the tilt angles are not increasing</translation>
+    </message>
+    <message>
+        <source>factor de inclinação</source>
+        <translation>tilt multiplying factor</translation>
+    </message>
+    <message>
+        <source>%1: factor de inclinação negativo</source>
+        <translation>%1: negative tilt multiplying factor</translation>
+    </message>
+    <message>
+        <source>lúmenes por lâmpada</source>
+        <translation>lumens per lamp</translation>
+    </message>
+    <message>
+        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <translation>%1: invalid lumens per lamp (%2)</translation>
+    </message>
+    <message>
+        <source>multiplicador das candelas</source>
+        <translation>candela multiplier</translation>
+    </message>
+    <message>
+        <source>%1: multiplicador das candelas inválido</source>
+        <translation>%1: invalid candela multiplier</translation>
+    </message>
+    <message>
+        <source>número de ângulos verticais</source>
+        <translation>number of vertical angles</translation>
+    </message>
+    <message>
+        <source>número de ângulos horizontais</source>
+        <translation>number of horizontal angles</translation>
+    </message>
+    <message>
+        <source>tipo fotométrico</source>
+        <translation>photometric type</translation>
+    </message>
+    <message>
+        <source>%1: fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o dos projectores)</source>
+        <translation>%1: type A photometry is not supported (only type C, used for indoor luminaires, and type B, used for floodlights)</translation>
+    </message>
+    <message>
+        <source>tipo de unidades (1 pés, 2 metros)</source>
+        <translation>units type (1 feet, 2 metres)</translation>
+    </message>
+    <message>
+        <source>dimensões da abertura luminosa</source>
+        <translation>dimensions of the luminous opening</translation>
+    </message>
+    <message>
+        <source>factor do balastro</source>
+        <translation>ballast factor</translation>
+    </message>
+    <message>
+        <source>%1: factor do balastro inválido</source>
+        <translation>%1: invalid ballast factor</translation>
+    </message>
+    <message>
+        <source>factor fotométrico balastro-lâmpada</source>
+        <translation>ballast-lamp photometric factor</translation>
+    </message>
+    <message>
+        <source>potência de entrada</source>
+        <translation>input watts</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro anuncia %2 ângulos verticais e %3 horizontais, mas tem só %4 dos %5 valores que se seguem</source>
+        <translation>%1: the file announces %2 vertical and %3 horizontal angles, but has only %4 of the %5 values that follow</translation>
+    </message>
+    <message>
+        <source>ângulo vertical</source>
+        <translation>vertical angle</translation>
+    </message>
+    <message>
+        <source>%1: ângulo vertical %2 fora de %3 a %4 graus</source>
+        <translation>%1: vertical angle %2 outside %3 to %4 degrees</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos verticais não são crescentes</source>
+        <translation>%1: the vertical angles are not increasing</translation>
+    </message>
+    <message>
+        <source>ângulo horizontal</source>
+        <translation>horizontal angle</translation>
+    </message>
+    <message>
+        <source>%1: ângulo horizontal %2 fora de %3 a %4 graus</source>
+        <translation>%1: horizontal angle %2 outside %3 to %4 degrees</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos horizontais não são crescentes</source>
+        <translation>%1: the horizontal angles are not increasing</translation>
+    </message>
+    <message>
+        <source>ângulos horizontais de %1 a %2: não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)</source>
+        <translation>horizontal angles from %1 to %2: they match no symmetry (0, 0–90, 0–180, 90–270, 0–360)</translation>
+    </message>
+    <message>
+        <source>valor de candela</source>
+        <translation>candela value</translation>
+    </message>
+    <message>
+        <source>%1: há %2 valores a mais depois da tabela de candelas (contagens erradas?)</source>
+        <translation>%1: there are %2 extra values after the candela table (wrong counts?)</translation>
+    </message>
+    <message>
+        <source>a tabela de candelas não emite fluxo luminoso</source>
+        <translation>the candela table emits no luminous flux</translation>
+    </message>
+    <message>
+        <source>do cabeçalho</source>
+        <translation>of the header</translation>
+    </message>
+    <message>
+        <source>do fluxo da lâmpada</source>
+        <translation>of the lamp flux</translation>
+    </message>
+    <message>
+        <source>dos valores auxiliares</source>
+        <translation>of the auxiliary values</translation>
+    </message>
+    <message>
+        <source>das dimensões da luminária</source>
+        <translation>of the luminaire dimensions</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama (%1) ou de planos C (%2) negativo</source>
+        <translation>negative number of gamma angles (%1) or of C-planes (%2)</translation>
+    </message>
+    <message>
+        <source>dos multiplicadores da tabela de intensidades</source>
+        <translation>of the intensity table multipliers</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1</source>
+        <translation>Could not open the luminaire file!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1: %2</source>
+        <translation>Could not open the luminaire file!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>the file does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>o ficheiro não pode ser aberto para leitura</source>
+        <translation>the file cannot be opened for reading</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>error reading the file</translation>
+    </message>
+    <message>
+        <source>o ficheiro termina no byte %1, antes do fim %2</source>
+        <translation>the file ends at byte %1, before the end %2</translation>
+    </message>
+    <message>
+        <source>A distribuição não tem ângulos.</source>
+        <translation>The distribution has no angles.</translation>
+    </message>
+    <message>
+        <source>O número de intensidades não condiz com o número de ângulos.</source>
+        <translation>The number of intensities does not match the number of angles.</translation>
+    </message>
+    <message>
+        <source>Ângulo gama fora de 0 a 180 graus.</source>
+        <translation>Gamma angle outside 0 to 180 degrees.</translation>
+    </message>
+    <message>
+        <source>Os ângulos gama não são crescentes.</source>
+        <translation>The gamma angles are not increasing.</translation>
+    </message>
+    <message>
+        <source>Ângulo C fora de 0 a 360 graus.</source>
+        <translation>C-angle outside 0 to 360 degrees.</translation>
+    </message>
+    <message>
+        <source>Intensidade que não é um número finito.</source>
+        <translation>An intensity is not a finite number.</translation>
+    </message>
+    <message>
+        <source>Ângulo do tipo B fora de -90 a 90 graus.</source>
+        <translation>Type B angle outside -90 to 90 degrees.</translation>
+    </message>
+    <message>
+        <source>Os ângulos do tipo B não são crescentes.</source>
+        <translation>The type B angles are not increasing.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>The drive is not ready!</translation>
+    </message>
+    <message>
+        <source>Há um erro de I/O: %1
+
+%2</source>
+        <translation>An I/O error occurred: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um projecto Lumivar.</source>
+        <translation>The file is not a Lumivar project.</translation>
+    </message>
+    <message>
+        <source>O ficheiro termina antes do fim dos dados do projecto.</source>
+        <translation>The file ends before the end of the project data.</translation>
+    </message>
+    <message>
+        <source>O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.</source>
+        <translation>The length of the remarks or of the photo is not plausible for the size of the file.</translation>
+    </message>
+    <message>
+        <source>O número de %1 (%2) não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.</source>
+        <translation>The number of %1 (%2) does not fit in the rest of the file: the file is truncated or damaged.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1
+%2</source>
+        <translation>Could not open the file!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro  %1  não foi encontrado!</source>
+        <translation>The file  %1  was not found!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1</source>
+        <translation>Could not open the file!
+%1</translation>
+    </message>
+    <message>
+        <source>O ficheiro &quot;%1&quot; é um projecto Lumivar %2
+
+Vai ser convertido para um novo projecto Lumivar 3.1</source>
+        <translation>The file &quot;%1&quot; is a Lumivar %2 project
+
+It will be converted to a new Lumivar 3.1 project</translation>
+    </message>
+    <message>
+        <source>referências de luminárias</source>
+        <translation>luminaire references</translation>
+    </message>
+    <message>
+        <source>luminárias colocadas</source>
+        <translation>placed luminaires</translation>
+    </message>
+    <message>
+        <source>A luminária nº %1 refere-se a uma referência inexistente (%2).</source>
+        <translation>Luminaire no. %1 refers to a reference that does not exist (%2).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro!
+
+%1</source>
+        <translation>Could not save the file!
+
+%1</translation>
     </message>
 </context>
 <context>
@@ -3247,8 +3883,8 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão (%) </source>
-        <translation> Reflectances (%) </translation>
+        <source> Indices de Reflexão </source>
+        <translation> Reflectances </translation>
     </message>
 </context>
 <context>

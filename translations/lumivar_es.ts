@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es" sourcelanguage="pt_PT">
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>La longitud y la anchura del local deben ser mayores que cero.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>El plano de trabajo debe quedar por debajo del techo.</translation>
+    </message>
+    <message>
+        <source>A margem não é um número válido.</source>
+        <translation>El margen no es un número válido.</translation>
+    </message>
+    <message>
+        <source>A margem não deixa área no plano de trabalho.</source>
+        <translation>El margen no deja superficie en el plano de trabajo.</translation>
+    </message>
+    <message>
+        <source>As reflectâncias têm de estar entre 0 e 100 %.</source>
+        <translation>Los factores de reflexión deben estar entre 0 y 100 %.</translation>
+    </message>
+    <message>
+        <source>As grelhas de cálculo têm de ter pelo menos uma divisão.</source>
+        <translation>Las cuadrículas de cálculo deben tener al menos una división.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>El factor de mantenimiento debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 tem uma posição inválida.</source>
+        <translation>La luminaria %1 tiene una posición no válida.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não tem referência.</source>
+        <translation>La luminaria %1 no tiene referencia.</translation>
+    </message>
+    <message>
+        <source>A referência &quot;%1&quot; tem dados fotométricos inválidos.</source>
+        <translation>La referencia &quot;%1&quot; tiene datos fotométricos no válidos.</translation>
+    </message>
+    <message>
+        <source>Cálculo interrompido.</source>
+        <translation>Cálculo interrumpido.</translation>
+    </message>
+    <message>
+        <source>O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias.</source>
+        <translation>El cálculo ha dado valores fuera de rango: compruebe el flujo y las intensidades de las luminarias.</translation>
+    </message>
+    <message>
+        <source>As reflexões precisam do cálculo directo das iluminâncias.</source>
+        <translation>Las reflexiones necesitan el cálculo directo de las iluminancias.</translation>
+    </message>
+    <message>
+        <source>As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>Las reflexiones no tienen solución: el local no absorbe luz (factores de reflexión del 100 %).</translation>
+    </message>
+    <message>
+        <source>As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %).</source>
+        <translation>Las reflexiones han dado valores fuera de rango (factores de reflexión próximos al 100 %).</translation>
+    </message>
+    <message>
+        <source>Espaço insuficiente para os valores da grelha.</source>
+        <translation>Espacio insuficiente para los valores de la cuadrícula.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionCatalogue</name>
+    <message>
+        <source>Não foi encontrada a luminária: %1</source>
+        <translation>No se ha encontrado la luminaria: %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível determinar o bloco de informações da luminária: %1</source>
+        <translation>No se ha podido determinar el bloque de información de la luminaria: %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -17,6 +95,76 @@
     </message>
 </context>
 <context>
+    <name>LumenMethod</name>
+    <message>
+        <source>O número de luminárias necessário é demasiado grande.</source>
+        <translation>El número de luminarias necesario es demasiado grande.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>El factor de utilización no tiene solución: el local no absorbe luz (factores de reflexión del 100 %).</translation>
+    </message>
+    <message>
+        <source>O factor de utilização deu um valor fora do alcance.</source>
+        <translation>El factor de utilización ha dado un valor fuera de rango.</translation>
+    </message>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>La longitud y la anchura del local deben ser mayores que cero.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>El factor de mantenimiento debe ser mayor que cero.</translation>
+    </message>
+    <message>
+        <source>A iluminância pretendida não pode ser negativa.</source>
+        <translation>La iluminancia deseada no puede ser negativa.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo luminoso: verifique as lâmpadas da referência.</source>
+        <translation>La luminaria no tiene flujo luminoso: compruebe las lámparas de la referencia.</translation>
+    </message>
+    <message>
+        <source>A tabela de intensidades da luminária tem valores inválidos.</source>
+        <translation>La tabla de intensidades de la luminaria tiene valores no válidos.</translation>
+    </message>
+    <message>
+        <source>A área de trabalho não tem dimensões válidas.</source>
+        <translation>La zona de trabajo no tiene dimensiones válidas.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>El plano de trabajo debe quedar por debajo del techo.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica.</source>
+        <translation>La luminaria no tiene intensidades en los planos C180 y C270: el método de los lúmenes no es aplicable.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento.</source>
+        <translation>La luminaria no emite flujo según su tabla de intensidades y su rendimiento.</translation>
+    </message>
+    <message>
+        <source>O índice do local é demasiado grande para o método dos lúmens.</source>
+        <translation>El índice del local es demasiado grande para el método de los lúmenes.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização da luminária neste local é nulo.</source>
+        <translation>El factor de utilización de la luminaria en este local es nulo.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminairePlacement</name>
+    <message>
+        <source>Referência de luminária inexistente.</source>
+        <translation>Referencia de luminaria inexistente.</translation>
+    </message>
+    <message>
+        <source>Demasiadas luminárias para colocar de uma só vez.</source>
+        <translation>Demasiadas luminarias para colocar de una sola vez.</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -29,6 +177,494 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>No se ha podido guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhotometryReaders</name>
+    <message>
+        <source>da assinatura</source>
+        <translation>de la firma</translation>
+    </message>
+    <message>
+        <source>da descrição da luminária</source>
+        <translation>de la descripción de la luminaria</translation>
+    </message>
+    <message>
+        <source>do número de ângulos</source>
+        <translation>del número de ángulos</translation>
+    </message>
+    <message>
+        <source>da tabela de intensidades</source>
+        <translation>de la tabla de intensidades</translation>
+    </message>
+    <message>
+        <source>da tabela UGR</source>
+        <translation>de la tabla UGR</translation>
+    </message>
+    <message>
+        <source>linha %1</source>
+        <translation>línea %1</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na linha %1 antes da linha %2 (%3)</source>
+        <translation>el archivo termina en la línea %1 antes de la línea %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: esperava-se um número (%2) e encontrou-se &quot;%3&quot;</source>
+        <translation>%1: se esperaba un número (%2) y se encontró &quot;%3&quot;</translation>
+    </message>
+    <message>
+        <source>%1: %2 inválido (%3)</source>
+        <translation>%1: %2 no válido (%3)</translation>
+    </message>
+    <message>
+        <source>o ficheiro EULUMDAT está vazio</source>
+        <translation>el archivo EULUMDAT está vacío</translation>
+    </message>
+    <message>
+        <source>empresa</source>
+        <translation>empresa</translation>
+    </message>
+    <message>
+        <source>indicador de tipo Ityp</source>
+        <translation>indicador de tipo Ityp</translation>
+    </message>
+    <message>
+        <source>indicador de simetria Isym</source>
+        <translation>indicador de simetría Isym</translation>
+    </message>
+    <message>
+        <source>número de planos C Mc</source>
+        <translation>número de planos C Mc</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama Ng</source>
+        <translation>número de ángulos gamma Ng</translation>
+    </message>
+    <message>
+        <source>número do relatório</source>
+        <translation>número del informe</translation>
+    </message>
+    <message>
+        <source>nome da luminária</source>
+        <translation>nombre de la luminaria</translation>
+    </message>
+    <message>
+        <source>número da luminária</source>
+        <translation>número de la luminaria</translation>
+    </message>
+    <message>
+        <source>data/utilizador</source>
+        <translation>fecha/usuario</translation>
+    </message>
+    <message>
+        <source>comprimento ou diâmetro</source>
+        <translation>longitud o diámetro</translation>
+    </message>
+    <message>
+        <source>largura</source>
+        <translation>anchura</translation>
+    </message>
+    <message>
+        <source>altura</source>
+        <translation>altura</translation>
+    </message>
+    <message>
+        <source>rendimento LORL</source>
+        <translation>rendimiento LORL</translation>
+    </message>
+    <message>
+        <source>factor de conversão das intensidades</source>
+        <translation>factor de conversión de las intensidades</translation>
+    </message>
+    <message>
+        <source>inclinação durante a medição</source>
+        <translation>inclinación durante la medición</translation>
+    </message>
+    <message>
+        <source>número de conjuntos de lâmpadas</source>
+        <translation>número de conjuntos de lámparas</translation>
+    </message>
+    <message>
+        <source>%1: factor de conversão das intensidades inválido (%2)</source>
+        <translation>%1: factor de conversión de las intensidades no válido (%2)</translation>
+    </message>
+    <message>
+        <source>%1: rendimento LORL fora de 0 a 100 % (%2)</source>
+        <translation>%1: rendimiento LORL fuera de 0 a 100 % (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 conjuntos de lâmpadas; uma luminária guarda no máximo quatro</source>
+        <translation>%1: %2 conjuntos de lámparas; una luminaria guarda como máximo cuatro</translation>
+    </message>
+    <message>
+        <source>número de lâmpadas</source>
+        <translation>número de lámparas</translation>
+    </message>
+    <message>
+        <source>%1: conjunto de lâmpadas sem lâmpadas</source>
+        <translation>%1: conjunto de lámparas sin lámparas</translation>
+    </message>
+    <message>
+        <source>tipo de lâmpada</source>
+        <translation>tipo de lámpara</translation>
+    </message>
+    <message>
+        <source>fluxo luminoso das lâmpadas</source>
+        <translation>flujo luminoso de las lámparas</translation>
+    </message>
+    <message>
+        <source>%1: fluxo luminoso das lâmpadas inválido</source>
+        <translation>%1: flujo luminoso de las lámparas no válido</translation>
+    </message>
+    <message>
+        <source>potência com balastro</source>
+        <translation>potencia con balasto</translation>
+    </message>
+    <message>
+        <source>o ficheiro tem %1 linhas; Mc = %2, Ng = %3 e Isym = %4 pedem %5</source>
+        <translation>el archivo tiene %1 líneas; Mc = %2, Ng = %3 e Isym = %4 requieren %5</translation>
+    </message>
+    <message>
+        <source>%1: há linhas a mais depois das intensidades (contagens Mc, Ng ou Isym erradas?)</source>
+        <translation>%1: sobran líneas después de las intensidades (¿recuentos Mc, Ng o Isym erróneos?)</translation>
+    </message>
+    <message>
+        <source>ângulo C</source>
+        <translation>ángulo C</translation>
+    </message>
+    <message>
+        <source>%1: ângulo C %2 fora de 0 a 360 graus</source>
+        <translation>%1: ángulo C %2 fuera de 0 a 360 grados</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos C não são crescentes</source>
+        <translation>%1: los ángulos C no son crecientes</translation>
+    </message>
+    <message>
+        <source>%1: com Isym = %2 este ângulo C devia ser %3 e é %4</source>
+        <translation>%1: con Isym = %2 este ángulo C debería ser %3 y es %4</translation>
+    </message>
+    <message>
+        <source>ângulo gama</source>
+        <translation>ángulo gamma</translation>
+    </message>
+    <message>
+        <source>%1: ângulo gama %2 fora de 0 a 180 graus</source>
+        <translation>%1: ángulo gamma %2 fuera de 0 a 180 grados</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos gama não são crescentes</source>
+        <translation>%1: los ángulos gamma no son crecientes</translation>
+    </message>
+    <message>
+        <source>intensidade</source>
+        <translation>intensidad</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na %1 antes de %2</source>
+        <translation>el archivo termina en la %1 antes de %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro IES está vazio</source>
+        <translation>el archivo IES está vacío</translation>
+    </message>
+    <message>
+        <source>não é um ficheiro IES: falta a linha TILT=</source>
+        <translation>no es un archivo IES: falta la línea TILT=</translation>
+    </message>
+    <message>
+        <source>geometria da lâmpada na tabela de inclinação</source>
+        <translation>geometría de la lámpara en la tabla de inclinación</translation>
+    </message>
+    <message>
+        <source>número de ângulos de inclinação</source>
+        <translation>número de ángulos de inclinación</translation>
+    </message>
+    <message>
+        <source>%1: a tabela de inclinação anuncia %2 ângulos, mas o ficheiro não tem valores que cheguem</source>
+        <translation>%1: la tabla de inclinación anuncia %2 ángulos, pero el archivo no tiene valores suficientes</translation>
+    </message>
+    <message>
+        <source>ângulo de inclinação</source>
+        <translation>ángulo de inclinación</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos de inclinação não são crescentes</source>
+        <translation>%1: los ángulos de inclinación no son crecientes</translation>
+    </message>
+    <message>
+        <source>factor de inclinação</source>
+        <translation>factor de inclinación</translation>
+    </message>
+    <message>
+        <source>%1: factor de inclinação negativo</source>
+        <translation>%1: factor de inclinación negativo</translation>
+    </message>
+    <message>
+        <source>lúmenes por lâmpada</source>
+        <translation>lúmenes por lámpara</translation>
+    </message>
+    <message>
+        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <translation>%1: lúmenes por lámpara no válidos (%2)</translation>
+    </message>
+    <message>
+        <source>multiplicador das candelas</source>
+        <translation>multiplicador de las candelas</translation>
+    </message>
+    <message>
+        <source>%1: multiplicador das candelas inválido</source>
+        <translation>%1: multiplicador de las candelas no válido</translation>
+    </message>
+    <message>
+        <source>número de ângulos verticais</source>
+        <translation>número de ángulos verticales</translation>
+    </message>
+    <message>
+        <source>número de ângulos horizontais</source>
+        <translation>número de ángulos horizontales</translation>
+    </message>
+    <message>
+        <source>tipo fotométrico</source>
+        <translation>tipo fotométrico</translation>
+    </message>
+    <message>
+        <source>%1: fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o dos projectores)</source>
+        <translation>%1: la fotometría de tipo A no está admitida (solo los tipos C, el de las luminarias de interior, y B, el de los proyectores)</translation>
+    </message>
+    <message>
+        <source>tipo de unidades (1 pés, 2 metros)</source>
+        <translation>tipo de unidades (1 pies, 2 metros)</translation>
+    </message>
+    <message>
+        <source>dimensões da abertura luminosa</source>
+        <translation>dimensiones de la abertura luminosa</translation>
+    </message>
+    <message>
+        <source>factor do balastro</source>
+        <translation>factor de balasto</translation>
+    </message>
+    <message>
+        <source>%1: factor do balastro inválido</source>
+        <translation>%1: factor de balasto no válido</translation>
+    </message>
+    <message>
+        <source>factor fotométrico balastro-lâmpada</source>
+        <translation>factor fotométrico balasto-lámpara</translation>
+    </message>
+    <message>
+        <source>potência de entrada</source>
+        <translation>potencia de entrada</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro anuncia %2 ângulos verticais e %3 horizontais, mas tem só %4 dos %5 valores que se seguem</source>
+        <translation>%1: el archivo anuncia %2 ángulos verticales y %3 horizontales, pero solo tiene %4 de los %5 valores que siguen</translation>
+    </message>
+    <message>
+        <source>ângulo vertical</source>
+        <translation>ángulo vertical</translation>
+    </message>
+    <message>
+        <source>%1: ângulo vertical %2 fora de %3 a %4 graus</source>
+        <translation>%1: ángulo vertical %2 fuera de %3 a %4 grados</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos verticais não são crescentes</source>
+        <translation>%1: los ángulos verticales no son crecientes</translation>
+    </message>
+    <message>
+        <source>ângulo horizontal</source>
+        <translation>ángulo horizontal</translation>
+    </message>
+    <message>
+        <source>%1: ângulo horizontal %2 fora de %3 a %4 graus</source>
+        <translation>%1: ángulo horizontal %2 fuera de %3 a %4 grados</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos horizontais não são crescentes</source>
+        <translation>%1: los ángulos horizontales no son crecientes</translation>
+    </message>
+    <message>
+        <source>ângulos horizontais de %1 a %2: não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)</source>
+        <translation>ángulos horizontales de %1 a %2: no corresponden a ninguna simetría (0, 0–90, 0–180, 90–270, 0–360)</translation>
+    </message>
+    <message>
+        <source>valor de candela</source>
+        <translation>valor de candela</translation>
+    </message>
+    <message>
+        <source>%1: há %2 valores a mais depois da tabela de candelas (contagens erradas?)</source>
+        <translation>%1: sobran %2 valores después de la tabla de candelas (¿recuentos erróneos?)</translation>
+    </message>
+    <message>
+        <source>a tabela de candelas não emite fluxo luminoso</source>
+        <translation>la tabla de candelas no emite flujo luminoso</translation>
+    </message>
+    <message>
+        <source>do cabeçalho</source>
+        <translation>de la cabecera</translation>
+    </message>
+    <message>
+        <source>do fluxo da lâmpada</source>
+        <translation>del flujo de la lámpara</translation>
+    </message>
+    <message>
+        <source>dos valores auxiliares</source>
+        <translation>de los valores auxiliares</translation>
+    </message>
+    <message>
+        <source>das dimensões da luminária</source>
+        <translation>de las dimensiones de la luminaria</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama (%1) ou de planos C (%2) negativo</source>
+        <translation>número de ángulos gamma (%1) o de planos C (%2) negativo</translation>
+    </message>
+    <message>
+        <source>dos multiplicadores da tabela de intensidades</source>
+        <translation>de los multiplicadores de la tabla de intensidades</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1</source>
+        <translation>¡No se ha podido abrir el archivo de la luminaria!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1: %2</source>
+        <translation>¡No se ha podido abrir el archivo de la luminaria!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>el archivo no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>el archivo es demasiado grande (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>o ficheiro não pode ser aberto para leitura</source>
+        <translation>el archivo no se puede abrir para lectura</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>error de lectura del archivo</translation>
+    </message>
+    <message>
+        <source>o ficheiro termina no byte %1, antes do fim %2</source>
+        <translation>el archivo termina en el byte %1, antes del final %2</translation>
+    </message>
+    <message>
+        <source>A distribuição não tem ângulos.</source>
+        <translation>La distribución no tiene ángulos.</translation>
+    </message>
+    <message>
+        <source>O número de intensidades não condiz com o número de ângulos.</source>
+        <translation>El número de intensidades no coincide con el número de ángulos.</translation>
+    </message>
+    <message>
+        <source>Ângulo gama fora de 0 a 180 graus.</source>
+        <translation>Ángulo gamma fuera de 0 a 180 grados.</translation>
+    </message>
+    <message>
+        <source>Os ângulos gama não são crescentes.</source>
+        <translation>Los ángulos gamma no son crecientes.</translation>
+    </message>
+    <message>
+        <source>Ângulo C fora de 0 a 360 graus.</source>
+        <translation>Ángulo C fuera de 0 a 360 grados.</translation>
+    </message>
+    <message>
+        <source>Intensidade que não é um número finito.</source>
+        <translation>Intensidad que no es un número finito.</translation>
+    </message>
+    <message>
+        <source>Ângulo do tipo B fora de -90 a 90 graus.</source>
+        <translation>Ángulo de tipo B fuera de -90 a 90 grados.</translation>
+    </message>
+    <message>
+        <source>Os ângulos do tipo B não são crescentes.</source>
+        <translation>Los ángulos de tipo B no son crecientes.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>¡La unidad no está preparada!</translation>
+    </message>
+    <message>
+        <source>Há um erro de I/O: %1
+
+%2</source>
+        <translation>Hay un error de E/S: %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um projecto Lumivar.</source>
+        <translation>El archivo no es un proyecto Lumivar.</translation>
+    </message>
+    <message>
+        <source>O ficheiro termina antes do fim dos dados do projecto.</source>
+        <translation>El archivo termina antes del final de los datos del proyecto.</translation>
+    </message>
+    <message>
+        <source>O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.</source>
+        <translation>La longitud de las observaciones o de la fotografía no es plausible para el tamaño del archivo.</translation>
+    </message>
+    <message>
+        <source>O número de %1 (%2) não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.</source>
+        <translation>El número de %1 (%2) no cabe en el resto del archivo: el archivo está truncado o dañado.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1
+%2</source>
+        <translation>¡No se ha podido abrir el archivo!
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro  %1  não foi encontrado!</source>
+        <translation>¡El archivo  %1  no se ha encontrado!</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1</source>
+        <translation>¡No se ha podido abrir el archivo!
+%1</translation>
+    </message>
+    <message>
+        <source>O ficheiro &quot;%1&quot; é um projecto Lumivar %2
+
+Vai ser convertido para um novo projecto Lumivar 3.1</source>
+        <translation>El archivo &quot;%1&quot; es un proyecto Lumivar %2
+
+Se convertirá en un nuevo proyecto Lumivar 3.1</translation>
+    </message>
+    <message>
+        <source>referências de luminárias</source>
+        <translation>referencias de luminarias</translation>
+    </message>
+    <message>
+        <source>luminárias colocadas</source>
+        <translation>luminarias colocadas</translation>
+    </message>
+    <message>
+        <source>A luminária nº %1 refere-se a uma referência inexistente (%2).</source>
+        <translation>La luminaria n.º %1 remite a una referencia inexistente (%2).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro!
+
+%1</source>
+        <translation>¡No se ha podido guardar el archivo!
+
+%1</translation>
     </message>
 </context>
 <context>

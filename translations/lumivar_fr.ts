@@ -2,6 +2,84 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr" sourcelanguage="pt_PT">
 <context>
+    <name>Calculation</name>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>La longueur et la largeur du local doivent être supérieures à zéro.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>Le plan utile doit se trouver sous le plafond.</translation>
+    </message>
+    <message>
+        <source>A margem não é um número válido.</source>
+        <translation>La marge n&apos;est pas un nombre valide.</translation>
+    </message>
+    <message>
+        <source>A margem não deixa área no plano de trabalho.</source>
+        <translation>La marge ne laisse aucune surface sur le plan utile.</translation>
+    </message>
+    <message>
+        <source>As reflectâncias têm de estar entre 0 e 100 %.</source>
+        <translation>Les facteurs de réflexion doivent être compris entre 0 et 100 %.</translation>
+    </message>
+    <message>
+        <source>As grelhas de cálculo têm de ter pelo menos uma divisão.</source>
+        <translation>Les maillages de calcul doivent avoir au moins une division.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>Le facteur de maintenance doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 tem uma posição inválida.</source>
+        <translation>Le luminaire %1 a une position non valide.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não tem referência.</source>
+        <translation>Le luminaire %1 n&apos;a pas de référence.</translation>
+    </message>
+    <message>
+        <source>A referência &quot;%1&quot; tem dados fotométricos inválidos.</source>
+        <translation>La référence « %1 » a des données photométriques non valides.</translation>
+    </message>
+    <message>
+        <source>Cálculo interrompido.</source>
+        <translation>Calcul interrompu.</translation>
+    </message>
+    <message>
+        <source>O cálculo deu valores fora do alcance: verifique o fluxo e as intensidades das luminárias.</source>
+        <translation>Le calcul a donné des valeurs hors limites : vérifiez le flux et les intensités des luminaires.</translation>
+    </message>
+    <message>
+        <source>As reflexões precisam do cálculo directo das iluminâncias.</source>
+        <translation>Le calcul des réflexions nécessite le calcul direct des éclairements.</translation>
+    </message>
+    <message>
+        <source>As reflexões não têm solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>Les réflexions n&apos;ont pas de solution : le local n&apos;absorbe pas de lumière (facteurs de réflexion de 100 %).</translation>
+    </message>
+    <message>
+        <source>As reflexões deram valores fora do alcance (reflectâncias próximas de 100 %).</source>
+        <translation>Les réflexions ont donné des valeurs hors limites (facteurs de réflexion proches de 100 %).</translation>
+    </message>
+    <message>
+        <source>Espaço insuficiente para os valores da grelha.</source>
+        <translation>Place insuffisante pour les valeurs de la grille.</translation>
+    </message>
+</context>
+<context>
+    <name>DescriptionCatalogue</name>
+    <message>
+        <source>Não foi encontrada a luminária: %1</source>
+        <translation>Luminaire introuvable : %1</translation>
+    </message>
+    <message>
+        <source>Não foi possível determinar o bloco de informações da luminária: %1</source>
+        <translation>Impossible de déterminer le bloc d&apos;informations du luminaire : %1</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -17,6 +95,76 @@
     </message>
 </context>
 <context>
+    <name>LumenMethod</name>
+    <message>
+        <source>O número de luminárias necessário é demasiado grande.</source>
+        <translation>Le nombre de luminaires nécessaire est trop grand.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização não tem solução: o local não absorve luz (reflectâncias de 100 %).</source>
+        <translation>Le facteur d&apos;utilisation n&apos;a pas de solution : le local n&apos;absorbe pas de lumière (facteurs de réflexion de 100 %).</translation>
+    </message>
+    <message>
+        <source>O factor de utilização deu um valor fora do alcance.</source>
+        <translation>Le facteur d&apos;utilisation a donné une valeur hors limites.</translation>
+    </message>
+    <message>
+        <source>O comprimento e a largura do local têm de ser maiores que zero.</source>
+        <translation>La longueur et la largeur du local doivent être supérieures à zéro.</translation>
+    </message>
+    <message>
+        <source>O factor de manutenção tem de ser maior que zero.</source>
+        <translation>Le facteur de maintenance doit être supérieur à zéro.</translation>
+    </message>
+    <message>
+        <source>A iluminância pretendida não pode ser negativa.</source>
+        <translation>L&apos;éclairement demandé ne peut pas être négatif.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo luminoso: verifique as lâmpadas da referência.</source>
+        <translation>Le luminaire n&apos;a pas de flux lumineux : vérifiez les lampes de la référence.</translation>
+    </message>
+    <message>
+        <source>A tabela de intensidades da luminária tem valores inválidos.</source>
+        <translation>La table des intensités du luminaire contient des valeurs non valides.</translation>
+    </message>
+    <message>
+        <source>A área de trabalho não tem dimensões válidas.</source>
+        <translation>La zone de travail n&apos;a pas de dimensions valides.</translation>
+    </message>
+    <message>
+        <source>O plano de trabalho tem de ficar abaixo do tecto.</source>
+        <translation>Le plan utile doit se trouver sous le plafond.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem intensidades nos planos C180 e C270: o método dos lúmens não se aplica.</source>
+        <translation>Le luminaire n&apos;a pas d&apos;intensités dans les plans C180 et C270 : la méthode des lumens ne s&apos;applique pas.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite fluxo segundo a sua tabela de intensidades e o seu rendimento.</source>
+        <translation>Le luminaire n&apos;émet aucun flux selon sa table des intensités et son rendement.</translation>
+    </message>
+    <message>
+        <source>O índice do local é demasiado grande para o método dos lúmens.</source>
+        <translation>L&apos;indice du local est trop grand pour la méthode des lumens.</translation>
+    </message>
+    <message>
+        <source>O factor de utilização da luminária neste local é nulo.</source>
+        <translation>Le facteur d&apos;utilisation du luminaire dans ce local est nul.</translation>
+    </message>
+</context>
+<context>
+    <name>LuminairePlacement</name>
+    <message>
+        <source>Referência de luminária inexistente.</source>
+        <translation>Référence de luminaire inexistante.</translation>
+    </message>
+    <message>
+        <source>Demasiadas luminárias para colocar de uma só vez.</source>
+        <translation>Trop de luminaires à placer en une seule fois.</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -29,6 +177,494 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PhotometryReaders</name>
+    <message>
+        <source>da assinatura</source>
+        <translation>de la signature</translation>
+    </message>
+    <message>
+        <source>da descrição da luminária</source>
+        <translation>de la description du luminaire</translation>
+    </message>
+    <message>
+        <source>do número de ângulos</source>
+        <translation>du nombre d&apos;angles</translation>
+    </message>
+    <message>
+        <source>da tabela de intensidades</source>
+        <translation>de la table des intensités</translation>
+    </message>
+    <message>
+        <source>da tabela UGR</source>
+        <translation>de la table UGR</translation>
+    </message>
+    <message>
+        <source>linha %1</source>
+        <translation>ligne %1</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na linha %1 antes da linha %2 (%3)</source>
+        <translation>le fichier se termine à la ligne %1, avant la ligne %2 (%3)</translation>
+    </message>
+    <message>
+        <source>%1: esperava-se um número (%2) e encontrou-se &quot;%3&quot;</source>
+        <translation>%1 : nombre attendu (%2), trouvé « %3 »</translation>
+    </message>
+    <message>
+        <source>%1: %2 inválido (%3)</source>
+        <translation>%1 : %2 non valide (%3)</translation>
+    </message>
+    <message>
+        <source>o ficheiro EULUMDAT está vazio</source>
+        <translation>le fichier EULUMDAT est vide</translation>
+    </message>
+    <message>
+        <source>empresa</source>
+        <translation>société</translation>
+    </message>
+    <message>
+        <source>indicador de tipo Ityp</source>
+        <translation>indicateur de type Ityp</translation>
+    </message>
+    <message>
+        <source>indicador de simetria Isym</source>
+        <translation>indicateur de symétrie Isym</translation>
+    </message>
+    <message>
+        <source>número de planos C Mc</source>
+        <translation>nombre de plans C Mc</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama Ng</source>
+        <translation>nombre d&apos;angles gamma Ng</translation>
+    </message>
+    <message>
+        <source>número do relatório</source>
+        <translation>numéro du rapport de mesure</translation>
+    </message>
+    <message>
+        <source>nome da luminária</source>
+        <translation>nom du luminaire</translation>
+    </message>
+    <message>
+        <source>número da luminária</source>
+        <translation>numéro du luminaire</translation>
+    </message>
+    <message>
+        <source>data/utilizador</source>
+        <translation>date/utilisateur</translation>
+    </message>
+    <message>
+        <source>comprimento ou diâmetro</source>
+        <translation>longueur ou diamètre</translation>
+    </message>
+    <message>
+        <source>largura</source>
+        <translation>largeur</translation>
+    </message>
+    <message>
+        <source>altura</source>
+        <translation>hauteur</translation>
+    </message>
+    <message>
+        <source>rendimento LORL</source>
+        <translation>rendement LORL</translation>
+    </message>
+    <message>
+        <source>factor de conversão das intensidades</source>
+        <translation>facteur de conversion des intensités</translation>
+    </message>
+    <message>
+        <source>inclinação durante a medição</source>
+        <translation>inclinaison pendant la mesure</translation>
+    </message>
+    <message>
+        <source>número de conjuntos de lâmpadas</source>
+        <translation>nombre de jeux de lampes</translation>
+    </message>
+    <message>
+        <source>%1: factor de conversão das intensidades inválido (%2)</source>
+        <translation>%1 : facteur de conversion des intensités non valide (%2)</translation>
+    </message>
+    <message>
+        <source>%1: rendimento LORL fora de 0 a 100 % (%2)</source>
+        <translation>%1 : rendement LORL hors de 0 à 100 % (%2)</translation>
+    </message>
+    <message>
+        <source>%1: %2 conjuntos de lâmpadas; uma luminária guarda no máximo quatro</source>
+        <translation>%1 : %2 jeux de lampes ; un luminaire en contient au plus quatre</translation>
+    </message>
+    <message>
+        <source>número de lâmpadas</source>
+        <translation>nombre de lampes</translation>
+    </message>
+    <message>
+        <source>%1: conjunto de lâmpadas sem lâmpadas</source>
+        <translation>%1 : jeu de lampes sans lampe</translation>
+    </message>
+    <message>
+        <source>tipo de lâmpada</source>
+        <translation>type de lampe</translation>
+    </message>
+    <message>
+        <source>fluxo luminoso das lâmpadas</source>
+        <translation>flux lumineux des lampes</translation>
+    </message>
+    <message>
+        <source>%1: fluxo luminoso das lâmpadas inválido</source>
+        <translation>%1 : flux lumineux des lampes non valide</translation>
+    </message>
+    <message>
+        <source>potência com balastro</source>
+        <translation>puissance avec ballast</translation>
+    </message>
+    <message>
+        <source>o ficheiro tem %1 linhas; Mc = %2, Ng = %3 e Isym = %4 pedem %5</source>
+        <translation>le fichier a %1 lignes ; Mc = %2, Ng = %3 et Isym = %4 en demandent %5</translation>
+    </message>
+    <message>
+        <source>%1: há linhas a mais depois das intensidades (contagens Mc, Ng ou Isym erradas?)</source>
+        <translation>%1 : lignes en trop après les intensités (valeurs Mc, Ng ou Isym erronées ?)</translation>
+    </message>
+    <message>
+        <source>ângulo C</source>
+        <translation>angle C</translation>
+    </message>
+    <message>
+        <source>%1: ângulo C %2 fora de 0 a 360 graus</source>
+        <translation>%1 : angle C %2 hors de 0 à 360 degrés</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos C não são crescentes</source>
+        <translation>%1 : les angles C ne sont pas croissants</translation>
+    </message>
+    <message>
+        <source>%1: com Isym = %2 este ângulo C devia ser %3 e é %4</source>
+        <translation>%1 : avec Isym = %2, cet angle C devrait être %3 et vaut %4</translation>
+    </message>
+    <message>
+        <source>ângulo gama</source>
+        <translation>angle gamma</translation>
+    </message>
+    <message>
+        <source>%1: ângulo gama %2 fora de 0 a 180 graus</source>
+        <translation>%1 : angle gamma %2 hors de 0 à 180 degrés</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos gama não são crescentes</source>
+        <translation>%1 : les angles gamma ne sont pas croissants</translation>
+    </message>
+    <message>
+        <source>intensidade</source>
+        <translation>intensité</translation>
+    </message>
+    <message>
+        <source>o ficheiro acaba na %1 antes de %2</source>
+        <translation>le fichier se termine à la %1, il manque : %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro IES está vazio</source>
+        <translation>le fichier IES est vide</translation>
+    </message>
+    <message>
+        <source>não é um ficheiro IES: falta a linha TILT=</source>
+        <translation>ce n&apos;est pas un fichier IES : la ligne TILT= manque</translation>
+    </message>
+    <message>
+        <source>geometria da lâmpada na tabela de inclinação</source>
+        <translation>géométrie de la lampe dans la table d&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>número de ângulos de inclinação</source>
+        <translation>nombre d&apos;angles d&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>%1: a tabela de inclinação anuncia %2 ângulos, mas o ficheiro não tem valores que cheguem</source>
+        <translation>%1 : la table d&apos;inclinaison annonce %2 angles, mais le fichier n&apos;a pas assez de valeurs</translation>
+    </message>
+    <message>
+        <source>ângulo de inclinação</source>
+        <translation>angle d&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos de inclinação não são crescentes</source>
+        <translation>%1 : les angles d&apos;inclinaison ne sont pas croissants</translation>
+    </message>
+    <message>
+        <source>factor de inclinação</source>
+        <translation>facteur d&apos;inclinaison</translation>
+    </message>
+    <message>
+        <source>%1: factor de inclinação negativo</source>
+        <translation>%1 : facteur d&apos;inclinaison négatif</translation>
+    </message>
+    <message>
+        <source>lúmenes por lâmpada</source>
+        <translation>lumens par lampe</translation>
+    </message>
+    <message>
+        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <translation>%1 : lumens par lampe non valides (%2)</translation>
+    </message>
+    <message>
+        <source>multiplicador das candelas</source>
+        <translation>multiplicateur des candelas</translation>
+    </message>
+    <message>
+        <source>%1: multiplicador das candelas inválido</source>
+        <translation>%1 : multiplicateur des candelas non valide</translation>
+    </message>
+    <message>
+        <source>número de ângulos verticais</source>
+        <translation>nombre d&apos;angles verticaux</translation>
+    </message>
+    <message>
+        <source>número de ângulos horizontais</source>
+        <translation>nombre d&apos;angles horizontaux</translation>
+    </message>
+    <message>
+        <source>tipo fotométrico</source>
+        <translation>type photométrique</translation>
+    </message>
+    <message>
+        <source>%1: fotometria do tipo A não é suportada (só os tipos C, o das luminárias de interior, e B, o dos projectores)</source>
+        <translation>%1 : la photométrie de type A n&apos;est pas prise en charge (seulement les types C, celui des luminaires d&apos;intérieur, et B, celui des projecteurs)</translation>
+    </message>
+    <message>
+        <source>tipo de unidades (1 pés, 2 metros)</source>
+        <translation>type d&apos;unités (1 pieds, 2 mètres)</translation>
+    </message>
+    <message>
+        <source>dimensões da abertura luminosa</source>
+        <translation>dimensions de la surface lumineuse</translation>
+    </message>
+    <message>
+        <source>factor do balastro</source>
+        <translation>facteur de ballast</translation>
+    </message>
+    <message>
+        <source>%1: factor do balastro inválido</source>
+        <translation>%1 : facteur de ballast non valide</translation>
+    </message>
+    <message>
+        <source>factor fotométrico balastro-lâmpada</source>
+        <translation>facteur photométrique ballast-lampe</translation>
+    </message>
+    <message>
+        <source>potência de entrada</source>
+        <translation>puissance absorbée</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro anuncia %2 ângulos verticais e %3 horizontais, mas tem só %4 dos %5 valores que se seguem</source>
+        <translation>%1 : le fichier annonce %2 angles verticaux et %3 horizontaux, mais ne contient que %4 des %5 valeurs qui suivent</translation>
+    </message>
+    <message>
+        <source>ângulo vertical</source>
+        <translation>angle vertical</translation>
+    </message>
+    <message>
+        <source>%1: ângulo vertical %2 fora de %3 a %4 graus</source>
+        <translation>%1 : angle vertical %2 hors de %3 à %4 degrés</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos verticais não são crescentes</source>
+        <translation>%1 : les angles verticaux ne sont pas croissants</translation>
+    </message>
+    <message>
+        <source>ângulo horizontal</source>
+        <translation>angle horizontal</translation>
+    </message>
+    <message>
+        <source>%1: ângulo horizontal %2 fora de %3 a %4 graus</source>
+        <translation>%1 : angle horizontal %2 hors de %3 à %4 degrés</translation>
+    </message>
+    <message>
+        <source>%1: os ângulos horizontais não são crescentes</source>
+        <translation>%1 : les angles horizontaux ne sont pas croissants</translation>
+    </message>
+    <message>
+        <source>ângulos horizontais de %1 a %2: não correspondem a nenhuma simetria (0, 0–90, 0–180, 90–270, 0–360)</source>
+        <translation>angles horizontaux de %1 à %2 : ne correspondent à aucune symétrie (0, 0–90, 0–180, 90–270, 0–360)</translation>
+    </message>
+    <message>
+        <source>valor de candela</source>
+        <translation>valeur de candela</translation>
+    </message>
+    <message>
+        <source>%1: há %2 valores a mais depois da tabela de candelas (contagens erradas?)</source>
+        <translation>%1 : %2 valeurs en trop après la table des candelas (nombres erronés ?)</translation>
+    </message>
+    <message>
+        <source>a tabela de candelas não emite fluxo luminoso</source>
+        <translation>la table des candelas n&apos;émet aucun flux lumineux</translation>
+    </message>
+    <message>
+        <source>do cabeçalho</source>
+        <translation>de l&apos;en-tête</translation>
+    </message>
+    <message>
+        <source>do fluxo da lâmpada</source>
+        <translation>du flux de la lampe</translation>
+    </message>
+    <message>
+        <source>dos valores auxiliares</source>
+        <translation>des valeurs auxiliaires</translation>
+    </message>
+    <message>
+        <source>das dimensões da luminária</source>
+        <translation>des dimensions du luminaire</translation>
+    </message>
+    <message>
+        <source>número de ângulos gama (%1) ou de planos C (%2) negativo</source>
+        <translation>nombre d&apos;angles gamma (%1) ou de plans C (%2) négatif</translation>
+    </message>
+    <message>
+        <source>dos multiplicadores da tabela de intensidades</source>
+        <translation>des multiplicateurs de la table des intensités</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier du luminaire !
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro da Luminária!
+%1: %2</source>
+        <translation>Impossible d&apos;ouvrir le fichier du luminaire !
+%1 : %2</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>le fichier n&apos;existe pas ou ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>le fichier est trop volumineux (%1 octets)</translation>
+    </message>
+    <message>
+        <source>o ficheiro não pode ser aberto para leitura</source>
+        <translation>le fichier ne peut pas être ouvert en lecture</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>erreur de lecture du fichier</translation>
+    </message>
+    <message>
+        <source>o ficheiro termina no byte %1, antes do fim %2</source>
+        <translation>le fichier se termine à l&apos;octet %1, avant la fin %2</translation>
+    </message>
+    <message>
+        <source>A distribuição não tem ângulos.</source>
+        <translation>La répartition lumineuse ne comporte aucun angle.</translation>
+    </message>
+    <message>
+        <source>O número de intensidades não condiz com o número de ângulos.</source>
+        <translation>Le nombre d&apos;intensités ne correspond pas au nombre d&apos;angles.</translation>
+    </message>
+    <message>
+        <source>Ângulo gama fora de 0 a 180 graus.</source>
+        <translation>Angle gamma hors de 0 à 180 degrés.</translation>
+    </message>
+    <message>
+        <source>Os ângulos gama não são crescentes.</source>
+        <translation>Les angles gamma ne sont pas croissants.</translation>
+    </message>
+    <message>
+        <source>Ângulo C fora de 0 a 360 graus.</source>
+        <translation>Angle C hors de 0 à 360 degrés.</translation>
+    </message>
+    <message>
+        <source>Intensidade que não é um número finito.</source>
+        <translation>Intensité qui n&apos;est pas un nombre fini.</translation>
+    </message>
+    <message>
+        <source>Ângulo do tipo B fora de -90 a 90 graus.</source>
+        <translation>Angle de type B hors de -90 à 90 degrés.</translation>
+    </message>
+    <message>
+        <source>Os ângulos do tipo B não são crescentes.</source>
+        <translation>Les angles de type B ne sont pas croissants.</translation>
+    </message>
+</context>
+<context>
+    <name>ProjectFile</name>
+    <message>
+        <source>A Drive não se encontra preparada!</source>
+        <translation>Le lecteur n&apos;est pas prêt !</translation>
+    </message>
+    <message>
+        <source>Há um erro de I/O: %1
+
+%2</source>
+        <translation>Une erreur d&apos;entrée/sortie s&apos;est produite : %1
+
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro não é um projecto Lumivar.</source>
+        <translation>Le fichier n&apos;est pas un projet Lumivar.</translation>
+    </message>
+    <message>
+        <source>O ficheiro termina antes do fim dos dados do projecto.</source>
+        <translation>Le fichier se termine avant la fin des données du projet.</translation>
+    </message>
+    <message>
+        <source>O comprimento das observações ou da fotografia não é plausível para o tamanho do ficheiro.</source>
+        <translation>La longueur des observations ou de la photo n&apos;est pas plausible pour la taille du fichier.</translation>
+    </message>
+    <message>
+        <source>O número de %1 (%2) não cabe no resto do ficheiro: o ficheiro está truncado ou danificado.</source>
+        <translation>Le nombre de %1 (%2) ne tient pas dans le reste du fichier : le fichier est tronqué ou endommagé.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1
+%2</source>
+        <translation>Impossible d&apos;ouvrir le fichier !
+%1
+%2</translation>
+    </message>
+    <message>
+        <source>O ficheiro  %1  não foi encontrado!</source>
+        <translation>Le fichier  %1  est introuvable !</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o ficheiro!
+%1</source>
+        <translation>Impossible d&apos;ouvrir le fichier !
+%1</translation>
+    </message>
+    <message>
+        <source>O ficheiro &quot;%1&quot; é um projecto Lumivar %2
+
+Vai ser convertido para um novo projecto Lumivar 3.1</source>
+        <translation>Le fichier « %1 » est un projet Lumivar %2
+
+Il va être converti en un nouveau projet Lumivar 3.1</translation>
+    </message>
+    <message>
+        <source>referências de luminárias</source>
+        <translation>références de luminaires</translation>
+    </message>
+    <message>
+        <source>luminárias colocadas</source>
+        <translation>luminaires placés</translation>
+    </message>
+    <message>
+        <source>A luminária nº %1 refere-se a uma referência inexistente (%2).</source>
+        <translation>Le luminaire n° %1 renvoie à une référence inexistante (%2).</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar o ficheiro!
+
+%1</source>
+        <translation>Impossible d&apos;enregistrer le fichier !
+
+%1</translation>
     </message>
 </context>
 <context>

@@ -40,7 +40,8 @@ std::string PathText(const fs::path& p)
 
 Error RegistrationFailure(const fs::path& where)
 {
-    return Error{"Não foi possível registar o tipo de ficheiro dos projectos (" + PathText(where) + ")."};
+    return Error{LV_TR("FileTypeRegistration", "Não foi possível registar o tipo de ficheiro dos projectos (%1).")
+                     .Arg(PathText(where))};
 }
 
 // Replaces `target` whole: a temporary file beside it, then a rename, so that an
@@ -149,13 +150,17 @@ Status WriteClassesEntries(const std::vector<ClassesEntry>& entries)
         HKEY handle = nullptr;
         if (RegCreateKeyExW(HKEY_CURRENT_USER, key.c_str(), 0, nullptr, 0, KEY_SET_VALUE, nullptr, &handle, nullptr) !=
             ERROR_SUCCESS)
-            return Error{"Não foi possível registar o tipo de ficheiro dos projectos (" + e.Key + ")."};
+            return Error{
+                LV_TR("FileTypeRegistration", "Não foi possível registar o tipo de ficheiro dos projectos (%1).")
+                    .Arg(e.Key)};
         const std::wstring value = Wide(e.Value);
         const LONG rc = RegSetValueExW(handle, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(value.c_str()),
                                        DWORD((value.size() + 1) * sizeof(wchar_t)));
         RegCloseKey(handle);
         if (rc != ERROR_SUCCESS)
-            return Error{"Não foi possível registar o tipo de ficheiro dos projectos (" + e.Key + ")."};
+            return Error{
+                LV_TR("FileTypeRegistration", "Não foi possível registar o tipo de ficheiro dos projectos (%1).")
+                    .Arg(e.Key)};
     }
     SHChangeNotify(SHCNE_ASSOCCHANGED, SHCNF_IDLIST, nullptr, nullptr);
     return Done{};
@@ -331,7 +336,7 @@ Status RegisterFileType(const std::string& programPath)
     const auto entries = FileTypeClassesEntries(kProjectExtension, kProjectDocumentClass, kProjectFileDescription,
                                                 programPath, programPath + ",1");
     if (entries.empty())
-        return Error{"Não foi possível registar o tipo de ficheiro dos projectos."};
+        return Error{LV_TR("FileTypeRegistration", "Não foi possível registar o tipo de ficheiro dos projectos.")};
     return WriteClassesEntries(entries);
 #else
     return RegisterFileTypeXdg(programPath, XdgLocationsFromEnvironment(), true);

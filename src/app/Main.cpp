@@ -8,6 +8,7 @@
 #include "app/ShippedData.h"
 #include "app/StartupRules.h"
 #include "app/UnPrefer.h"
+#include "base/TranslateText.h"
 #include "costs/UnCmpPrj.h"
 #include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
@@ -149,7 +150,7 @@ void TMainForm::LoadDescriptionCatalogue()
         if (catalogue)
             AppDescriptionCatalogue() = std::move(*catalogue);
         else
-            problem = QString::fromStdString(catalogue.Message());
+            problem = TranslateText(catalogue.Text());
     }
     if (!problem.isEmpty())
         statusBar()->showMessage(tr("Não foi possível ler o catálogo de descrições %1: %2").arg(path, problem));
@@ -504,7 +505,7 @@ QToolButton* TMainForm::HistoryButton(QAction* action, bool undo)
     connect(list, &QListWidget::itemEntered, list, [list](QListWidgetItem* item) { list->setCurrentItem(item); });
     connect(list, &QListWidget::currentRowChanged, caption, [caption, undo](int row) {
         const int steps = row + 1;
-        caption->setText(QString::fromStdString(undo ? UndoStepsCaption(steps) : RedoStepsCaption(steps)));
+        caption->setText(TranslateText(undo ? UndoStepsText(steps) : RedoStepsText(steps)));
     });
     connect(list, &QListWidget::itemClicked, this, [this, list, menu, undo](QListWidgetItem* item) {
         const int steps = list->row(item) + 1;

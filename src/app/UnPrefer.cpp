@@ -2,6 +2,7 @@
 
 #include "app/FileTypeRegistration.h"
 #include "app/HelpWindow.h"
+#include "base/TranslateText.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -530,7 +531,7 @@ void TPreferenciasDlg::RegisterFileTypeNow()
         RegisterFileType(QDir::toNativeSeparators(QCoreApplication::applicationFilePath()).toStdString());
     if (!done) {
         QApplication::beep();
-        QMessageBox::warning(this, tr("Preferências"), FromUtf8(done.Message()));
+        QMessageBox::warning(this, tr("Preferências"), TranslateText(done.Text()));
     }
 }
 

@@ -71,7 +71,7 @@ public:
             const char c = m_in[m_pos++];
             if (c == '{') {
                 if (m_stack.size() >= kMaxDepth)
-                    return Error{"O texto formatado tem grupos encaixados em demasia."};
+                    return Error{LV_TR("RtfReader", "O texto formatado tem grupos encaixados em demasia.")};
                 m_stack.push_back(m_stack.back());
             } else if (c == '}') {
                 FinishGroup();

@@ -37,7 +37,11 @@ public:
     UiText& Arg(std::string_view value);
     UiText& Arg(const char* value) { return Arg(std::string_view(value)); }
     UiText& Arg(const std::string& value) { return Arg(std::string_view(value)); }
-    template <typename Int, std::enable_if_t<std::is_integral_v<Int>, int> = 0> UiText& Arg(Int value)
+    // Whole numbers as digits (a char or a bool is refused: it is never meant as a number).
+    template <
+        typename Int,
+        std::enable_if_t<std::is_integral_v<Int> && !std::is_same_v<Int, char> && !std::is_same_v<Int, bool>, int> = 0>
+    UiText& Arg(Int value)
     {
         return Arg(std::string_view(std::to_string(value)));
     }

@@ -42,16 +42,16 @@ std::array<ComparisonRow, 10> ComparisonRows(const CostComparison& c)
 {
     using R = ComparisonRow;
     return {{
-        {"Custos de aquisição", R::BothProjects, c.A.Acquisition, c.B.Acquisition},
-        {"Custos de energia anual", R::BothProjects, c.A.Energy, c.B.Energy},
-        {"Custos de manutenção anual", R::BothProjects, c.A.Maintenance, c.B.Maintenance},
-        {"Somatório dos custos 1º Ano", R::BothProjects, c.TotalA(), c.TotalB()},
+        {LV_TR_NOOP("CostComparison", "Custos de aquisição"), R::BothProjects, c.A.Acquisition, c.B.Acquisition},
+        {LV_TR_NOOP("CostComparison", "Custos de energia anual"), R::BothProjects, c.A.Energy, c.B.Energy},
+        {LV_TR_NOOP("CostComparison", "Custos de manutenção anual"), R::BothProjects, c.A.Maintenance, c.B.Maintenance},
+        {LV_TR_NOOP("CostComparison", "Somatório dos custos 1º Ano"), R::BothProjects, c.TotalA(), c.TotalB()},
         {},
-        {"Custos  =  Solução A - Solução B", R::OneFigure, c.TotalA() - c.TotalB(), 0},
+        {LV_TR_NOOP("CostComparison", "Custos  =  Solução A - Solução B"), R::OneFigure, c.TotalA() - c.TotalB(), 0},
         {},
-        {"Poupança Anual", R::OneFigure, c.Saving, 0},
+        {LV_TR_NOOP("CostComparison", "Poupança Anual"), R::OneFigure, c.Saving, 0},
         {},
-        {"Amortização", R::Years, c.Payback, 0},
+        {LV_TR_NOOP("CostComparison", "Amortização"), R::Years, c.Payback, 0},
     }};
 }
 

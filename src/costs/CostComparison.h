@@ -3,6 +3,7 @@
 // project, the years until the dearer purchase pays back, the ten rows the comparison
 // shows, and the numbers the amortisation chart is drawn from.
 
+#include "base/UiText.h"
 #include "costs/ProjectCosts.h"
 
 #include <array>
@@ -36,7 +37,8 @@ struct CostComparison {
 
 CostComparison CompareCosts(const ProjectCostFigures& a, const ProjectCostFigures& b);
 
-// One of the ten rows of the comparison, captions in UTF-8.
+// One of the ten rows of the comparison, captions in UTF-8 (Portuguese; CaptionText for
+// the user interface's translation).
 struct ComparisonRow {
     enum Kind {
         Blank, // spacing row, caption empty
@@ -48,6 +50,8 @@ struct ComparisonRow {
     Kind Type = Blank;
     double A = 0;
     double B = 0;
+
+    UiText CaptionText() const { return UiText("CostComparison", Caption); }
 };
 std::array<ComparisonRow, 10> ComparisonRows(const CostComparison& c);
 

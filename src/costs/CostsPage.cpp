@@ -2,6 +2,7 @@
 
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "costs/ProjectCosts.h"
 #include "graphics/LocaleFormat.h"
 #include "photometry/LampBase.h"
@@ -127,7 +128,7 @@ void TCustosPage::UpdateCosts(const ProjectDocument& doc)
             lamp[0] << Text(ref->Data.LampName[k].View());
             lamp[1] << QString::number(ref->Data.LampCount[k]);
             lamp[2] << FormatFixed(c.LampLife[k], 0) + QStringLiteral(" h");
-            lamp[3] << QString::fromStdString(BallastName(c.Ballast[k]));
+            lamp[3] << TranslateText(BallastText(c.Ballast[k]));
             lamp[4] << FormatFixed(c.Consumption[k], 1) + QStringLiteral(" W");
             lamp[5] << money(c.LampPrice[k]);
         }

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "costs/AmortiGrf.h"
 #include "costs/PrnCustosComp.h"
 #include "graphics/LocaleFormat.h"
@@ -130,7 +131,7 @@ TCustosComp::TCustosComp(TProjMDIChild* active, const QList<TProjMDIChild*>& ope
     m_rows->setColumnWidth(1, 135);
     m_rows->setColumnWidth(2, 135);
     for (const ComparisonRow& row : ComparisonRows(CostComparison{})) {
-        auto* item = new QTreeWidgetItem(m_rows, {tr(row.Caption.c_str()), QString(), QString()});
+        auto* item = new QTreeWidgetItem(m_rows, {TranslateText(row.CaptionText()), QString(), QString()});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
         item->setTextAlignment(2, Qt::AlignRight | Qt::AlignVCenter);
     }

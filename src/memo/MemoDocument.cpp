@@ -319,7 +319,7 @@ Status LoadMemoFile(QTextDocument& doc, const QString& path)
     if (bytes.startsWith("{\\rtf")) {
         Result<RtfText> rich = ReadRtf(std::string_view(bytes.constData(), std::size_t(bytes.size())));
         if (!rich)
-            return Error{rich.Message()};
+            return Error{rich.Text()};
         SetRichText(doc, *rich);
     } else {
         doc.setPlainText(DecodePlain(bytes.startsWith("\xEF\xBB\xBF") ? bytes.mid(3) : bytes));

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "app/SettingsBackend.h"
+#include "base/TranslateText.h"
 #include "memo/MemoAssembly.h"
 #include "memo/MemoDocument.h"
 #include "memo/MemoRuler.h"
@@ -573,7 +574,7 @@ bool TRichEditForm::LoadDocument(const QString& fileName)
     PrepareMemoDocument(loaded);
     const Status status = LoadMemoFile(loaded, fileName);
     if (!status) {
-        ShowError(QString::fromStdString(status.Message()));
+        ShowError(TranslateText(status.Text()));
         return false;
     }
     // Into the editor's own document, so that the editor's state follows it.
@@ -635,7 +636,7 @@ bool TRichEditForm::FileSave()
         return FileSaveAs();
     const Status status = SaveMemoFile(*Editor->document(), m_documentName);
     if (!status) {
-        ShowError(QString::fromStdString(status.Message()));
+        ShowError(TranslateText(status.Text()));
         return false;
     }
     Editor->document()->setModified(false);
@@ -651,7 +652,7 @@ bool TRichEditForm::FileSaveAs()
         return false;
     const Status status = SaveMemoFile(*Editor->document(), name);
     if (!status) {
-        ShowError(QString::fromStdString(status.Message()));
+        ShowError(TranslateText(status.Text()));
         return false;
     }
     SetDocumentName(name);

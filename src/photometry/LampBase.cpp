@@ -171,31 +171,41 @@ std::string BallastName(int kind)
 {
     switch (kind) {
     case Conventional:
-        return "Convencional";
+        return LV_TR_NOOP("LampBase", "Convencional");
     case Electronic:
-        return "Electrónico";
+        return LV_TR_NOOP("LampBase", "Electrónico");
     case DimmableElectronic:
-        return "Elect. Reg. Fluxo";
+        return LV_TR_NOOP("LampBase", "Elect. Reg. Fluxo");
     default:
         return {};
     }
+}
+
+UiText BallastText(int kind)
+{
+    return UiText("LampBase", BallastName(kind));
+}
+
+UiText LampTypeText(int type)
+{
+    return UiText("LampBase", LampTypeName(type));
 }
 
 std::string LampTypeName(int type)
 {
     switch (type) {
     case Linear:
-        return "Linear";
+        return LV_TR_NOOP("LampBase", "Linear");
     case Compact:
-        return "Compacta";
+        return LV_TR_NOOP("LampBase", "Compacta");
     case Circular:
-        return "Circulínea";
+        return LV_TR_NOOP("LampBase", "Circulínea");
     case Discharge:
-        return "Descarga";
+        return LV_TR_NOOP("LampBase", "Descarga");
     case Fluorescent:
-        return "Fluorescente";
+        return LV_TR_NOOP("LampBase", "Fluorescente");
     case Halogen:
-        return "Halogéneo";
+        return LV_TR_NOOP("LampBase", "Halogéneo");
     default:
         return {};
     }

@@ -2,6 +2,7 @@
 // The lamp-base table: for a lamp kind's base and code, the lamp type and the
 // system power (all lamps of the code with their ballast) per ballast kind.
 
+#include "base/UiText.h"
 #include "photometry/DadosLuminaria.h"
 
 #include <array>
@@ -29,5 +30,8 @@ LampBaseResult LampBaseInfo(const TDadosLuminaria& data, int kind, std::vector<B
 // UTF-8 names; empty outside the ranges.
 std::string BallastName(int kind); // 0..2
 std::string LampTypeName(int type); // 0..5
+// The same for the user interface to translate.
+UiText BallastText(int kind);
+UiText LampTypeText(int type);
 
 } // namespace lumivar

@@ -2,6 +2,7 @@
 
 #include "app/HelpWindow.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "graphics/LocaleFormat.h"
 #include "photometry/LuminaireTexts.h"
 #include "photometry/PhotometryFile.h"
@@ -398,8 +399,8 @@ void TLumFichDlg::ChooseFile(const QString& name)
     Result<PhotometryDescription> read = ReadDescriptionFile(file);
     if (read) {
         QStringList lines;
-        for (const std::string& line : BrowserDescriptionLines(read->Data))
-            lines << QString::fromStdString(line);
+        for (const UiText& line : BrowserDescriptionTexts(read->Data))
+            lines << TranslateText(line);
         mDescricao->setPlainText(lines.join(QLatin1Char('\n')));
         m_lamps->Show(read->Data);
         WidenColumns(dxLampadas, kLampColumnWidths, 5);

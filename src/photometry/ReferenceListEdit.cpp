@@ -17,19 +17,34 @@ bool IsBlank(std::string_view text)
 }
 
 // "C x L x A mm  (C x L x A)" or, for a round body, "A x D mm  (A x D)".
-std::string DimensionsText(const TDadosLuminaria& data)
+UiText DimensionsText(const TDadosLuminaria& data)
 {
     if (data.DiameterD != 0)
-        return std::to_string(data.HeightA) + " x " + std::to_string(data.DiameterD) + " mm  (A x D)";
-    return std::to_string(data.LengthC) + " x " + std::to_string(data.WidthL) + " x " + std::to_string(data.HeightA) +
-           " mm  (C x L x A)";
+        return LV_TR("ReferenceListEdit", "%1 x %2 mm  (A x D)").Arg(data.HeightA).Arg(data.DiameterD);
+    return LV_TR("ReferenceListEdit", "%1 x %2 x %3 mm  (C x L x A)")
+        .Arg(data.LengthC)
+        .Arg(data.WidthL)
+        .Arg(data.HeightA);
 }
 
-void AppendCharacteristics(const TDadosLuminaria& data, std::vector<std::string>& lines)
+UiText FieldText(std::string_view cp1252)
+{
+    return UiText::Verbatim(Cp1252ToUtf8(cp1252));
+}
+
+void AppendCharacteristics(const TDadosLuminaria& data, std::vector<UiText>& lines)
 {
     for (int i = 1; i < kMaxLampKinds; ++i)
         if (!IsBlank(data.Characteristics[i].View()))
-            lines.push_back(Cp1252ToUtf8(data.Characteristics[i].View()));
+            lines.push_back(FieldText(data.Characteristics[i].View()));
+}
+
+std::vector<std::string> Rendered(const std::vector<UiText>& texts)
+{
+    std::vector<std::string> lines;
+    for (const UiText& t : texts)
+        lines.push_back(t.Render());
+    return lines;
 }
 
 } // namespace
@@ -116,20 +131,31 @@ std::string EfficiencyText(double percent, std::string_view decimalSeparator)
     return FixedText(percent, 2, decimalSeparator) + " %";
 }
 
-std::vector<std::string> PropertiesCharacteristicsLines(const TDadosLuminaria& data)
+std::vector<UiText> PropertiesCharacteristicsTexts(const TDadosLuminaria& data)
 {
-    std::vector<std::string> lines{Cp1252ToUtf8(data.Description.View()), Cp1252ToUtf8(data.Description2.View()),
-                                   std::string(), "Medidas:  " + DimensionsText(data)};
+    std::vector<UiText> lines{FieldText(data.Description.View()), FieldText(data.Description2.View()), UiText(),
+                              LV_TR("ReferenceListEdit", "Medidas:  %1").Arg(DimensionsText(data))};
     AppendCharacteristics(data, lines);
     return lines;
 }
 
-std::vector<std::string> BrowserDescriptionLines(const TDadosLuminaria& data)
+std::vector<UiText> BrowserDescriptionTexts(const TDadosLuminaria& data)
 {
-    std::vector<std::string> lines{Cp1252ToUtf8(data.Description.View()), Cp1252ToUtf8(data.Description2.View()),
-                                   "Ref.  " + Cp1252ToUtf8(data.Reference.View()), "Medidas : " + DimensionsText(data)};
+    std::vector<UiText> lines{FieldText(data.Description.View()), FieldText(data.Description2.View()),
+                              LV_TR("ReferenceListEdit", "Ref.  %1").Arg(Cp1252ToUtf8(data.Reference.View())),
+                              LV_TR("ReferenceListEdit", "Medidas : %1").Arg(DimensionsText(data))};
     AppendCharacteristics(data, lines);
     return lines;
+}
+
+std::vector<std::string> PropertiesCharacteristicsLines(const TDadosLuminaria& data)
+{
+    return Rendered(PropertiesCharacteristicsTexts(data));
+}
+
+std::vector<std::string> BrowserDescriptionLines(const TDadosLuminaria& data)
+{
+    return Rendered(BrowserDescriptionTexts(data));
 }
 
 std::array<std::string, 2> ProductCatalogueLines(std::string_view blockText)

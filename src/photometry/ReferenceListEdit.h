@@ -61,6 +61,9 @@ std::vector<std::string> PropertiesCharacteristicsLines(const TDadosLuminaria& d
 // "Ref.  <Reference>", the dimensions line "Medidas : ..." and every non-blank
 // Characteristics line after the first.
 std::vector<std::string> BrowserDescriptionLines(const TDadosLuminaria& data);
+// The same two as texts for the user interface to translate.
+std::vector<UiText> PropertiesCharacteristicsTexts(const TDadosLuminaria& data);
+std::vector<UiText> BrowserDescriptionTexts(const TDadosLuminaria& data);
 
 // The two product lines shown on the properties page, taken from a reference's block of
 // the description catalogue (plain text, lines separated by LF or CR LF): its

@@ -356,7 +356,7 @@ public:
         for (int k = 0; k < LampRowsOf(ref.Data); ++k) {
             Row r;
             r.Lamp = FromCp1252(ref.Data.LampName[k].View());
-            r.Type = QString::fromStdString(LampTypeName(ref.Costs.LampType[k]));
+            r.Type = TranslateText(LampTypeText(ref.Costs.LampType[k]));
             r.Ballast = ref.Costs.Ballast[k];
             r.Consumption = Round2(ref.Costs.Consumption[k]);
             r.Price = ref.Costs.LampPrice[k];
@@ -380,7 +380,7 @@ public:
         QStringList names;
         if (row >= 0 && row < rowCount())
             for (const BallastChoice& c : m_rows[std::size_t(row)].Choices)
-                names << QString::fromStdString(c.Name);
+                names << TranslateText(BallastText(c.Kind));
         return names;
     }
 
@@ -401,7 +401,7 @@ public:
         if (role == Qt::EditRole) {
             switch (index.column()) {
             case 2:
-                return QString::fromStdString(BallastName(r.Ballast));
+                return TranslateText(BallastText(r.Ballast));
             case 3:
                 return r.Consumption;
             case 4:
@@ -420,7 +420,7 @@ public:
         case 1:
             return r.Type;
         case 2:
-            return QString::fromStdString(BallastName(r.Ballast));
+            return TranslateText(BallastText(r.Ballast));
         case 3:
             return FormatFixed(r.Consumption, 2) + QStringLiteral(" W");
         case 4:
@@ -437,7 +437,7 @@ public:
         switch (index.column()) {
         case 2: {
             const auto it = std::find_if(r.Choices.begin(), r.Choices.end(), [&](const BallastChoice& c) {
-                return QString::fromStdString(c.Name) == value.toString();
+                return TranslateText(BallastText(c.Kind)) == value.toString();
             });
             if (it == r.Choices.end())
                 return false;
@@ -1068,8 +1068,8 @@ void TLuminDlg::Properties()
     edRendimento->setText(QString::fromStdString(EfficiencyText(ref.Data.Efficiency, DecimalSeparator())));
     m_lamps->Load(ref.Data);
     QStringList lines;
-    for (const std::string& line : PropertiesCharacteristicsLines(ref.Data))
-        lines << QString::fromStdString(line);
+    for (const UiText& line : PropertiesCharacteristicsTexts(ref.Data))
+        lines << TranslateText(line);
     mCaracteristicas->setPlainText(lines.join(QLatin1Char('\n')));
     // The two lines come from the reference's block of the program's catalogue; without
     // a block both stay empty.

@@ -1231,7 +1231,7 @@ QStringList TProjMDIChild::UndoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->UndoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 
@@ -1239,7 +1239,7 @@ QStringList TProjMDIChild::RedoLabels() const
 {
     QStringList labels;
     for (const std::string& label : m_history->RedoLabels())
-        labels << FromUtf8(label);
+        labels << TranslateText(UndoLabelText(label));
     return labels;
 }
 

@@ -4,15 +4,6 @@
 
 namespace lumivar {
 
-namespace {
-
-std::string StepsCaption(std::string_view verb, int steps)
-{
-    return std::string(verb) + " " + std::to_string(steps) + " " + (steps == 1 ? "Acção" : "Acções");
-}
-
-} // namespace
-
 void TUndoRedoList::Add(UndoKind kind, std::string_view label)
 {
     if (m_position >= 0 && m_position < Count() - 1)
@@ -163,14 +154,29 @@ std::vector<std::string> TUndoRedoList::RedoLabels() const
     return labels;
 }
 
+UiText UndoStepsText(int steps)
+{
+    return (steps == 1 ? LV_TR("UndoRedo", "Anular %1 Acção") : LV_TR("UndoRedo", "Anular %1 Acções")).Arg(steps);
+}
+
+UiText RedoStepsText(int steps)
+{
+    return (steps == 1 ? LV_TR("UndoRedo", "Repetir %1 Acção") : LV_TR("UndoRedo", "Repetir %1 Acções")).Arg(steps);
+}
+
 std::string UndoStepsCaption(int steps)
 {
-    return StepsCaption("Anular", steps);
+    return UndoStepsText(steps).Render();
 }
 
 std::string RedoStepsCaption(int steps)
 {
-    return StepsCaption("Repetir", steps);
+    return RedoStepsText(steps).Render();
+}
+
+UiText UndoLabelText(std::string_view label)
+{
+    return UiText("UndoRedo", label);
 }
 
 } // namespace lumivar

@@ -4,6 +4,7 @@
 // state. Entries of the partial kinds take the parts they lack from the nearest
 // earlier entry that holds them. Not saved with the project; no length limit.
 
+#include "base/UiText.h"
 #include "project/ProjectDocument.h"
 #include "project/UndoRedo.h"
 
@@ -15,18 +16,20 @@
 
 namespace lumivar {
 
-// Labels of the recorded actions, shown in the undo and redo lists (UTF-8).
+// Labels of the recorded actions, shown in the undo and redo lists (UTF-8). Those
+// recorded here are translated where the lists are shown (context "UndoRedo"); the
+// plan editor records its own labels already in the user's language.
 inline constexpr std::string_view kUndoLabelStart = "]:)";
-inline constexpr std::string_view kUndoLabelData = "Dados";
-inline constexpr std::string_view kUndoLabelAutomatic = "Luminárias Automáticas";
-inline constexpr std::string_view kUndoLabelBlock = "Bloco Luminárias";
+inline constexpr std::string_view kUndoLabelData = LV_TR_NOOP("UndoRedo", "Dados");
+inline constexpr std::string_view kUndoLabelAutomatic = LV_TR_NOOP("UndoRedo", "Luminárias Automáticas");
+inline constexpr std::string_view kUndoLabelBlock = LV_TR_NOOP("UndoRedo", "Bloco Luminárias");
 inline constexpr std::string_view kUndoLabelPosition = "Luminárias: posição";
 inline constexpr std::string_view kUndoLabelAngle = "Luminárias: ângulo";
 inline constexpr std::string_view kUndoLabelProperties = "Luminárias: propriedades";
 inline constexpr std::string_view kUndoLabelDelete = "Luminárias: apagar";
 inline constexpr std::string_view kUndoLabelDuplicate = "Luminárias: duplicar";
 inline constexpr std::string_view kUndoLabelReferences = "Referências Luminárias";
-inline constexpr std::string_view kUndoLabelCosts = "Referências Luminárias: custos";
+inline constexpr std::string_view kUndoLabelCosts = LV_TR_NOOP("UndoRedo", "Referências Luminárias: custos");
 
 class TUndoRedoList {
 public:
@@ -106,7 +109,11 @@ private:
 };
 
 // Caption of the drop-down lists for k chosen steps: "Anular 3 Acções", "Repetir 1 Acção".
-std::string UndoStepsCaption(int steps);
+UiText UndoStepsText(int steps);
+UiText RedoStepsText(int steps);
+std::string UndoStepsCaption(int steps); // rendered
 std::string RedoStepsCaption(int steps);
+// A label of the lists as the user interface translates it.
+UiText UndoLabelText(std::string_view label);
 
 } // namespace lumivar

@@ -3,6 +3,7 @@
 #include "app/PreferencePresets.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
 #include "costs/ProjectCosts.h"
 #include "graphics/Bonecos.h"
 #include "graphics/LocaleFormat.h"
@@ -607,7 +608,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         } else {
             QTextCharFormat plain;
             plain.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 10));
-            cursor.insertText(QString::fromStdString(block.Message()), plain);
+            cursor.insertText(TranslateText(block.Text()), plain);
         }
         const QRectF box(s.L() + 7 * a, boxTop - 2 + lh / 4, 13 * a, 12 * b);
         doc.setTextWidth(box.width());
@@ -817,7 +818,7 @@ void TPrnRelatorio::DrawCostSheet()
         for (int i = 0; i < l.KindsInUse(); ++i) {
             const auto kk = std::size_t(i);
             s.Row({QString(), Text(l.LampName[kk].Text()), QString::number(l.LampCount[kk]), money(k.LampPrice[kk]),
-                   QString::fromStdString(BallastName(k.Ballast[kk])),
+                   TranslateText(BallastText(k.Ballast[kk])),
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 W")).arg(Fixed(k.Consumption[kk], 1)),
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.LampLife[kk], 0))});
         }

@@ -84,7 +84,7 @@ Status TIluminChart3D::Compute(int nX, int nY, PlaneStats& stats, CalculationPro
     }
     Result<IlluminanceGrid3D> grid = ComputeIlluminanceGrid3D(*m_project, m_luminaires, nX, nY, progress);
     if (!grid) {
-        return Error{grid.Message()};
+        return Error{grid.Text()};
     }
     SetGrid(std::move(*grid));
     return Done{};
