@@ -222,7 +222,9 @@ TRichEditForm::TRichEditForm(QWidget* parent) : QMainWindow(parent)
     PositionPanel->setFixedWidth(220);
     ModifiedPanel = new QLabel(this);
     ModifiedPanel->setObjectName(QStringLiteral("ModifiedPanel"));
-    ModifiedPanel->setFixedWidth(62);
+    // Wide enough for its word in every language (never narrower than it was designed).
+    ModifiedPanel->setFixedWidth(std::max(62, ModifiedPanel->fontMetrics().horizontalAdvance(tr("Modificado")) +
+                                                  2 * ModifiedPanel->margin() + 8));
     ModifiedPanel->setAlignment(Qt::AlignCenter);
     // Hints replace the panels while they are shown (QMainWindow's status tips).
     statusBar()->addWidget(PositionPanel);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QScreen>
 #include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
@@ -69,7 +70,13 @@ TPrintPreviewWindow::TPrintPreviewWindow(TPrintPreview& document, QWidget* paren
 
     m_view->SetZoom(kInitialZoom);
     m_margins->setChecked(m_view->ShowMargins());
-    resize(900, 1000);
+    // Its first size, shrunk to the screen: on a laptop's screen a taller window would
+    // put its bottom edge and the end of its page out of reach.
+    const QScreen* screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    QSize size(900, 1000);
+    if (screen)
+        size = size.boundedTo(screen->availableGeometry().size() - QSize(16, 48));
+    resize(size);
     DocumentComposed();
     ShowZoom();
 }

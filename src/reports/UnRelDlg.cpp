@@ -15,14 +15,17 @@
 #include <QComboBox>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -31,6 +34,22 @@
 namespace lumivar {
 
 namespace {
+
+// Clicks its button when the label it watches is clicked: a note beside a radio button
+// reads as part of its caption and answers like it.
+class ClicksButton : public QObject {
+public:
+    explicit ClicksButton(QAbstractButton* button) : QObject(button), m_button(button) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease && m_button->isEnabled())
+            m_button->click();
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QAbstractButton* m_button;
+};
 
 QString FromCp1252(const std::string& text)
 {
@@ -111,16 +130,25 @@ void TRelatoriosDlg::BuildSheetsPage(QWidget* page)
 {
     auto* layout = new QHBoxLayout(page);
     auto* typeBox = new QGroupBox(tr("Tipo"), page);
-    auto* typeLayout = new QVBoxLayout(typeBox);
+    auto* typeLayout = new QGridLayout(typeBox);
     m_type = new QButtonGroup(this);
     const QString types[] = {tr("&Simples       (relatórios curtos)"), tr("&Normal        (mais informação)"),
                              tr("A&vançado   (muitos pormenores)"), tr("&Personalizado...")};
+    // The name and its note in parentheses stand in two columns: spaces line them up
+    // only in one font and one language.
+    static const QRegularExpression nameAndNote(QStringLiteral("^(.*\\S)\\s{2,}(\\(.*\\))$"));
     for (int i = 0; i < 4; ++i) {
-        auto* b = new QRadioButton(types[i], typeBox);
+        const QRegularExpressionMatch parts = nameAndNote.match(types[i]);
+        auto* b = new QRadioButton(parts.hasMatch() ? parts.captured(1) : types[i], typeBox);
         m_type->addButton(b, i);
-        typeLayout->addWidget(b);
+        typeLayout->addWidget(b, i, 0);
+        if (parts.hasMatch()) {
+            auto* note = new QLabel(parts.captured(2), typeBox);
+            note->installEventFilter(new ClicksButton(b));
+            typeLayout->addWidget(note, i, 1);
+        }
     }
-    typeLayout->addStretch(1);
+    typeLayout->setRowStretch(4, 1);
     connect(m_type, &QButtonGroup::idClicked, this, [this](int id) { SetReportType(id); });
     layout->addWidget(typeBox);
 

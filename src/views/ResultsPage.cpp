@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -21,6 +22,8 @@
 #include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace lumivar {
 
@@ -122,20 +125,31 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
 
     m_right = new QWidget(this);
     m_right->setObjectName(QStringLiteral("ResultsRight"));
-    m_right->setMinimumWidth(170);
     m_right->installEventFilter(this);
     m_stats = new QTreeWidget(m_right);
     m_stats->setObjectName(QStringLiteral("ResultsStats"));
     m_stats->setRootIsDecorated(false);
+    // The panel is as wide as the statistics need: their first column sizes itself to
+    // its captions, which some languages make long, and the values must still show. The
+    // value column starts narrow, since a stretched last column never shrinks below
+    // its first width and would push the values out of sight.
+    const QFontMetrics metrics(m_stats->font());
+    const int padding = 2 * metrics.averageCharWidth();
+    const int values =
+        std::max(metrics.horizontalAdvance(tr("Lux")), metrics.horizontalAdvance(FormatFixed(88888.8, 1)));
+    m_stats->header()->setDefaultSectionSize(values + padding);
     m_stats->setHeaderLabels({tr("Ilumin."), tr("Lux")});
     m_stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stats->header()->setStretchLastSection(true);
     m_stats->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    int captions = m_stats->header()->sectionSizeHint(0);
     for (const QString& row : {tr("Mín."), tr("Média"), tr("Máx.")}) {
         auto* item = new QTreeWidgetItem(m_stats, QStringList{row});
         item->setTextAlignment(1, Qt::AlignRight | Qt::AlignVCenter);
+        captions = std::max(captions, metrics.horizontalAdvance(row) + padding);
     }
+    m_right->setMinimumWidth(std::max(170, captions + values + padding + 2 * m_stats->frameWidth() + 8));
     m_button3D = new QWidget(m_right);
     m_button3D->setObjectName(QStringLiteral("Button3DPanel"));
     auto* buttonLayout = new QHBoxLayout(m_button3D);

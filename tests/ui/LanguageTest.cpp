@@ -6,7 +6,18 @@
 #include "app/PreferencesStore.h"
 #include "app/SettingsBackend.h"
 #include "app/UnPrefer.h"
+#include "calc/PlaneGrid.h"
+#include "calc/UnCaBloc.h"
+#include "calc/UnCalAut.h"
+#include "memo/ParagDlg.h"
 #include "project/ChildWin.h"
+#include "reports/PageSetupDlg.h"
+#include "reports/UnCRpDlg.h"
+#include "reports/UnRelDlg.h"
+#include "views/LinIsoluxDlg.h"
+#include "views/ResultsPage.h"
+#include "views/UnIluDlg.h"
+#include "views/UnSecDlg.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -14,6 +25,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -22,6 +34,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QTreeWidget>
+
+#include <functional>
+#include <memory>
 
 using namespace lumivar;
 
@@ -203,6 +219,48 @@ private slots:
         const MessageBoxSeen seen = CloseQueryOfNewProject({QStringLiteral("/I:3")});
         QCOMPARE(seen.Text, QStringLiteral("Este projecto ainda não foi gravado!   Gostaria de o gravar?"));
         QCOMPARE(seen.Cancel, QStringLiteral("Cancelar"));
+    }
+
+    // Longer captions must not hide what they head: the results page's statistics keep
+    // their values in sight, and no dialog grows beyond a 1366x768 screen.
+    void longerTextsStillFit()
+    {
+        for (const int number : {1, 3, 5}) {
+            ApplyLanguage(number);
+            ResultsPage page;
+            page.resize(900, 500);
+            page.show();
+            page.ShowStats(PlaneStats{.Minimum = 12345.6, .Average = 23456.7, .Maximum = 34567.8});
+            QTreeWidget* stats = page.StatsList();
+            QVERIFY(QTest::qWaitForWindowExposed(&page));
+            const QHeaderView* header = stats->header();
+            const QString value = stats->topLevelItem(2)->text(1);
+            const QString language = QStringLiteral("language %1").arg(number);
+            QVERIFY2(header->sectionPosition(1) + header->sectionSize(1) <= stats->viewport()->width(),
+                     qPrintable(language));
+            QVERIFY2(header->sectionSize(1) > stats->fontMetrics().horizontalAdvance(value), qPrintable(language));
+        }
+
+        ApplyLanguage(5);
+        PreferencesStore store;
+        const std::pair<const char*, std::function<std::unique_ptr<QWidget>()>> dialogs[] = {
+            {"preferences", [&] { return std::make_unique<TPreferenciasDlg>(store); }},
+            {"automatic count", [] { return std::make_unique<TCalcAuto>(); }},
+            {"blocks", [] { return std::make_unique<TCalcBloco>(); }},
+            {"values", [] { return std::make_unique<TIluminanciasDlg>(false, true); }},
+            {"sections", [] { return std::make_unique<TSeccoesDlg>(); }},
+            {"isolux lines", [] { return std::make_unique<TLinIsoluxDlg>(); }},
+            {"report", [] { return std::make_unique<TRelatoriosDlg>(TPaginaRelatorio{}, TOpcoesRelatorio{}); }},
+            {"header and footer", [] { return std::make_unique<TCabecRodapeDlg>(); }},
+            {"page setup", [] { return std::make_unique<TPageSetupDlg>(true); }},
+            {"paragraph", [] { return std::make_unique<TParagraphDlg>(); }},
+        };
+        for (const auto& [name, make] : dialogs) {
+            const QSize least = make()->minimumSizeHint();
+            QVERIFY2(least.width() <= 1366 && least.height() <= 768 - 40,
+                     qPrintable(
+                         QStringLiteral("%1: %2x%3").arg(QLatin1String(name)).arg(least.width()).arg(least.height())));
+        }
     }
 
     void preferencesBoxChoosesTheLanguage()

@@ -18,6 +18,7 @@
 #include <QProcess>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -138,6 +139,20 @@ private slots:
         window.PageSetup();
         QCOMPARE(doc.PageCount(), pages);
         QCOMPARE(doc.ImprimPag.MarginLeft, 10.0);
+    }
+
+    void FirstSizeFitsTheScreen()
+    {
+        LinesDocument doc;
+        doc.ComposeReport();
+        TPrintPreviewWindow window(doc);
+        const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+        QVERIFY2(window.width() <= screen.width() && window.height() <= screen.height(),
+                 qPrintable(QStringLiteral("%1x%2 on %3x%4")
+                                .arg(window.width())
+                                .arg(window.height())
+                                .arg(screen.width())
+                                .arg(screen.height())));
     }
 
     void PrintMessages()
