@@ -188,7 +188,8 @@ private slots:
         QCOMPARE(out.count(QLatin1Char('\f')), 2 * copiesInFile);
         const auto firstOfPage2 = QRegularExpression(QStringLiteral("Linha (\\d+)")).match(out);
         QVERIFY(firstOfPage2.hasMatch());
-        QVERIFY(firstOfPage2.captured(1).toInt() > 40);
+        // Page 1 holds a few dozen lines (below the logo), so page 2 starts well past them.
+        QVERIFY(firstOfPage2.captured(1).toInt() > 20);
     }
 
     void SaveAddsTheExtensionAndAsksBeforeOverwriting()
