@@ -69,6 +69,37 @@
     </message>
 </context>
 <context>
+    <name>CostComparison</name>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Anschaffungskosten</translation>
+    </message>
+    <message>
+        <source>Custos de energia anual</source>
+        <translation>Jährliche Energiekosten</translation>
+    </message>
+    <message>
+        <source>Custos de manutenção anual</source>
+        <translation>Jährliche Wartungskosten</translation>
+    </message>
+    <message>
+        <source>Somatório dos custos 1º Ano</source>
+        <translation>Summe der Kosten im 1. Jahr</translation>
+    </message>
+    <message>
+        <source>Custos  =  Solução A - Solução B</source>
+        <translation>Kosten  =  Variante A - Variante B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Jährliche Einsparung</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortisation</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionCatalogue</name>
     <message>
         <source>Não foi encontrada a luminária: %1</source>
@@ -92,6 +123,56 @@
     <message>
         <source>&amp;Ajuda</source>
         <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeRegistration</name>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos (%1).</source>
+        <translation>Der Dateityp der Projekte konnte nicht registriert werden (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos.</source>
+        <translation>Der Dateityp der Projekte konnte nicht registriert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>LampBase</name>
+    <message>
+        <source>Convencional</source>
+        <translation>Konventionell</translation>
+    </message>
+    <message>
+        <source>Electrónico</source>
+        <translation>Elektronisch</translation>
+    </message>
+    <message>
+        <source>Elect. Reg. Fluxo</source>
+        <translation>Elektr. dimmbar</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Stabförmig</translation>
+    </message>
+    <message>
+        <source>Compacta</source>
+        <translation>Kompakt</translation>
+    </message>
+    <message>
+        <source>Circulínea</source>
+        <translation>Ringförmig</translation>
+    </message>
+    <message>
+        <source>Descarga</source>
+        <translation>Entladung</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Leuchtstoff</translation>
+    </message>
+    <message>
+        <source>Halogéneo</source>
+        <translation>Halogen</translation>
     </message>
 </context>
 <context>
@@ -668,6 +749,29 @@ Sie wird in ein neues Projekt für Lumivar 3.1 umgewandelt</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceListEdit</name>
+    <message>
+        <source>%1 x %2 mm  (A x D)</source>
+        <translation>%1 x %2 mm  (H x D)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 x %3 mm  (C x L x A)</source>
+        <translation>%1 x %2 x %3 mm  (L x B x H)</translation>
+    </message>
+    <message>
+        <source>Medidas:  %1</source>
+        <translation>Abmessungen:  %1</translation>
+    </message>
+    <message>
+        <source>Ref.  %1</source>
+        <translation>Ref.  %1</translation>
+    </message>
+    <message>
+        <source>Medidas : %1</source>
+        <translation>Abmessungen : %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommands</name>
     <message>
         <source>Foi cancelada a impressão.</source>
@@ -711,6 +815,13 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Cancela</source>
         <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>O texto formatado tem grupos encaixados em demasia.</source>
+        <translation>Der formatierte Text enthält zu tief verschachtelte Gruppen.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1520,41 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Anular %1 Acção</source>
+        <translation>%1 Aktion rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Anular %1 Acções</source>
+        <translation>%1 Aktionen rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acção</source>
+        <translation>%1 Aktion wiederholen</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acções</source>
+        <translation>%1 Aktionen wiederholen</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Daten</translation>
+    </message>
+    <message>
+        <source>Luminárias Automáticas</source>
+        <translation>Automatische Leuchtenanzahl</translation>
+    </message>
+    <message>
+        <source>Bloco Luminárias</source>
+        <translation>Leuchtenblock</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias: custos</source>
+        <translation>Leuchtenreferenzen: Kosten</translation>
     </message>
 </context>
 <context>

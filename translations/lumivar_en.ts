@@ -69,6 +69,37 @@
     </message>
 </context>
 <context>
+    <name>CostComparison</name>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Purchase costs</translation>
+    </message>
+    <message>
+        <source>Custos de energia anual</source>
+        <translation>Annual energy costs</translation>
+    </message>
+    <message>
+        <source>Custos de manutenção anual</source>
+        <translation>Annual maintenance costs</translation>
+    </message>
+    <message>
+        <source>Somatório dos custos 1º Ano</source>
+        <translation>Total costs 1st year</translation>
+    </message>
+    <message>
+        <source>Custos  =  Solução A - Solução B</source>
+        <translation>Costs  =  Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Annual Saving</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Payback</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionCatalogue</name>
     <message>
         <source>Não foi encontrada a luminária: %1</source>
@@ -92,6 +123,56 @@
     <message>
         <source>&amp;Ajuda</source>
         <translation>&amp;Help</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeRegistration</name>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos (%1).</source>
+        <translation>Could not register the project file type (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos.</source>
+        <translation>Could not register the project file type.</translation>
+    </message>
+</context>
+<context>
+    <name>LampBase</name>
+    <message>
+        <source>Convencional</source>
+        <translation>Conventional</translation>
+    </message>
+    <message>
+        <source>Electrónico</source>
+        <translation>Electronic</translation>
+    </message>
+    <message>
+        <source>Elect. Reg. Fluxo</source>
+        <translation>Electronic Dimmable</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linear</translation>
+    </message>
+    <message>
+        <source>Compacta</source>
+        <translation>Compact</translation>
+    </message>
+    <message>
+        <source>Circulínea</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Descarga</source>
+        <translation>Discharge</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Fluorescent</translation>
+    </message>
+    <message>
+        <source>Halogéneo</source>
+        <translation>Halogen</translation>
     </message>
 </context>
 <context>
@@ -668,6 +749,29 @@ It will be converted to a new Lumivar 3.1 project</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceListEdit</name>
+    <message>
+        <source>%1 x %2 mm  (A x D)</source>
+        <translation>%1 x %2 mm  (H x D)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 x %3 mm  (C x L x A)</source>
+        <translation>%1 x %2 x %3 mm  (L x W x H)</translation>
+    </message>
+    <message>
+        <source>Medidas:  %1</source>
+        <translation>Dimensions:  %1</translation>
+    </message>
+    <message>
+        <source>Ref.  %1</source>
+        <translation>Ref.  %1</translation>
+    </message>
+    <message>
+        <source>Medidas : %1</source>
+        <translation>Dimensions: %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommands</name>
     <message>
         <source>Foi cancelada a impressão.</source>
@@ -711,6 +815,13 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>O texto formatado tem grupos encaixados em demasia.</source>
+        <translation>The formatted text has too many nested groups.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1520,41 @@ Do you want to replace the existing file with the new one?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Illum = %3  lux</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Anular %1 Acção</source>
+        <translation>Undo %1 Action</translation>
+    </message>
+    <message>
+        <source>Anular %1 Acções</source>
+        <translation>Undo %1 Actions</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acção</source>
+        <translation>Redo %1 Action</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acções</source>
+        <translation>Redo %1 Actions</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Data</translation>
+    </message>
+    <message>
+        <source>Luminárias Automáticas</source>
+        <translation>Automatic Luminaires</translation>
+    </message>
+    <message>
+        <source>Bloco Luminárias</source>
+        <translation>Luminaire Block</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias: custos</source>
+        <translation>Luminaire References: costs</translation>
     </message>
 </context>
 <context>

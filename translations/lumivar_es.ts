@@ -69,6 +69,37 @@
     </message>
 </context>
 <context>
+    <name>CostComparison</name>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Costes de adquisición</translation>
+    </message>
+    <message>
+        <source>Custos de energia anual</source>
+        <translation>Costes de energía anual</translation>
+    </message>
+    <message>
+        <source>Custos de manutenção anual</source>
+        <translation>Costes de mantenimiento anual</translation>
+    </message>
+    <message>
+        <source>Somatório dos custos 1º Ano</source>
+        <translation>Suma de los costes del 1.er año</translation>
+    </message>
+    <message>
+        <source>Custos  =  Solução A - Solução B</source>
+        <translation>Costes  =  Solución A - Solución B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Ahorro anual</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortización</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionCatalogue</name>
     <message>
         <source>Não foi encontrada a luminária: %1</source>
@@ -92,6 +123,56 @@
     <message>
         <source>&amp;Ajuda</source>
         <translation>&amp;Ayuda</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeRegistration</name>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos (%1).</source>
+        <translation>No se ha podido registrar el tipo de archivo de los proyectos (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos.</source>
+        <translation>No se ha podido registrar el tipo de archivo de los proyectos.</translation>
+    </message>
+</context>
+<context>
+    <name>LampBase</name>
+    <message>
+        <source>Convencional</source>
+        <translation>Convencional</translation>
+    </message>
+    <message>
+        <source>Electrónico</source>
+        <translation>Electrónico</translation>
+    </message>
+    <message>
+        <source>Elect. Reg. Fluxo</source>
+        <translation>Elect. regulable</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Lineal</translation>
+    </message>
+    <message>
+        <source>Compacta</source>
+        <translation>Compacta</translation>
+    </message>
+    <message>
+        <source>Circulínea</source>
+        <translation>Circular</translation>
+    </message>
+    <message>
+        <source>Descarga</source>
+        <translation>Descarga</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>Halogéneo</source>
+        <translation>Halógena</translation>
     </message>
 </context>
 <context>
@@ -668,6 +749,29 @@ Se convertirá en un nuevo proyecto Lumivar 3.1</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceListEdit</name>
+    <message>
+        <source>%1 x %2 mm  (A x D)</source>
+        <translation>%1 x %2 mm  (Al x D)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 x %3 mm  (C x L x A)</source>
+        <translation>%1 x %2 x %3 mm  (L x An x Al)</translation>
+    </message>
+    <message>
+        <source>Medidas:  %1</source>
+        <translation>Dimensiones:  %1</translation>
+    </message>
+    <message>
+        <source>Ref.  %1</source>
+        <translation>Ref.  %1</translation>
+    </message>
+    <message>
+        <source>Medidas : %1</source>
+        <translation>Dimensiones : %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommands</name>
     <message>
         <source>Foi cancelada a impressão.</source>
@@ -711,6 +815,13 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Cancela</source>
         <translation>Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>O texto formatado tem grupos encaixados em demasia.</source>
+        <translation>El texto con formato tiene demasiados grupos anidados.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1520,41 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Ilum = %3  lux</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Anular %1 Acção</source>
+        <translation>Deshacer %1 acción</translation>
+    </message>
+    <message>
+        <source>Anular %1 Acções</source>
+        <translation>Deshacer %1 acciones</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acção</source>
+        <translation>Rehacer %1 acción</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acções</source>
+        <translation>Rehacer %1 acciones</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Datos</translation>
+    </message>
+    <message>
+        <source>Luminárias Automáticas</source>
+        <translation>Luminarias automáticas</translation>
+    </message>
+    <message>
+        <source>Bloco Luminárias</source>
+        <translation>Bloque de luminarias</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias: custos</source>
+        <translation>Referencias de luminarias: costes</translation>
     </message>
 </context>
 <context>

@@ -69,6 +69,37 @@
     </message>
 </context>
 <context>
+    <name>CostComparison</name>
+    <message>
+        <source>Custos de aquisição</source>
+        <translation>Coûts d&apos;acquisition</translation>
+    </message>
+    <message>
+        <source>Custos de energia anual</source>
+        <translation>Coûts annuels d&apos;énergie</translation>
+    </message>
+    <message>
+        <source>Custos de manutenção anual</source>
+        <translation>Coûts de maintenance annuels</translation>
+    </message>
+    <message>
+        <source>Somatório dos custos 1º Ano</source>
+        <translation>Total des coûts 1re année</translation>
+    </message>
+    <message>
+        <source>Custos  =  Solução A - Solução B</source>
+        <translation>Coûts  =  Solution A - Solution B</translation>
+    </message>
+    <message>
+        <source>Poupança Anual</source>
+        <translation>Économie annuelle</translation>
+    </message>
+    <message>
+        <source>Amortização</source>
+        <translation>Amortissement</translation>
+    </message>
+</context>
+<context>
     <name>DescriptionCatalogue</name>
     <message>
         <source>Não foi encontrada a luminária: %1</source>
@@ -92,6 +123,56 @@
     <message>
         <source>&amp;Ajuda</source>
         <translation>Aid&amp;e</translation>
+    </message>
+</context>
+<context>
+    <name>FileTypeRegistration</name>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos (%1).</source>
+        <translation>Impossible d&apos;associer le type de fichier des projets (%1).</translation>
+    </message>
+    <message>
+        <source>Não foi possível registar o tipo de ficheiro dos projectos.</source>
+        <translation>Impossible d&apos;associer le type de fichier des projets.</translation>
+    </message>
+</context>
+<context>
+    <name>LampBase</name>
+    <message>
+        <source>Convencional</source>
+        <translation>Conventionnel</translation>
+    </message>
+    <message>
+        <source>Electrónico</source>
+        <translation>Électronique</translation>
+    </message>
+    <message>
+        <source>Elect. Reg. Fluxo</source>
+        <translation>Électr. gradable</translation>
+    </message>
+    <message>
+        <source>Linear</source>
+        <translation>Linéaire</translation>
+    </message>
+    <message>
+        <source>Compacta</source>
+        <translation>Compacte</translation>
+    </message>
+    <message>
+        <source>Circulínea</source>
+        <translation>Circulaire</translation>
+    </message>
+    <message>
+        <source>Descarga</source>
+        <translation>Décharge</translation>
+    </message>
+    <message>
+        <source>Fluorescente</source>
+        <translation>Fluorescente</translation>
+    </message>
+    <message>
+        <source>Halogéneo</source>
+        <translation>Halogène</translation>
     </message>
 </context>
 <context>
@@ -668,6 +749,29 @@ Il va être converti en un nouveau projet Lumivar 3.1</translation>
     </message>
 </context>
 <context>
+    <name>ReferenceListEdit</name>
+    <message>
+        <source>%1 x %2 mm  (A x D)</source>
+        <translation>%1 x %2 mm  (H x D)</translation>
+    </message>
+    <message>
+        <source>%1 x %2 x %3 mm  (C x L x A)</source>
+        <translation>%1 x %2 x %3 mm  (L x l x H)</translation>
+    </message>
+    <message>
+        <source>Medidas:  %1</source>
+        <translation>Dimensions :  %1</translation>
+    </message>
+    <message>
+        <source>Ref.  %1</source>
+        <translation>Réf.  %1</translation>
+    </message>
+    <message>
+        <source>Medidas : %1</source>
+        <translation>Dimensions : %1</translation>
+    </message>
+</context>
+<context>
     <name>ReportCommands</name>
     <message>
         <source>Foi cancelada a impressão.</source>
@@ -711,6 +815,13 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Cancela</source>
         <translation>Annuler</translation>
+    </message>
+</context>
+<context>
+    <name>RtfReader</name>
+    <message>
+        <source>O texto formatado tem grupos encaixados em demasia.</source>
+        <translation>Le texte mis en forme contient trop de groupes imbriqués.</translation>
     </message>
 </context>
 <context>
@@ -1409,6 +1520,41 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+</context>
+<context>
+    <name>UndoRedo</name>
+    <message>
+        <source>Anular %1 Acção</source>
+        <translation>Annuler %1 action</translation>
+    </message>
+    <message>
+        <source>Anular %1 Acções</source>
+        <translation>Annuler %1 actions</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acção</source>
+        <translation>Rétablir %1 action</translation>
+    </message>
+    <message>
+        <source>Repetir %1 Acções</source>
+        <translation>Rétablir %1 actions</translation>
+    </message>
+    <message>
+        <source>Dados</source>
+        <translation>Données</translation>
+    </message>
+    <message>
+        <source>Luminárias Automáticas</source>
+        <translation>Calcul automatique des luminaires</translation>
+    </message>
+    <message>
+        <source>Bloco Luminárias</source>
+        <translation>Bloc de luminaires</translation>
+    </message>
+    <message>
+        <source>Referências Luminárias: custos</source>
+        <translation>Références des luminaires : coûts</translation>
     </message>
 </context>
 <context>

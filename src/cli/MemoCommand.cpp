@@ -3,13 +3,13 @@
 // printed pages as PDF.
 
 #include "cli/Commands.h"
-#include "cli/ShippedCatalogue.h"
 #include "project/ProjectFile.h"
 
 #include <cstdio>
 #include <string>
 
 #ifdef LUMIVAR_CLI_REPORTS
+#include "cli/ShippedCatalogue.h"
 #include "memo/MemoAssembly.h"
 #include "memo/MemoDocument.h"
 #include "memo/PrnRichEdit.h"

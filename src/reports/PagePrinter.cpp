@@ -71,7 +71,8 @@ QString BandText(const std::string& cp1252)
 }
 
 // `font`, or a smaller one in which `text` fits `width`: every word of it when words
-// wrap, every line of it when they do not.
+// wrap, every line of it when they do not. Page fonts are sized in pixels; a font sized
+// in points is left as it is.
 QFont FittedFont(QFont font, const QString& text, double width, bool wordWrap)
 {
     const QStringList pieces = wordWrap ? text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)

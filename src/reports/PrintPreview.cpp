@@ -324,6 +324,8 @@ void TPrintPreview::DrawHeaderTable(int logoHeight)
     p.TableFormat =
         Column('<', 4.5 * w) + sep + Column('<', 20 * w) + sep + Column('<', 2.5 * w) + sep + Column('<', 5 * w);
     const QDate date = QDate(1899, 12, 30).addDays(static_cast<qint64>(std::floor(data.DateTime)));
+    // Translated captions can be wider than their narrow cells.
+    p.ShrinkToFit = true;
     p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Projecto:")) + sep + FromCp1252(data.ProjectName.Text()) +
                     sep + Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Nº:")) + sep + FromCp1252(data.Number.Text()));
     p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Espaço:")) + sep + FromCp1252(data.Space.Text()) + sep +
@@ -331,6 +333,7 @@ void TPrintPreview::DrawHeaderTable(int logoHeight)
                     QLocale().toString(date, QLocale::ShortFormat));
     p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Projectista:")) + sep + FromCp1252(data.Designer.Text()) +
                     sep + Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Rub.")) + sep);
+    p.ShrinkToFit = false;
 
     const double u = p.UsableWidth() / 32;
     p.TableLeftOffset = -1;

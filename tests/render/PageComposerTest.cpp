@@ -16,6 +16,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTranslator>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -407,6 +410,49 @@ TEST(PageComposerTest, ShrinkToFitKeepsCellTextsInsideTheirCells)
         drawn.remove(QLatin1Char(' '));
         EXPECT_EQ(drawn, QString(text).remove(QLatin1Char(' ')));
         EXPECT_EQ(shrunk, c.shrinks);
+    }
+}
+
+// The header table's narrow caption column holds longer translated captions whole.
+TEST(PageComposerTest, HeaderTableCaptionsFitTheirCellsWhenTranslated)
+{
+    EnsureGuiApplication();
+    struct German : QTranslator {
+        bool isEmpty() const override { return false; }
+        QString translate(const char* context, const char* source, const char*, int) const override
+        {
+            if (qstrcmp(context, "TPrintPreview") != 0)
+                return {};
+            if (qstrcmp(source, "Data:") == 0)
+                return QStringLiteral("Datum:");
+            if (qstrcmp(source, "Rub.") == 0)
+                return QStringLiteral("Unterschrift");
+            return {};
+        }
+    } german;
+    QCoreApplication::installTranslator(&german);
+    ProjectDocument doc = SampleProject();
+    struct Doc : TPrintPreview {
+        void ComposeReport() override { ComposeWithCallback(1); }
+    } preview;
+    preview.ShowLogo = true;
+    preview.BindProject(doc);
+    preview.ComposeReport();
+    QCoreApplication::removeTranslator(&german);
+    ASSERT_EQ(preview.PageCount(), 1);
+    const PageReader page(preview.Pages().front());
+    // The logo takes the first fifth; the table's third column spans 24.5 to 27 of its
+    // 32 parts.
+    const TPagePrinter& p = preview.ImprimPag;
+    const double part = p.UsableWidthPixels() * 4.0 / 5.0 / 32.0;
+    const double left = p.LeftOffset() + p.UsableWidthPixels() / 5 + 24.5 * part;
+    for (const QString& caption : {QStringLiteral("Datum:"), QStringLiteral("Unterschrift")}) {
+        SCOPED_TRACE(caption.toStdString());
+        const auto found = std::find_if(page.Texts.begin(), page.Texts.end(),
+                                        [&caption](const PageText& t) { return t.Text.trimmed() == caption; });
+        ASSERT_NE(found, page.Texts.end());
+        EXPECT_GE(found->At.x(), left);
+        EXPECT_LE(found->At.x() + found->Width, left + 2.5 * part);
     }
 }
 
