@@ -110,10 +110,9 @@ QString HelpWindow::HelpFolder()
 
 QString HelpWindow::LanguageCode(int language)
 {
-    // Topics exist in Portuguese and English; the other languages read the Portuguese.
-    if (ResolveLanguage(language, SystemTextLocale()).Language == UiLanguage::English)
-        return QStringLiteral("en");
-    return QStringLiteral("pt");
+    // The folder of the language shown; TopicsFolder falls back to the Portuguese topics
+    // when a language has none.
+    return lumivar::LanguageCode(ResolveLanguage(language, SystemTextLocale()).Language);
 }
 
 QString HelpWindow::TopicsFolder()

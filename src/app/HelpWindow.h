@@ -50,9 +50,9 @@ public:
 
     // The folder holding every language's topics; empty when none was found.
     static QString HelpFolder();
-    // The sub-folder of `language` (the preference's number): "en" for 2; "pt" for
-    // Portuguese, for languages whose topics are not written and for -1 unless the
-    // system speaks English.
+    // The sub-folder of `language` (the preference's number): the code of the language
+    // it shows ("pt", "en", "fr", "es", "de"); TopicsFolder reads "pt" where a language's
+    // topics are not written.
     static QString LanguageCode(int language);
     // The topics' folder of the preferred language; empty when none was found.
     static QString TopicsFolder();

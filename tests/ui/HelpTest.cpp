@@ -156,7 +156,8 @@ private slots:
         QCOMPARE(HelpWindow::LanguageCode(0), QStringLiteral("pt"));
         QCOMPARE(HelpWindow::LanguageCode(1), QStringLiteral("pt"));
         QCOMPARE(HelpWindow::LanguageCode(2), QStringLiteral("en"));
-        QCOMPARE(HelpWindow::LanguageCode(5), QStringLiteral("pt"));
+        QCOMPARE(HelpWindow::LanguageCode(5), QStringLiteral("de"));
+        QCOMPARE(HelpWindow::LanguageCode(9), QStringLiteral("pt"));
         AppPreferences().Language = 2;
         ShowHelp(QStringLiteral("metodo-calculo"));
         QCOMPARE(Shown(), QStringLiteral("en/metodo-calculo.html"));
@@ -190,13 +191,16 @@ private slots:
         for (const char* cls : {"lumivar::TIluminanciasDlg", "lumivar::TSeccoesDlg", "lumivar::TLinIsoluxDlg",
                                 "lumivar::TRelatoriosDlg", "lumivar::TCabecRodapeDlg", "lumivar::Unknown"})
             asked << DialogHelpTopic(cls);
+        // Every language written holds the same topics as the Portuguese.
         const QStringList pt = QDir(base + QStringLiteral("/pt")).entryList({QStringLiteral("*.html")}, QDir::Files);
-        const QStringList en = QDir(base + QStringLiteral("/en")).entryList({QStringLiteral("*.html")}, QDir::Files);
-        QCOMPARE(pt, en);
+        const QStringList languages = QDir(base).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+        QVERIFY(languages.contains(QStringLiteral("en")));
+        for (const QString& lang : languages)
+            QCOMPARE(QDir(base + QLatin1Char('/') + lang).entryList({QStringLiteral("*.html")}, QDir::Files), pt);
 
         static const QRegularExpression href(QStringLiteral("href=\"([^\"]*)\""));
         static const QRegularExpression id(QStringLiteral("id=\"([^\"]*)\""));
-        for (const QString& lang : {QStringLiteral("pt"), QStringLiteral("en")}) {
+        for (const QString& lang : languages) {
             const QDir dir(base + QLatin1Char('/') + lang);
             for (const QString& topic : asked) {
                 const QStringList parts = topic.split(QLatin1Char('#'));
