@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QShortcut>
 #include <QSplitter>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -32,6 +33,8 @@
 namespace lumivar {
 
 namespace {
+
+constexpr int kContentsWidth = 270; // the contents pane's width as designed
 
 QPointer<HelpWindow> g_shared;
 QPointer<QWidget> g_home;
@@ -196,7 +199,7 @@ HelpWindow::HelpWindow() : QWidget(g_home, Qt::Window)
     splitter->addWidget(m_tabs);
     splitter->addWidget(m_browser);
     splitter->setStretchFactor(1, 1);
-    splitter->setSizes({270, 650});
+    splitter->setSizes({kContentsWidth, 650});
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(2, 2, 2, 2);
@@ -230,6 +233,26 @@ void HelpWindow::LoadFolder()
     }
     m_keywords = ReadHelpKeywords(folder);
     FillIndex(m_search->text());
+    FitContentsPane();
+}
+
+void HelpWindow::FitContentsPane()
+{
+    // The contents pane as wide as its longest title, within reason: the topic keeps
+    // most of the window whatever the language of the titles.
+    auto* splitter = qobject_cast<QSplitter*>(m_tabs->parentWidget());
+    if (!splitter || m_contents->count() == 0)
+        return;
+    // Before the window is first shown the splitter has no sizes yet: it then shares
+    // out the window's width, starting from the contents pane's designed 270 pixels.
+    const QList<int> sizes = splitter->sizes();
+    const bool shown = splitter->isVisible();
+    const int total = shown ? sizes.value(0) + sizes.value(1) : width() - splitter->handleWidth() - 4;
+    const int least = shown ? sizes.value(0) : kContentsWidth;
+    const int wanted = m_contents->sizeHintForColumn(0) + 2 * m_contents->frameWidth() +
+                       m_contents->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 16;
+    const int left = std::clamp(wanted, least, std::max(least, total * 2 / 5));
+    splitter->setSizes({left, total - left});
 }
 
 void HelpWindow::FillIndex(const QString& text)

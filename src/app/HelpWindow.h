@@ -65,6 +65,7 @@ private:
     void Present();
     void MoveTo(QWidget* owner);
     void LoadFolder();
+    void FitContentsPane();
     void FillIndex(const QString& text);
     void Open(const QUrl& url);
 
