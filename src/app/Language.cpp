@@ -1,17 +1,12 @@
 #include "app/Language.h"
 
-#include "app/SettingsBackend.h"
 #include "app/ShippedData.h"
-#include "app/StartupRules.h"
 #include "app/ToolkitTranslator.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
 #include <QPointer>
 #include <QTranslator>
-
-#include <string>
-#include <vector>
 
 namespace lumivar {
 namespace {
@@ -80,16 +75,6 @@ QLocale SystemTextLocale()
 QString LanguageCode(UiLanguage language)
 {
     return QString::fromLatin1(FactsOf(language).Code);
-}
-
-int StartupLanguageNumber(const QStringList& parameters)
-{
-    PreferencesStore store;
-    LoadPreferences(store);
-    std::vector<std::string> options;
-    for (const QString& p : parameters)
-        options.push_back(p.toStdString());
-    return LanguageFromParameters(options, store.Language);
 }
 
 UiLanguage ApplyLanguage(int number)

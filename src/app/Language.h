@@ -3,11 +3,10 @@
 // replaced for one run by the command line's "/I:". 0 shows the texts as designed and
 // 1 Portuguese (the same texts), 2 English, 3 French, 4 Spanish, 5 German; -1 leaves it
 // to the system. Qt's own texts (standard buttons, file and print dialogs) follow, and so
-// do numbers, dates and money.
+// do numbers, dates and money. lumivar-cli's report and view choose the same way.
 
 #include <QLocale>
 #include <QString>
-#include <QStringList>
 
 namespace lumivar {
 
@@ -36,10 +35,6 @@ QLocale SystemTextLocale();
 
 // "pt", "en", "fr", "es" or "de".
 QString LanguageCode(UiLanguage language);
-
-// The language number the frame will use: "Idioma" from the stored preferences,
-// replaced by the last "/I:" of `parameters` (which exclude the program itself).
-int StartupLanguageNumber(const QStringList& parameters);
 
 // Installs the translations of the language `number` selects (the program's from the
 // shipped "translations" folder, Qt's from Qt's own) and makes its locale the default.

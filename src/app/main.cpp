@@ -5,6 +5,7 @@
 #include "app/FileTypeRegistration.h"
 #include "app/Language.h"
 #include "app/SplashWindow.h"
+#include "app/StartupLanguage.h"
 #include "app/StartupRules.h"
 #include "reports/MailHandoff.h"
 

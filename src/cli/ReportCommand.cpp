@@ -1,12 +1,16 @@
 // report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets LIST] [--type N] [--calc] [--catalogue FILE.rtf]
+//        [--language N]
 //
 // The project report without a window, so a folder of projects can be reported in one
-// go. Picture formats write one file per page (OUT001.jpg, ...). Built with Qt only.
+// go. Picture formats write one file per page (OUT001.jpg, ...). --language prints the
+// sheets in another language; without it they are Portuguese, with the system's number
+// conventions. Built with Qt only.
 
 #ifdef LUMIVAR_CLI_REPORTS
 
 #include "app/PreferencePresets.h"
 #include "calc/DirectCalculation.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/ShippedCatalogue.h"
 #include "photometry/DescriptionCatalogue.h"
@@ -28,7 +32,8 @@ namespace lumivar::cli {
 namespace {
 
 constexpr const char* kUsage =
-    "report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets 0,1,5-10] [--type N] [--calc] [--catalogue FILE.rtf]";
+    "report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets 0,1,5-10] [--type N] [--calc] [--catalogue FILE.rtf]\n"
+    "       [--language N]  (N: 0 or 1 Portuguese, 2 English, 3 French, 4 Spanish, 5 German, -1 the system's)";
 
 int Usage()
 {
@@ -90,6 +95,7 @@ int RunReport(const Args& args)
 {
     std::string input, output, sheetList, cataloguePath;
     int type = -1;
+    std::optional<int> language;
     bool calc = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -103,6 +109,11 @@ int RunReport(const Args& args)
             if (t.size() != 1 || t[0] < '0' || t[0] > '2')
                 return Usage();
             type = t[0] - '0';
+        } else if (a == "--language" && hasValue) {
+            if (!(language = ParseLanguageNumber(args[++i]))) {
+                std::fprintf(stderr, "report: --language takes a language number from -1 to 5\n");
+                return Usage();
+            }
         } else if (a == "--catalogue" && hasValue) {
             cataloguePath = args[++i];
         } else if (a == "--calc") {
@@ -155,6 +166,8 @@ int RunReport(const Args& args)
     char name[] = "lumivar-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    if (language)
+        ApplyCliLanguage(*language, "report");
 
     DescriptionCatalogue catalogue;
     const QString shipped = ShippedCataloguePath();

@@ -1,7 +1,10 @@
 // view: a result picture of a project drawn without a window (PNG or SVG), or its
 // numbers as JSON. The project is calculated first when its file holds no results.
+// --language N draws the picture's texts and numbers in another language; the JSON stays
+// as it is.
 
 #include "calc/DirectCalculation.h"
+#include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/ViewModes.h"
 #include "project/ProjectFile.h"
@@ -34,7 +37,7 @@ std::vector<ViewMode>& Registry()
 
 constexpr const char* kUsage = "view FILE.prj --mode MODE [--surface 0..5] [--points NX NY] "
                                "[--kind direct|indirect|total] [--orientation long|trans] [--positions P...] "
-                               "[-o OUT.png|OUT.svg] [--size W H] [--json]";
+                               "[-o OUT.png|OUT.svg] [--size W H] [--json] [--language N]";
 
 int Usage()
 {
@@ -94,6 +97,7 @@ int RunView(const Args& args)
     std::string path, modeName, output;
     ViewOptions options;
     int width = 800, height = 600;
+    std::optional<int> language;
     bool json = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -140,6 +144,11 @@ int RunView(const Args& args)
                 return Usage();
             width = *w;
             height = *h;
+        } else if (a == "--language" && next(1)) {
+            if (!(language = ParseLanguageNumber(args[++i]))) {
+                std::fprintf(stderr, "view: --language takes a language number from -1 to 5\n");
+                return Usage();
+            }
         } else if (a == "--json") {
             json = true;
         } else if (path.empty() && !a.empty() && a[0] != '-') {
@@ -178,6 +187,8 @@ int RunView(const Args& args)
     char name[] = "lumivar-cli";
     char* argv[] = {name, nullptr};
     QGuiApplication app(argc, argv);
+    if (language)
+        ApplyCliLanguage(*language, "view");
 
     std::string error;
     const std::unique_ptr<ViewPicture> picture = mode->Build(doc, options, &error);

@@ -22,11 +22,14 @@ void Usage()
                "  memo FILE.prj -o MEMO.rtf|.txt|.pdf           the descriptive memo of the project's families\n"
 #ifdef LUMIVAR_CLI_VIEW
                "  view FILE.prj --mode MODE [--surface 0..5] [--points NX NY] [--kind direct|indirect|total]\n"
-               "       [-o OUT.png|OUT.svg] [--size W H] [--json]  a result picture or its numbers\n"
+               "       [-o OUT.png|OUT.svg] [--size W H] [--json] [--language N]\n"
+               "                                                a result picture or its numbers\n"
 #endif
 #ifdef LUMIVAR_CLI_REPORTS
                "  report FILE.prj -o OUT.pdf|.emf|.bmp|.jpg [--sheets 0,1,5-10] [--type N] [--calc]\n"
-               "         [--catalogue FILE.rtf]                 the project report without a window\n"
+               "         [--catalogue FILE.rtf] [--language N]  the project report without a window\n"
+               "  --language N: pages and pictures in 0/1 Portuguese, 2 English, 3 French, 4 Spanish,\n"
+               "                5 German, -1 the system's language (default: Portuguese)\n"
 #endif
                ,
                stderr);

@@ -5,6 +5,7 @@
 #include "app/Main.h"
 #include "app/PreferencesStore.h"
 #include "app/SettingsBackend.h"
+#include "app/StartupLanguage.h"
 #include "app/UnPrefer.h"
 #include "calc/PlaneGrid.h"
 #include "calc/UnCaBloc.h"
