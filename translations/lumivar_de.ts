@@ -483,11 +483,11 @@
         <translation>%1: negativer Neigungsfaktor</translation>
     </message>
     <message>
-        <source>lúmenes por lâmpada</source>
+        <source>lúmens por lâmpada</source>
         <translation>Lumen pro Lampe</translation>
     </message>
     <message>
-        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <source>%1: lúmens por lâmpada inválidos (%2)</source>
         <translation>%1: ungültige Lumen pro Lampe (%2)</translation>
     </message>
     <message>

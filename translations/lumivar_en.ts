@@ -483,11 +483,11 @@
         <translation>%1: negative tilt multiplying factor</translation>
     </message>
     <message>
-        <source>lúmenes por lâmpada</source>
+        <source>lúmens por lâmpada</source>
         <translation>lumens per lamp</translation>
     </message>
     <message>
-        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <source>%1: lúmens por lâmpada inválidos (%2)</source>
         <translation>%1: invalid lumens per lamp (%2)</translation>
     </message>
     <message>

@@ -483,11 +483,11 @@
         <translation>%1: factor de inclinación negativo</translation>
     </message>
     <message>
-        <source>lúmenes por lâmpada</source>
+        <source>lúmens por lâmpada</source>
         <translation>lúmenes por lámpara</translation>
     </message>
     <message>
-        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <source>%1: lúmens por lâmpada inválidos (%2)</source>
         <translation>%1: lúmenes por lámpara no válidos (%2)</translation>
     </message>
     <message>

@@ -483,11 +483,11 @@
         <translation>%1 : facteur d&apos;inclinaison négatif</translation>
     </message>
     <message>
-        <source>lúmenes por lâmpada</source>
+        <source>lúmens por lâmpada</source>
         <translation>lumens par lampe</translation>
     </message>
     <message>
-        <source>%1: lúmenes por lâmpada inválidos (%2)</source>
+        <source>%1: lúmens por lâmpada inválidos (%2)</source>
         <translation>%1 : lumens par lampe non valides (%2)</translation>
     </message>
     <message>

@@ -250,12 +250,12 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
     if (!lampCount)
         return Error{lampCount.Text()};
     const int lumensLine = numbers.CurrentLine();
-    auto lumensPerLamp = numbers.Next(LV_TR("PhotometryReaders", "lúmenes por lâmpada"));
+    auto lumensPerLamp = numbers.Next(LV_TR("PhotometryReaders", "lúmens por lâmpada"));
     if (!lumensPerLamp)
         return Error{lumensPerLamp.Text()};
     const bool absolute = *lumensPerLamp == -1;
     if (!absolute && *lumensPerLamp <= 0)
-        return Error{LV_TR("PhotometryReaders", "%1: lúmenes por lâmpada inválidos (%2)")
+        return Error{LV_TR("PhotometryReaders", "%1: lúmens por lâmpada inválidos (%2)")
                          .Arg(LineText(lumensLine))
                          .Arg(ShortNumber(*lumensPerLamp))};
     const int multiplierLine = numbers.CurrentLine();

@@ -253,7 +253,7 @@ TEST(IesReader, MalformedFilesAreRefusedNamingTheLine)
         {head + "1 1000 1 2 2 1 2 0 0 0\n1 1 10\n0 90\n0 45\n100 0 100 0\n", "simetria"},
         {head + "1 1000 1 2 1 2 2 0 0 0\n1 1 10\n-90 95\n0\n100 0\n", "linha 5: ângulo vertical 95 fora de -90 a 90"},
         {head + "1 1000 1 2 1 3 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "tipo A não é suportada"},
-        {head + "1 0 1 2 1 1 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "lúmenes por lâmpada inválidos"},
+        {head + "1 0 1 2 1 1 2 0 0 0\n1 1 10\n0 90\n0\n100 0\n", "lúmens por lâmpada inválidos"},
         {head + "1 1000 1 90000 90000 1 2 0 0 0\n1 1 10\n0 90\n", "anuncia 90000 ângulos verticais"},
         {head + "1 1000 1 2 1 1 2 0 0 0\n1 1 10\n0 90\n0\n0 0\n", "não emite fluxo"},
         {"IESNA:LM-63-2002\nTILT=INCLUDE\n1\n99999\n0 1\n", "tabela de inclinação anuncia 99999"},
