@@ -1881,14 +1881,6 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
-        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation>Um die Kopf- oder Fußzeile zu ändern, wählen Sie die gewünschten Bereiche aus und</translation>
-    </message>
-    <message>
-        <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation>geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, Titel, Datum und Uhrzeit einfügen...</translation>
-    </message>
-    <message>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1943,6 +1935,12 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     <message>
         <source>Cor da letra</source>
         <translation>Schriftfarbe</translation>
+    </message>
+    <message>
+        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e
+escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
+        <translation>Um die Kopf- oder Fußzeile zu ändern, wählen Sie die gewünschten Bereiche aus und
+geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, Titel, Datum und Uhrzeit einfügen...</translation>
     </message>
 </context>
 <context>

@@ -1881,14 +1881,6 @@ Please check your choice carefully!</translation>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
-        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation>To change the header or footer, select the sections you wish to use and</translation>
-    </message>
-    <message>
-        <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation>type what you want; you can also include marks for the page number, title, date and time...</translation>
-    </message>
-    <message>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1943,6 +1935,12 @@ Please check your choice carefully!</translation>
     <message>
         <source>Cor da letra</source>
         <translation>Text colour</translation>
+    </message>
+    <message>
+        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e
+escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
+        <translation>To change the header or footer, select the sections you wish to use and
+type what you want; you can also include marks for the page number, title, date and time...</translation>
     </message>
 </context>
 <context>

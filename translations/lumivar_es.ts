@@ -1881,14 +1881,6 @@ Verifique muito bem a sua escolha!</source>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
-        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y</translation>
-    </message>
-    <message>
-        <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation>escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
-    </message>
-    <message>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1943,6 +1935,12 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Cor da letra</source>
         <translation>Color de fuente</translation>
+    </message>
+    <message>
+        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e
+escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
+        <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y
+escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
     </message>
 </context>
 <context>

@@ -1881,14 +1881,6 @@ Vérifiez bien votre choix !</translation>
 <context>
     <name>lumivar::TCabecRodapeDlg</name>
     <message>
-        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e</source>
-        <translation>Pour modifier l&apos;en-tête ou le pied de page, sélectionnez les sections à utiliser et</translation>
-    </message>
-    <message>
-        <source>escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
-        <translation>saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de page, le titre, la date et l&apos;heure...</translation>
-    </message>
-    <message>
         <source>A</source>
         <translation>A</translation>
     </message>
@@ -1943,6 +1935,12 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Cor da letra</source>
         <translation>Couleur du texte</translation>
+    </message>
+    <message>
+        <source>Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e
+escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora...</source>
+        <translation>Pour modifier l&apos;en-tête ou le pied de page, sélectionnez les sections à utiliser et
+saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de page, le titre, la date et l&apos;heure...</translation>
     </message>
 </context>
 <context>

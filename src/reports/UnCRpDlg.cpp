@@ -65,10 +65,12 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("CabecRodapeDlg"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(
-        tr("Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e"), this));
-    layout->addWidget(new QLabel(
-        tr("escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora..."), this));
+    // One text in two lines, so that a translation can break its sentence where its
+    // own word order wants.
+    layout->addWidget(
+        new QLabel(tr("Para alterar o cabeçalho ou rodapé, deve seleccionar quais as secções que deseja usar e\n"
+                      "escrever o que deseja, pode também incluir marcas para o nº de página, título, data e hora..."),
+                   this));
 
     auto* tools = new QHBoxLayout;
     const auto tool = [&](const char* name, const QString& text, const QString& tip) {
