@@ -13,11 +13,11 @@
 #include <string>
 
 #ifdef LUMIVAR_CLI_REPORTS
+#include "cli/HeadlessApplication.h"
 #include "costs/PrnCustosComp.h"
 
 #include <QByteArray>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QString>
 #endif
 
@@ -167,13 +167,7 @@ int RunCompare(const Args& args)
     }
 #ifdef LUMIVAR_CLI_REPORTS
     if (!out.empty()) {
-        // Pages are painted with fonts: a GUI application without a screen.
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-            qputenv("QT_QPA_PLATFORM", "offscreen");
-        int argc = 1;
-        char name[] = "lumivar-cli";
-        char* argv[] = {name, nullptr};
-        QGuiApplication app(argc, argv);
+        const HeadlessApplication app;
         const auto shortName = [](const std::string& path) {
             return QFileInfo(QString::fromStdString(path)).fileName();
         };

@@ -9,6 +9,7 @@
 #include <string>
 
 #ifdef LUMIVAR_CLI_REPORTS
+#include "cli/HeadlessApplication.h"
 #include "cli/ShippedCatalogue.h"
 #include "memo/MemoAssembly.h"
 #include "memo/MemoDocument.h"
@@ -17,7 +18,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QTextDocument>
 #endif
 
@@ -58,13 +58,7 @@ int RunMemo(const Args& args)
         std::fprintf(stderr, "memo: %s\n", read.Message().c_str());
         return 1;
     }
-    // Fonts are measured for the pages: a GUI application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "lumivar-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const HeadlessApplication app;
 
     // The catalogue the program reads, unless one is named.
     const QString catalogueFile =

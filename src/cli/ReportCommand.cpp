@@ -12,6 +12,7 @@
 #include "calc/DirectCalculation.h"
 #include "cli/CliLanguage.h"
 #include "cli/Commands.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/ShippedCatalogue.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectFile.h"
@@ -21,7 +22,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QGuiApplication>
 
 #include <cstdio>
 #include <optional>
@@ -159,13 +159,7 @@ int RunReport(const Args& args)
             doc.ReportOptions.Sheets[i] = i < sheets->size() && (*sheets)[i] ? 1 : 0;
     }
 
-    // Pages are painted with fonts: a GUI application without a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "lumivar-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const HeadlessApplication app;
     if (language)
         ApplyCliLanguage(*language, "report");
 

@@ -6,6 +6,7 @@
 #include "calc/DirectCalculation.h"
 #include "cli/CliLanguage.h"
 #include "cli/Commands.h"
+#include "cli/HeadlessApplication.h"
 #include "cli/ViewModes.h"
 #include "project/ProjectFile.h"
 #include "views/Legenda2.h"
@@ -13,7 +14,6 @@
 #include <QByteArray>
 #include <QFile>
 #include <QFont>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QString>
@@ -180,13 +180,7 @@ int RunView(const Args& args)
         }
     }
 
-    // Painting needs a GUI application; without a display it draws offscreen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
-    int argc = 1;
-    char name[] = "lumivar-cli";
-    char* argv[] = {name, nullptr};
-    QGuiApplication app(argc, argv);
+    const HeadlessApplication app;
     if (language)
         ApplyCliLanguage(*language, "view");
 
