@@ -157,19 +157,19 @@ PlaneStats TResPlanoGrf::TakeColumns(bool initStats)
 PlaneStats TResPlanoGrf::ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
                                        bool initStats)
 {
-    if (m_mode != ValuesMode)
-        return {};
-    const std::shared_ptr<PlaneGrid> grid = PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
-    if (!grid)
-        return {};
-    (void)grid->Compute(*m_project, m_luminaires);
-    return TakeColumns(initStats);
+    return ComputeGrid(ValuesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly, initStats);
 }
 
 PlaneStats TResPlanoGrf::ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
                                       bool initStats)
 {
-    if (m_mode != TonesMode)
+    return ComputeGrid(TonesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly, initStats);
+}
+
+PlaneStats TResPlanoGrf::ComputeGrid(ViewMode mode, int kind, int pointsX, int pointsY, bool showLuminaires,
+                                     bool workAreaOnly, bool initStats)
+{
+    if (m_mode != mode)
         return {};
     const std::shared_ptr<PlaneGrid> grid = PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
     if (!grid)

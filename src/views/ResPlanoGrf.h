@@ -88,6 +88,9 @@ public:
     bool ShowLuminaires() const { return m_showLuminaires; }
 
 private:
+    // ComputeValues and ComputeTones: prepared and computed here, when the view shows `mode`.
+    PlaneStats ComputeGrid(ViewMode mode, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
+                           bool initStats);
     void Layout();
     void PaintValues();
     void PaintTones();
