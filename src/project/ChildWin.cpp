@@ -3,6 +3,7 @@
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
 #include "base/TranslateText.h"
+#include "calc/CalculationInputs.h"
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
 #include "costs/CostsPage.h"
@@ -141,6 +142,7 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     m_history = std::make_unique<TUndoRedoList>(m_doc);
     m_history->Start();
     UpdatePageVisibility();
+    m_saved.Take(m_doc);
 }
 
 TProjMDIChild::~TProjMDIChild()
@@ -309,6 +311,7 @@ ProjectDataFields TProjMDIChild::Fields() const
 
 void TProjMDIChild::ApplyProjectData(bool apply)
 {
+    const TDadosProjecto before = m_doc.ProjectData;
     const bool inputsChanged = m_dataPage->StoreInto(m_doc);
     if (!apply)
         return;
@@ -323,6 +326,27 @@ void TProjMDIChild::ApplyProjectData(bool apply)
     FitPlan();
     emit CommandsChanged();
     m_plan->update();
+    if (m_doc.ProjectData.Height != before.Height || m_doc.ProjectData.WorkPlaneHeight != before.WorkPlaneHeight)
+        WarnLuminairesOutsideHeight();
+}
+
+void TProjMDIChild::WarnLuminairesOutsideHeight()
+{
+    const std::vector<std::size_t> outside = LuminairesOutsideHeight(m_doc.ProjectData, m_doc.Luminaires);
+    if (outside.empty())
+        return;
+    constexpr std::size_t kNamedAtMost = 12; // a longer list would not fit the message box
+    QStringList names;
+    for (std::size_t k = 0; k < outside.size() && k < kNamedAtMost; ++k)
+        names << FromUtf8(LuminaireLabel(m_doc.Luminaires[outside[k]], outside[k]));
+    if (outside.size() > kNamedAtMost)
+        names << QStringLiteral("…");
+    ShowWarning(tr("As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o "
+                   "tecto:\n%3\nO cálculo só é possível depois de corrigir a altura de montagem (Z) destas "
+                   "luminárias ou as medidas do espaço.")
+                    .arg(outside.size())
+                    .arg(m_doc.Luminaires.size())
+                    .arg(names.join(QStringLiteral(", "))));
 }
 
 void TProjMDIChild::SetEditMode(bool editing, bool apply)
@@ -638,6 +662,11 @@ void TProjMDIChild::RedoSteps(int steps)
 
 void TProjMDIChild::HistoryMoved(bool texts, bool luminaires)
 {
+    // The entry brought back the flags it was taken with; the document differs from
+    // its file when anything the file holds differs, whichever change did it.
+    m_doc.Modified = m_saved.Differs(m_doc);
+    if (!m_doc.Modified)
+        m_doc.PlanChanged = false;
     m_plan->Plan().PlanChanged = m_doc.PlanChanged;
     if (luminaires)
         m_plan->Plan().ReloadLuminaires();
@@ -834,6 +863,11 @@ bool TProjMDIChild::OpenProject(const QString& path)
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
     ShowProjectData(true);
     m_history->Start();
+    // A file converted from an older version is to be written in the new one.
+    if (read->Version == ProjectVersion::V3_1)
+        m_saved.Take(m_doc);
+    else
+        m_saved.Forget();
     UpdatePageVisibility();
     FitPlan();
     emit CommandsChanged();
@@ -862,6 +896,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     }
     m_plan->Plan().PlanChanged = false;
     m_history->MarkSaved();
+    m_saved.Take(m_doc);
     if (useDialog) {
         const QFileInfo info(FileName());
         setWindowTitle(info.completeBaseName());

@@ -8,6 +8,7 @@
 
 #include "project/ProjectDataValidation.h"
 #include "project/ProjectDocument.h"
+#include "project/SavedImage.h"
 #include "project/SurfaceExtremes.h"
 
 #include <QMessageBox>
@@ -214,6 +215,9 @@ private:
     QWidget* BuildResultsPage();
     void BuildPageMenu();
     void DataEdited();
+    // After the room's height or working plane changed: names the luminaires left
+    // above the ceiling or not above the working plane.
+    void WarnLuminairesOutsideHeight();
     void PlanEdited(bool withRefs, const QString& label);
     void HistoryMoved(bool texts, bool luminaires);
     // After the automatic count or a block placed luminaires in the document.
@@ -225,6 +229,10 @@ private:
 
     ProjectDocument m_doc;
     std::unique_ptr<TUndoRedoList> m_history;
+    // The document as its file holds it (or as created): the modified flag is taken
+    // from it whenever the history moves, since undo and redo restore only what
+    // their entries hold and the document may then still differ from the file.
+    SavedImage m_saved;
     bool m_editing = false;
 
     QTabWidget* m_pages = nullptr;
