@@ -210,17 +210,17 @@ void ProjectDataPage::BuildFields(QWidget* content)
     m_space->setMaxLength(50);
     m_designer = new QLineEdit(info);
     m_designer->setMaxLength(50);
-    infoGrid->addWidget(Caption(tr("&Nº"), m_number, info), 0, 0);
+    infoGrid->addWidget(Caption(tr("Nº"), m_number, info), 0, 0);
     infoGrid->addWidget(m_number, 0, 1);
     infoGrid->addWidget(Caption(tr("&Data"), m_date, info), 0, 2);
     infoGrid->addWidget(m_date, 0, 3);
     infoGrid->addWidget(Caption(tr("&Hora"), m_time, info), 0, 4);
     infoGrid->addWidget(m_time, 0, 5);
-    infoGrid->addWidget(Caption(tr("&Projecto"), m_projectName, info), 1, 0);
+    infoGrid->addWidget(Caption(tr("Projec&to"), m_projectName, info), 1, 0);
     infoGrid->addWidget(m_projectName, 1, 1, 1, 5);
-    infoGrid->addWidget(Caption(tr("&Espaço"), m_space, info), 2, 0);
+    infoGrid->addWidget(Caption(tr("E&spaço"), m_space, info), 2, 0);
     infoGrid->addWidget(m_space, 2, 1, 1, 5);
-    infoGrid->addWidget(Caption(tr("P&rojectista"), m_designer, info), 3, 0);
+    infoGrid->addWidget(Caption(tr("Project&ista"), m_designer, info), 3, 0);
     infoGrid->addWidget(m_designer, 3, 1, 1, 5);
     grid->addWidget(info, 0, 0, 1, 2);
 
@@ -233,8 +233,8 @@ void ProjectDataPage::BuildFields(QWidget* content)
     m_planeHeight = MetreSpin(sizes, kMaxField, 0.05);
     m_margin = MetreSpin(sizes, kMaxField, 0.05);
     const std::pair<QString, QDoubleSpinBox*> sizeRows[] = {
-        {tr("&Comprimento"), m_length},         {tr("&Largura"), m_width}, {tr("&Altura"), m_height},
-        {tr("Plano &Trabalho"), m_planeHeight}, {tr("&Margem"), m_margin},
+        {tr("Co&mprimento"), m_length},         {tr("Larg&ura"), m_width}, {tr("A&ltura"), m_height},
+        {tr("Pla&no Trabalho"), m_planeHeight}, {tr("Mar&gem"), m_margin},
     };
     int row = 0;
     for (const auto& [text, spin] : sizeRows) {
@@ -266,10 +266,10 @@ void ProjectDataPage::BuildFields(QWidget* content)
     m_maintenance->setRange(0, kMaxField);
     m_maintenance->setSingleStep(0.05);
     m_maintenance->setAlignment(Qt::AlignRight);
-    valueGrid->addWidget(Caption(tr("Nivel &iluminância"), m_illuminance, values), 0, 0);
+    valueGrid->addWidget(Caption(tr("Nivel iluminância"), m_illuminance, values), 0, 0);
     valueGrid->addWidget(m_illuminance, 0, 1);
     valueGrid->addWidget(new QLabel(tr("lux"), values), 0, 2);
-    valueGrid->addWidget(Caption(tr("&Factor manutenção"), m_maintenance, values), 1, 0);
+    valueGrid->addWidget(Caption(tr("Factor manutenção"), m_maintenance, values), 1, 0);
     valueGrid->addWidget(m_maintenance, 1, 1);
     grid->addWidget(values, 0, 2);
 
