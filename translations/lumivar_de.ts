@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Nicht genügend Platz für die Rasterwerte.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Die Leuchte %1 liegt über der Decke: ihre Montagehöhe (Z) ist größer als die Raumhöhe.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Die Leuchte %1 liegt nicht über der Nutzebene: ihre Montagehöhe (Z) ist nicht größer als die Höhe der Nutzebene.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1775,52 +1783,16 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation> Informationen </translation>
     </message>
     <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;Nr.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
-        <translation>&amp;Datum</translation>
+        <translation>Datu&amp;m</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
         <translation>&amp;Uhrzeit</translation>
     </message>
     <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Projekt</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Raum</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>Pl&amp;aner</translation>
-    </message>
-    <message>
         <source> Medidas do espaço </source>
         <translation> Raumabmessungen </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>&amp;Länge</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>&amp;Breite</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>&amp;Höhe</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Nu&amp;tzebene</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>Rand&amp;zone</translation>
     </message>
     <message>
         <source>m</source>
@@ -1859,16 +1831,8 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
         <translation> Werte </translation>
     </message>
     <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>Beleuchtungs&amp;stärke</translation>
-    </message>
-    <message>
         <source>lux</source>
         <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Wartungsfaktor</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
@@ -1908,7 +1872,7 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     </message>
     <message>
         <source>O&amp;bservações</source>
-        <translation>Be&amp;merkungen</translation>
+        <translation>Bemer&amp;kungen</translation>
     </message>
     <message>
         <source>&amp;Ok</source>
@@ -1927,6 +1891,50 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
 O limite é de %1 MB e de %2 × %2 pixels.</source>
         <translation>Das Bild ist zu groß für das Projektfoto.
 Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>&amp;Nr.</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;jekt</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Raum</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>P&amp;laner</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Län&amp;ge</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Bre&amp;ite</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Nu&amp;tzebene</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>Rand&amp;zone</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Beleuchtungs&amp;stärke</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +4067,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Die neuen Maße lassen %1 der %2 Leuchten außerhalb des Bereichs zwischen Nutzebene und Decke:
+%3
+Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten oder die Raummaße korrigiert wurden.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Not enough room for the grid values.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Luminaire %1 is above the ceiling: its mounting height (Z) is greater than the room height.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Luminaire %1 is not above the working plane: its mounting height (Z) is not greater than the working plane height.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1775,52 +1783,16 @@ Please check your choice carefully!</translation>
         <translation> Information </translation>
     </message>
     <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;No.</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
-        <translation>&amp;Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
         <translation>&amp;Time</translation>
     </message>
     <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Project</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Room</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>De&amp;signer</translation>
-    </message>
-    <message>
         <source> Medidas do espaço </source>
         <translation> Room Dimensions </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>&amp;Length</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>&amp;Width</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>&amp;Height</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Wor&amp;king plane</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Margin</translation>
     </message>
     <message>
         <source>m</source>
@@ -1859,16 +1831,8 @@ Please check your choice carefully!</translation>
         <translation> Values </translation>
     </message>
     <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>&amp;Illuminance level</translation>
-    </message>
-    <message>
         <source>lux</source>
         <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>Maintenance &amp;factor</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
@@ -1927,6 +1891,50 @@ Please check your choice carefully!</translation>
 O limite é de %1 MB e de %2 × %2 pixels.</source>
         <translation>The image is too large for the project photo.
 The limit is %1 MB and %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>&amp;No.</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;ject</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>Roo&amp;m</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>De&amp;signer</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>&amp;Length</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Wi&amp;dth</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>He&amp;ight</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Wor&amp;king plane</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>Mar&amp;gin</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Ill&amp;uminance level</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Maintenance factor</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +4067,14 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
+    </message>
+    <message>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>The new dimensions leave %1 of the %2 luminaires outside the space between the working plane and the ceiling:
+%3
+The calculation is only possible after correcting the mounting height (Z) of these luminaires or the room dimensions.</translation>
     </message>
 </context>
 <context>

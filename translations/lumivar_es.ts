@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Espacio insuficiente para los valores de la cuadrícula.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>La luminaria %1 está por encima del techo: su altura de montaje (Z) es mayor que la altura del local.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>La luminaria %1 no está por encima del plano de trabajo: su altura de montaje (Z) no es mayor que la del plano de trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1775,52 +1783,16 @@ Verifique muito bem a sua escolha!</source>
         <translation> Información </translation>
     </message>
     <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;N.º</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
-        <translation>F&amp;echa</translation>
+        <translation>&amp;Fecha</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
         <translation>&amp;Hora</translation>
     </message>
     <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Proyecto</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Local</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>Pro&amp;yectista</translation>
-    </message>
-    <message>
         <source> Medidas do espaço </source>
         <translation> Medidas del local </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>L&amp;ongitud</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>Anch&amp;ura</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>Al&amp;tura</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Plano de t&amp;rabajo</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Margen</translation>
     </message>
     <message>
         <source>m</source>
@@ -1859,16 +1831,8 @@ Verifique muito bem a sua escolha!</source>
         <translation> Valores </translation>
     </message>
     <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>Nivel de &amp;iluminancia</translation>
-    </message>
-    <message>
         <source>lux</source>
         <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Factor de mantenimiento</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
@@ -1927,6 +1891,50 @@ Verifique muito bem a sua escolha!</source>
 O limite é de %1 MB e de %2 × %2 pixels.</source>
         <translation>La imagen es demasiado grande para la foto del proyecto.
 El límite es de %1 MB y de %2 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pr&amp;oyecto</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>Proyecti&amp;sta</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Lon&amp;gitud</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Anch&amp;ura</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Al&amp;tura</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Plano de traba&amp;jo</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>&amp;Margen</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Nivel de &amp;iluminancia</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Factor &amp;de mantenimiento</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +4067,14 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
+    </message>
+    <message>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Las nuevas medidas dejan %1 de las %2 luminarias fuera del espacio entre el plano de trabajo y el techo:
+%3
+El cálculo solo será posible después de corregir la altura de montaje (Z) de estas luminarias o las medidas del local.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Place insuffisante pour les valeurs de la grille.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Le luminaire %1 est au-dessus du plafond : sa hauteur de montage (Z) dépasse la hauteur du local.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Le luminaire %1 n&apos;est pas au-dessus du plan utile : sa hauteur de montage (Z) ne dépasse pas celle du plan utile.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1775,52 +1783,16 @@ Vérifiez bien votre choix !</translation>
         <translation> Informations </translation>
     </message>
     <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;N°</translation>
-    </message>
-    <message>
         <source>&amp;Data</source>
-        <translation>&amp;Date</translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>&amp;Hora</source>
         <translation>&amp;Heure</translation>
     </message>
     <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Projet</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Local</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>&amp;Concepteur</translation>
-    </message>
-    <message>
         <source> Medidas do espaço </source>
         <translation> Dimensions du local </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>Lon&amp;gueur</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>La&amp;rgeur</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>Hau&amp;teur</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Plan &amp;utile</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Marge</translation>
     </message>
     <message>
         <source>m</source>
@@ -1859,16 +1831,8 @@ Vérifiez bien votre choix !</translation>
         <translation> Valeurs </translation>
     </message>
     <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>N&amp;iveau d&apos;éclairement</translation>
-    </message>
-    <message>
         <source>lux</source>
         <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Facteur de maintenance</translation>
     </message>
     <message>
         <source>Local Trabalho</source>
@@ -1927,6 +1891,50 @@ Vérifiez bien votre choix !</translation>
 O limite é de %1 MB e de %2 × %2 pixels.</source>
         <translation>L&apos;image est trop grande pour la photo du projet.
 La limite est de %1 Mo et de %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;jet</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>&amp;Concepteur</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Lon&amp;gueur</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Large&amp;ur</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Hau&amp;teur</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Plan ut&amp;ile</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>&amp;Marge</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Ni&amp;veau d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Facteur de maintenance</translation>
     </message>
 </context>
 <context>
@@ -4059,6 +4067,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>O projecto  %1  foi modificado.  Gostaria de gravar as modificações?</source>
         <translation>Le projet  %1  a été modifié.  Voulez-vous enregistrer les modifications ?</translation>
+    </message>
+    <message>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Les nouvelles dimensions laissent %1 des %2 luminaires hors de l&apos;espace entre le plan utile et le plafond :
+%3
+Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z) de ces luminaires ou des dimensions du local.</translation>
     </message>
 </context>
 <context>
