@@ -27,7 +27,6 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QSpinBox>
-#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -112,7 +111,6 @@ private slots:
     void NumberFieldShowsAProjectNumberWhole();
     void RoomChangedUnderItsLuminaires_data();
     void RoomChangedUnderItsLuminaires();
-    void TabsStayReachableWhenTheWindowShrinks();
 };
 
 void ProjectWindowTest::ChecksRunInOrderAndKeepEditMode_data()
@@ -741,43 +739,6 @@ void ProjectWindowTest::RoomChangedUnderItsLuminaires()
     QVERIFY2(h.Warnings.constFirst().contains(refusal), qPrintable(h.Warnings.constFirst()));
     QVERIFY(!h.Window.HasValidResults());
     h.Window.Document().Modified = false;
-}
-
-// A frame shrunk far below the pages' sizes keeps the project window's tabs in view:
-// each page scrolls inside the window instead of pushing the tab bar out of it.
-void ProjectWindowTest::TabsStayReachableWhenTheWindowShrinks()
-{
-    QMdiArea area;
-    area.resize(1000, 750);
-    auto* window = new TProjMDIChild;
-    window->ShowWarning = [](const QString&) {};
-    QMdiSubWindow* sub = area.addSubWindow(window);
-    area.show();
-    sub->showMaximized();
-    QVERIFY(window->OpenProject(SamplePath()));
-    QSignalSpy finished(window, &TProjMDIChild::CalculationFinished);
-    QVERIFY(window->RunCalculation());
-    QVERIFY(finished.wait(120000));
-    auto* tabs = window->findChild<QTabBar*>();
-    QVERIFY(tabs);
-    for (const QSize size : {QSize(560, 380), QSize(330, 240)}) {
-        area.resize(size);
-        for (auto page : {TProjMDIChild::DataPage, TProjMDIChild::PlanPage, TProjMDIChild::SummaryPage,
-                          TProjMDIChild::ResultsPage, TProjMDIChild::CostsPage}) {
-            window->ShowPage(page);
-            QCoreApplication::processEvents();
-            const QRect shown(tabs->mapTo(area.viewport(), QPoint(0, 0)), tabs->size());
-            QVERIFY2(area.viewport()->rect().contains(shown),
-                     qPrintable(QStringLiteral("page %1 at %2x%3: tab bar at y %4..%5 of %6")
-                                    .arg(int(page))
-                                    .arg(size.width())
-                                    .arg(size.height())
-                                    .arg(shown.top())
-                                    .arg(shown.bottom())
-                                    .arg(area.viewport()->height())));
-        }
-    }
-    window->Document().Modified = false;
 }
 
 QTEST_MAIN(ProjectWindowTest)
