@@ -160,6 +160,30 @@ Result<UgrTableResult> TableOfFile(const fs::path& path, const UgrTableOptions& 
     return ComputeUgrTable(f->Intensities, f->LuminousAreaOrSize(), f->Data, options);
 }
 
+// Our sample luminaires as EULUMDAT and as IES: with the same luminous area their tables
+// agree to the table's rounding. (The files' own luminous areas differ: the IES opening of
+// LV-BW1200 has luminous sides 80 mm high, the EULUMDAT file a 1150 x 250 mm bottom only.)
+TEST(UgrTableMethod, SameLuminaireAsIesAndEulumdatGivesTheSameTable)
+{
+    for (const char* name : {"LV-BW1200", "LV-DL150", "LV-PE400"}) {
+        const fs::path base = fs::path(LUMIVAR_DATA_DIR) / "Aparelhos" / name;
+        const Result<PhotometryFile> ldt = ReadPhotometryFile(base.string() + ".ldt");
+        const Result<PhotometryFile> ies = ReadPhotometryFile(base.string() + ".ies");
+        ASSERT_TRUE(ldt && ies) << name;
+        const LuminousArea area = ldt->LuminousAreaOrSize();
+        for (const double shr : {0.25, 1.0}) {
+            const Result<UgrTableResult> a = ComputeUgrTable(ldt->Intensities, area, ldt->Data, {shr, true});
+            const Result<UgrTableResult> b = ComputeUgrTable(ies->Intensities, area, ies->Data, {shr, true});
+            ASSERT_TRUE(a && b) << name;
+            for (std::size_t r = 0; r < kUgrRows; ++r)
+                for (std::size_t s = 0; s < 5; ++s) {
+                    EXPECT_NEAR(*a->Crosswise[r][s], *b->Crosswise[r][s], 0.1) << name << " " << r << " " << s;
+                    EXPECT_NEAR(*a->Endwise[r][s], *b->Endwise[r][s], 0.1) << name << " " << r << " " << s;
+                }
+        }
+    }
+}
+
 // Every real file with a luminous area and downward light gets a table of plausible
 // ratings; the others are refused with their reason.
 TEST(UgrTableMethod, RealFilesGetATableOrAReason)
