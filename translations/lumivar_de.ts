@@ -1531,6 +1531,25 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>Der Leuchtenabstand muss positiv sein.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>Die Leuchte hat keine leuchtende Fläche: Ohne sie gibt es weder Leuchtdichte noch UGR-Tabelle.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>Die Leuchte strahlt kein Licht nach unten ab: Es gibt keine UGR-Tabelle.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>Die Leuchte hat keinen Lampenlichtstrom: Es gibt nur eine Tabelle für 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>

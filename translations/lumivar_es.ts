@@ -1531,6 +1531,25 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>La separación entre luminarias debe ser positiva.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>La luminaria no tiene superficie luminosa: sin ella no hay luminancia ni tabla UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>La luminaria no emite luz hacia abajo: no hay tabla UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>La luminaria no tiene flujo de lámparas: solo hay tabla para 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>
