@@ -13,12 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTimer>
@@ -225,6 +228,61 @@ private slots:
         form.SelectionChange();
         QCOMPARE(IndentsOf(form.Editor->document()->begin()), (MemoIndents{43, -20, 15}));
         QCOMPARE(form.Ruler->Indents(), (MemoIndents{43, -20, 15}));
+    }
+
+    void fontSizeBoxTakesWhatIsTyped()
+    {
+        struct Case {
+            const char* typed;
+            int size; // the selection's size afterwards
+        };
+        // From 12: sizes of the list and others typed apply; nonsense keeps the size.
+        const Case cases[] = {{"14", 14},  {"13", 13},   {" 7 ", 7}, {"100", 100}, {"0", 12},
+                              {"abc", 12}, {"10,5", 12}, {"-3", 12}, {"5000", 12}};
+        for (const Case& c : cases) {
+            ScriptedForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.Editor->setPlainText(QStringLiteral("texto"));
+            form.Editor->selectAll();
+            form.ApplyFontSize(QStringLiteral("12"));
+            QLineEdit* box = form.xcbiFontSize->lineEdit();
+            box->setFocus();
+            box->selectAll();
+            QTest::keyClicks(box, QString::fromLatin1(c.typed));
+            QTest::keyClick(box, Qt::Key_Return);
+            QTextCursor all(form.Editor->document());
+            all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            QCOMPARE(int(all.charFormat().fontPointSize()), c.size);
+            QCOMPARE(form.xcbiFontSize->currentText(), QString::number(c.size));
+        }
+    }
+
+    void saveAsStartsInTheProjectsFolder()
+    {
+        TMainForm frame;
+        frame.show();
+        frame.NewProjectWindow(QStringLiteral(LUMIVAR_DATA_DIR "/samples/Escritorio.prj"), false);
+        QString folder;
+        QTimer::singleShot(100, [&folder] {
+            TRichEditForm* form = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TRichEditForm*>(w); f && f->isVisible())
+                    form = f;
+            QVERIFY(form);
+            QTimer::singleShot(100, [&folder] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                folder = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            form->aSaveAs->trigger();
+            form->close();
+        });
+        frame.Action(QStringLiteral("aMemDescr"))->trigger();
+        QVERIFY(!frame.ProjectsFolder().isEmpty());
+        QCOMPARE(QDir(folder).canonicalPath(), QDir(frame.ProjectsFolder()).canonicalPath());
+        QVERIFY(QDir(folder).canonicalPath() != QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     }
 
     void frameCommandOpensTheMemo()
