@@ -29,6 +29,7 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -476,14 +477,10 @@ void TRichEditForm::CreateToolBars()
     tbFormat->addActions({aBullets, aNumbering, aDecIndent, aIncIndent});
 
     connect(xcbiFontName, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontName);
-    // A size chosen from the list applies at once; a typed one when it is accepted. The
-    // box activates only the sizes of its list: any other typed size is taken here.
+    // A size chosen from the list applies at once; a typed one when it is accepted with
+    // Enter (eventFilter: the box itself would take only the sizes of its list).
     connect(xcbiFontSize, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontSize);
-    connect(xcbiFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] {
-        const QString typed = xcbiFontSize->currentText();
-        if (xcbiFontSize->findText(typed.trimmed()) < 0)
-            ApplyFontSize(typed);
-    });
+    xcbiFontSize->lineEdit()->installEventFilter(this);
 
     // The view items and their twins in the dock's pop-up menu follow the bars, also
     // when a bar is closed with its own button.
@@ -765,7 +762,14 @@ void TRichEditForm::SelectionChange()
     const QTextCursor c = Editor->textCursor();
     const QTextBlock block = c.block();
     Ruler->SetIndents(IndentsOf(block));
-    const QTextCharFormat f = Editor->currentCharFormat();
+    // A selection shows the format of its first character: the caret's own lies after the
+    // selection, in the next paragraph when a whole paragraph is selected.
+    QTextCharFormat f = Editor->currentCharFormat();
+    if (c.hasSelection()) {
+        QTextCursor first(Editor->document());
+        first.setPosition(c.selectionStart() + 1);
+        f = first.charFormat();
+    }
     const QFont font = f.font().resolve(Editor->document()->defaultFont());
     aBold->setChecked(font.weight() >= QFont::DemiBold);
     aItalic->setChecked(font.italic());
@@ -827,6 +831,18 @@ void TRichEditForm::ApplyFontSize(const QString& text)
     f.setFontPointSize(size);
     ApplyCharFormat(f);
     Editor->setFocus();
+}
+
+bool TRichEditForm::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == xcbiFontSize->lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            ApplyFontSize(xcbiFontSize->currentText());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TRichEditForm::SetAlignment(int code)

@@ -256,6 +256,28 @@ private slots:
             QCOMPARE(int(all.charFormat().fontPointSize()), c.size);
             QCOMPARE(form.xcbiFontSize->currentText(), QString::number(c.size));
         }
+        // A whole paragraph selected (as a triple click does, up to the next one): the
+        // size goes to it, and the box shows that size, not the next paragraph's.
+        ScriptedForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Editor->setPlainText(QStringLiteral("título\ntexto"));
+        QTextCursor heading(form.Editor->document());
+        heading.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        form.Editor->setTextCursor(heading);
+        const auto sizeOf = [](const QTextBlock& block) {
+            return block.begin().fragment().charFormat().fontPointSize();
+        };
+        const double rest = sizeOf(form.Editor->document()->lastBlock());
+        QVERIFY(rest != 13);
+        QLineEdit* box = form.xcbiFontSize->lineEdit();
+        box->setFocus();
+        box->selectAll();
+        QTest::keyClicks(box, QStringLiteral("13"));
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(sizeOf(form.Editor->document()->firstBlock()), 13.0);
+        QCOMPARE(sizeOf(form.Editor->document()->lastBlock()), rest);
+        QCOMPARE(form.xcbiFontSize->currentText(), QStringLiteral("13"));
     }
 
     void saveAsStartsInTheProjectsFolder()
