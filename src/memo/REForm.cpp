@@ -29,7 +29,6 @@
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QFontDialog>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -477,10 +476,14 @@ void TRichEditForm::CreateToolBars()
     tbFormat->addActions({aBullets, aNumbering, aDecIndent, aIncIndent});
 
     connect(xcbiFontName, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontName);
-    // A size chosen from the list applies at once; a typed one when it is accepted with
-    // Enter (eventFilter: the box itself would take only the sizes of its list).
+    // A size chosen from the list applies at once; a typed one when it is accepted. The
+    // box activates only the sizes of its list: any other typed size is taken here.
     connect(xcbiFontSize, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontSize);
-    xcbiFontSize->lineEdit()->installEventFilter(this);
+    connect(xcbiFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString typed = xcbiFontSize->currentText();
+        if (xcbiFontSize->findText(typed.trimmed()) < 0)
+            ApplyFontSize(typed);
+    });
 
     // The view items and their twins in the dock's pop-up menu follow the bars, also
     // when a bar is closed with its own button.
@@ -831,18 +834,6 @@ void TRichEditForm::ApplyFontSize(const QString& text)
     f.setFontPointSize(size);
     ApplyCharFormat(f);
     Editor->setFocus();
-}
-
-bool TRichEditForm::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == xcbiFontSize->lineEdit() && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ApplyFontSize(xcbiFontSize->currentText());
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 void TRichEditForm::SetAlignment(int code)

@@ -122,7 +122,6 @@ protected:
     virtual QString AskOpenFileName(bool* readOnly);
     virtual void ShowError(const QString& message);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void dragEnterEvent(QDragEnterEvent* event) override;

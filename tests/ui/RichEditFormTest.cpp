@@ -66,6 +66,18 @@ protected:
     void ShowError(const QString& message) override { Errors << message; }
 };
 
+// Types into an editable box and presses Enter, the keys going where the keyboard sends
+// them: to the widget that has the focus.
+void TypeInto(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
+
 ProjectDocument SampleProject()
 {
     Result<ProjectReadResult> read =
@@ -246,11 +258,7 @@ private slots:
             form.Editor->setPlainText(QStringLiteral("texto"));
             form.Editor->selectAll();
             form.ApplyFontSize(QStringLiteral("12"));
-            QLineEdit* box = form.xcbiFontSize->lineEdit();
-            box->setFocus();
-            box->selectAll();
-            QTest::keyClicks(box, QString::fromLatin1(c.typed));
-            QTest::keyClick(box, Qt::Key_Return);
+            TypeInto(form.xcbiFontSize, QString::fromLatin1(c.typed));
             QTextCursor all(form.Editor->document());
             all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
             QCOMPARE(int(all.charFormat().fontPointSize()), c.size);
@@ -270,11 +278,7 @@ private slots:
         };
         const double rest = sizeOf(form.Editor->document()->lastBlock());
         QVERIFY(rest != 13);
-        QLineEdit* box = form.xcbiFontSize->lineEdit();
-        box->setFocus();
-        box->selectAll();
-        QTest::keyClicks(box, QStringLiteral("13"));
-        QTest::keyClick(box, Qt::Key_Return);
+        TypeInto(form.xcbiFontSize, QStringLiteral("13"));
         QCOMPARE(sizeOf(form.Editor->document()->firstBlock()), 13.0);
         QCOMPARE(sizeOf(form.Editor->document()->lastBlock()), rest);
         QCOMPARE(form.xcbiFontSize->currentText(), QStringLiteral("13"));
