@@ -3,13 +3,14 @@
 
 #include "views/DiagPolar.h"
 #include "render/GuiApplication.h"
+#include "reports/PagePrinter.h"
 #include "views/BSpline.h"
 
-#include <QFontMetricsF>
 #include <QImage>
 #include <QPaintDevice>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -413,11 +414,10 @@ TEST(DiagPolarPaintTest, SeriesWithoutTwoPointsDrawsNothing)
 namespace lumivar {
 namespace {
 
-// Records the rectangle of every text drawn on it (device pixels at the screen's 96 dpi,
-// the resolution the diagram is drawn at for the screen and for the report's picture).
+// Records the rectangle of every text drawn on it, in its pixels at `dpi`.
 class TextBoxes : public QPaintDevice {
 public:
-    explicit TextBoxes(QSize size) : m_size(size), m_engine(this) {}
+    TextBoxes(QSize size, int dpi) : m_size(size), m_dpi(dpi), m_engine(this) {}
     struct Box {
         QString Text;
         QRectF Rect;
@@ -437,7 +437,7 @@ protected:
         case PdmDpiY:
         case PdmPhysicalDpiX:
         case PdmPhysicalDpiY:
-            return 96;
+            return m_dpi;
         case PdmDepth:
             return 32;
         case PdmNumColors:
@@ -463,8 +463,7 @@ private:
         void drawPath(const QPainterPath&) override {}
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
-            const QFontMetricsF metrics(item.font(), m_device);
-            const QRectF box(p.x(), p.y() - metrics.ascent(), item.width(), metrics.ascent() + metrics.descent());
+            const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
             m_device->Boxes.push_back({item.text(), painter()->transform().mapRect(box)});
         }
         Type type() const override { return User; }
@@ -473,6 +472,7 @@ private:
         TextBoxes* m_device;
     };
     QSize m_size;
+    int m_dpi;
     Engine m_engine;
 };
 
@@ -519,13 +519,62 @@ bool IsAngleLabel(const QString& text)
     return text.endsWith(QStringLiteral("°"));
 }
 
+// The angle labels as they come out: on the screen at 96 dpi, or, for the report, the
+// 400 x 400 picture of the data sheet replayed onto a page (600 dpi, 90 mm wide), where
+// the texts are laid out again at the page's resolution.
+struct Drawn {
+    std::vector<TextBoxes::Box> Labels;
+    QRectF Picture;
+};
+
+Drawn AngleLabelsOf(const Distribution& dist, QSize size, bool report)
+{
+    TDiagPolar d;
+    d.SetClientSize(size.width(), size.height());
+    if (report) {
+        d.SetViewport(20, 17, 380, 380, false);
+    } else {
+        int left = 20, top = 17, w = std::max(size.width() - 40, 1), h = std::max(size.height() - 37, 1);
+        FitAspect(left, top, w, h, 1.0f);
+        d.SetViewport(left, top, left + w, top + h, false);
+    }
+    d.SetData(TableOf(dist), dist.GammaCount, 24);
+    Drawn out;
+    std::vector<TextBoxes::Box> boxes;
+    if (report) {
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            d.PaintOn(&painter);
+        }
+        picture.setBoundingRect(QRect(QPoint(0, 0), size));
+        const double side = 90 / 25.4 * TPagePrinter::Resolution;
+        out.Picture = QRectF(0, 0, side, side);
+        TextBoxes page(QSize(int(side) + 1, int(side) + 1), int(TPagePrinter::Resolution));
+        QPainter painter(&page);
+        TPagePrinter::DrawPicture(painter, picture, out.Picture);
+        painter.end();
+        boxes = page.Boxes;
+    } else {
+        out.Picture = QRectF(QPointF(0, 0), QSizeF(size));
+        TextBoxes screen(size, 96);
+        QPainter painter(&screen);
+        d.PaintOn(&painter);
+        painter.end();
+        boxes = screen.Boxes;
+    }
+    for (const TextBoxes::Box& box : boxes)
+        if (IsAngleLabel(box.Text))
+            out.Labels.push_back(box);
+    return out;
+}
+
 } // namespace
 
 TEST(DiagPolarLabelTest, AngleLabelsNeitherOverlapNorLeaveThePicture)
 {
     EnsureGuiApplication();
-    // The report's picture (400 x 400 with its viewport) and the references dialog's
-    // tab at the sizes a user gives it.
+    // The report's picture and the references dialog's tab at the sizes a user gives it.
     struct Size {
         int Width;
         int Height;
@@ -537,39 +586,22 @@ TEST(DiagPolarLabelTest, AngleLabelsNeitherOverlapNorLeaveThePicture)
             sizes.push_back({w, h, false});
     for (const Distribution& dist : kDistributions) {
         for (const Size& size : sizes) {
-            TDiagPolar d;
-            d.SetClientSize(size.Width, size.Height);
-            if (size.Report) {
-                d.SetViewport(20, 17, 380, 380, false);
-            } else {
-                int left = 20, top = 17, w = std::max(size.Width - 40, 1), h = std::max(size.Height - 37, 1);
-                FitAspect(left, top, w, h, 1.0f);
-                d.SetViewport(left, top, left + w, top + h, false);
-            }
-            d.SetData(TableOf(dist), dist.GammaCount, 24);
-            TextBoxes device(QSize(size.Width, size.Height));
-            {
-                QPainter painter(&device);
-                d.PaintOn(&painter);
-            }
-            const QRectF picture(0, 0, size.Width, size.Height);
-            std::vector<TextBoxes::Box> labels;
-            for (const TextBoxes::Box& box : device.Boxes)
-                if (IsAngleLabel(box.Text))
-                    labels.push_back(box);
+            const Drawn drawn = AngleLabelsOf(dist, QSize(size.Width, size.Height), size.Report);
+            const std::vector<TextBoxes::Box>& labels = drawn.Labels;
             const std::string where =
-                std::string(dist.Name) + " at " + std::to_string(size.Width) + " x " + std::to_string(size.Height);
+                std::string(dist.Name) + (size.Report ? " on the report's page" : " at ") +
+                (size.Report ? std::string() : std::to_string(size.Width) + " x " + std::to_string(size.Height));
             // The four half-axes are always labelled: down 0°, the sides 90°, up 180°.
             int axes = 0;
-            for (const auto& label : labels)
+            QStringList all;
+            for (const auto& label : labels) {
                 axes += label.Text == QStringLiteral("0°") || label.Text == QStringLiteral("180°") ||
                         label.Text == QStringLiteral("90°");
-            QStringList all;
-            for (const auto& label : labels)
                 all << label.Text;
+            }
             EXPECT_GE(axes, 4) << where << ": " << all.join(QLatin1Char(' ')).toStdString();
             for (std::size_t i = 0; i < labels.size(); ++i) {
-                EXPECT_TRUE(picture.contains(labels[i].Rect))
+                EXPECT_TRUE(drawn.Picture.contains(labels[i].Rect))
                     << where << ": " << labels[i].Text.toStdString() << " leaves the picture";
                 for (std::size_t j = i + 1; j < labels.size(); ++j)
                     EXPECT_FALSE(labels[i].Rect.intersects(labels[j].Rect))
