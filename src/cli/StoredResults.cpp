@@ -6,15 +6,10 @@
 
 namespace lumivar::cli {
 
-bool HasStoredResults(const ProjectDocument& doc)
-{
-    const TResultadosCalculo& results = doc.ProjectData.Results;
-    return results.DirectDone != 0 && results.IndirectDone != 0;
-}
-
 bool EnsureResults(ProjectDocument& doc, const char* command)
 {
-    if (HasStoredResults(doc))
+    const TResultadosCalculo& stored = doc.ProjectData.Results;
+    if (stored.DirectDone != 0 && stored.IndirectDone != 0)
         return true;
     if (Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, CalculationOptions{}); !done) {
         std::fprintf(stderr, "%s: the project could not be calculated: %s\n", command, done.Message().c_str());

@@ -8,11 +8,8 @@
 
 namespace lumivar::cli {
 
-// True when the file holds the direct and the reflected results.
-bool HasStoredResults(const ProjectDocument& doc);
-
-// Calculates the project unless it holds its results. On failure prints
-// "<command>: <reason>" to stderr and returns false.
+// Calculates the project unless it holds its direct and reflected results. On failure
+// prints "<command>: <reason>" to stderr and returns false.
 bool EnsureResults(ProjectDocument& doc, const char* command);
 
 } // namespace lumivar::cli
