@@ -29,6 +29,11 @@ const QColor kBackground(255, 255, 255);
 const QColor kC0Colour(255, 0, 0);
 const QColor kC90Colour(0, 0, 255);
 
+// The legend: the curves' names in their colours, and the unit of the radii.
+const std::pair<QString, QColor> kCurveNames[] = {{QStringLiteral("C0–C180"), kC0Colour},
+                                                  {QStringLiteral("C90–C270"), kC90Colour}};
+const QString kUnit = QStringLiteral("cd/klm");
+
 // Intensities are drawn as radii: a negative or unreadable value would put its point on
 // the opposite side of the centre, so it counts as no light.
 float Radius(double value)
@@ -131,7 +136,10 @@ void TDiagPolar::Paint()
     p->setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
     p->setBrush(Qt::NoBrush);
     // The legend is painted over the grid's top corners: labels keep clear of it.
-    m_keepClear = RawCount > 0 ? LegendBoxes() : std::vector<QRect>{};
+    m_keepClear.clear();
+    if (RawCount > 0)
+        for (const QRect& box : LegendBoxes())
+            m_keepClear.push_back(box);
     DrawPolarGrid(false, 0, 0, 0, 0, 1, 90, 15, RadiusStep);
     m_keepClear.clear();
     if (RawCount == 0)
@@ -147,26 +155,19 @@ void TDiagPolar::DrawLegend()
 {
     QPainter* p = DrawCanvas();
     PainterState state(p);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(AxisFontSize(), 7));
-    p->setFont(font);
+    p->setFont(LegendFont());
     const QFontMetrics fm = p->fontMetrics();
-    const DeviceRect& vp = Viewport();
+    const std::array<QRect, 2> boxes = LegendBoxes();
     const int pad = 3;
     const int line = fm.height();
     const int sample = fm.horizontalAdvance(QStringLiteral("MM"));
 
     // The two plane pairs with their colours in the top left corner, which the curves
     // and the circles leave free.
-    const std::pair<QString, QColor> curves[] = {{QStringLiteral("C0–C180"), kC0Colour},
-                                                 {QStringLiteral("C90–C270"), kC90Colour}};
-    int textWidth = 0;
-    for (const auto& [text, colour] : curves)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(text));
-    const QRect box(vp.Left + 1, vp.Top + 1, 3 * pad + sample + textWidth, 2 * pad + 2 * line);
+    const QRect& box = boxes[0];
     p->fillRect(box, kBackground);
     int y = box.top() + pad;
-    for (const auto& [text, colour] : curves) {
+    for (const auto& [text, colour] : kCurveNames) {
         p->setPen(QPen(colour, 2, Qt::SolidLine));
         p->drawLine(box.left() + pad, y + line / 2, box.left() + pad + sample, y + line / 2);
         p->setPen(QColor(0, 0, 0));
@@ -175,12 +176,34 @@ void TDiagPolar::DrawLegend()
     }
 
     // The unit of the radii in the top right corner.
-    const QString unit = QStringLiteral("cd/klm");
-    const int unitWidth = fm.horizontalAdvance(unit) + 2 * pad;
-    const QRect unitBox(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad);
-    p->fillRect(unitBox, kBackground);
+    p->fillRect(boxes[1], kBackground);
     p->setPen(QColor(0, 0, 0));
-    p->drawText(unitBox, Qt::AlignCenter, unit);
+    p->drawText(boxes[1], Qt::AlignCenter, kUnit);
+}
+
+QFont TDiagPolar::LegendFont() const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(AxisFontSize(), 7));
+    return font;
+}
+
+std::array<QRect, 2> TDiagPolar::LegendBoxes() const
+{
+    QPainter* p = DrawCanvas();
+    if (!p)
+        return {};
+    const QFontMetrics fm(LegendFont(), p->device());
+    const DeviceRect& vp = Viewport();
+    const int pad = 3;
+    const int line = fm.height();
+    int textWidth = 0;
+    for (const auto& [text, colour] : kCurveNames)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(text));
+    const int unitWidth = fm.horizontalAdvance(kUnit) + 2 * pad;
+    return {QRect(vp.Left + 1, vp.Top + 1, 3 * pad + fm.horizontalAdvance(QStringLiteral("MM")) + textWidth,
+                  2 * pad + 2 * line),
+            QRect(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad)};
 }
 
 void TDiagPolar::FitWorld(std::span<const TPontoMundo> points, int last, float xFactor, float yFactor, bool init)
@@ -344,25 +367,6 @@ bool PolarLabelLayout::Place(const QString& text, QPoint at)
         }
     }
     return false;
-}
-
-std::vector<QRect> TDiagPolar::LegendBoxes() const
-{
-    QPainter* p = DrawCanvas();
-    if (!p)
-        return {};
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(AxisFontSize(), 7));
-    const QFontMetrics fm(font, p->device());
-    const DeviceRect& vp = Viewport();
-    const int pad = 3;
-    const int line = fm.height();
-    const int textWidth =
-        std::max(fm.horizontalAdvance(QStringLiteral("C0–C180")), fm.horizontalAdvance(QStringLiteral("C90–C270")));
-    const int unitWidth = fm.horizontalAdvance(QStringLiteral("cd/klm")) + 2 * pad;
-    return {QRect(vp.Left + 1, vp.Top + 1, 3 * pad + fm.horizontalAdvance(QStringLiteral("MM")) + textWidth,
-                  2 * pad + 2 * line),
-            QRect(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad)};
 }
 
 void TDiagPolar::DrawPolarGrid(bool reserveLabels, int leftMargin, int topMargin, int rightMargin, int bottomMargin,

@@ -8,6 +8,7 @@
 #include "photometry/RefLuminaria.h"
 
 #include <QColor>
+#include <QFont>
 #include <QFontMetrics>
 #include <QPoint>
 #include <QRect>
@@ -118,8 +119,10 @@ private:
     // The curves' names in their colours (top left) and the unit (top right), inside the
     // viewport on white boxes.
     void DrawLegend();
-    // The boxes of the legend DrawLegend paints over the viewport's top corners.
-    std::vector<QRect> LegendBoxes() const;
+    // The legend's font, and the boxes it is painted on over the viewport's top corners:
+    // the curves' names (top left) and the unit (top right).
+    QFont LegendFont() const;
+    std::array<QRect, 2> LegendBoxes() const;
 
     // Boxes the grid's labels keep clear of (the legend, when Paint draws the grid).
     std::vector<QRect> m_keepClear;
