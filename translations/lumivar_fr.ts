@@ -1534,19 +1534,19 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <name>UgrTable</name>
     <message>
         <source>O espaçamento das luminárias tem de ser positivo.</source>
-        <translation>L'espacement des luminaires doit être positif.</translation>
+        <translation>L&apos;espacement des luminaires doit être positif.</translation>
     </message>
     <message>
         <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
-        <translation>Le luminaire n'a pas de surface lumineuse : sans elle, il n'y a ni luminance ni tableau UGR.</translation>
+        <translation>Le luminaire n&apos;a pas de surface lumineuse : sans elle, il n&apos;y a ni luminance ni tableau UGR.</translation>
     </message>
     <message>
         <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
-        <translation>Le luminaire n'émet pas de lumière vers le bas : il n'y a pas de tableau UGR.</translation>
+        <translation>Le luminaire n&apos;émet pas de lumière vers le bas : il n&apos;y a pas de tableau UGR.</translation>
     </message>
     <message>
         <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
-        <translation>Le luminaire n'a pas de flux de lampes : il n'y a qu'un tableau pour 1000 lm.</translation>
+        <translation>Le luminaire n&apos;a pas de flux de lampes : il n&apos;y a qu&apos;un tableau pour 1000 lm.</translation>
     </message>
 </context>
 <context>
