@@ -69,29 +69,37 @@ std::array<double, 18> ZonalFluxes(const IntensityTable& table, double efficienc
     return zones;
 }
 
-// Direct ratio coefficients for SHR 1 at the room indices 0.6 ... 5, per 1000, for the
-// downward flux within 41.4, 60, 75.5 and 90 degrees (the cones of pi/2, pi, 3 pi/2 and
-// 2 pi sr). Source: the direct ratio formula of the EULUMDAT format description
-// (after CIE 52), which CIE 190 uses to split the downward flux between floor and walls.
-constexpr std::array<double, 10> kRoomIndices{0.6, 0.8, 1.0, 1.25, 1.5, 2.0, 2.5, 3.0, 4.0, 5.0};
-constexpr std::array<std::array<double, 10>, 4> kDirectRatioCoefficients{{
-    {943, 752, 636, 510, 429, 354, 286, 258, 236, 231},
-    {-317, -33, 121, 238, 275, 248, 190, 118, -6, -99},
-    {481, 372, 310, 282, 309, 363, 416, 463, 512, 518},
-    {-107, -91, -67, -30, -13, 35, 108, 161, 258, 350},
+// CIE 190:2010 Table 4: the factors F_GL1 ... F_GL4 that turn the cumulative downward
+// fluxes within 41.4, 60, 75.5 and 90 degrees (the cones of pi/2, pi, 3 pi/2 and 2 pi sr)
+// into the flux falling directly on the floor, for the room indices of the 19 rooms.
+struct FloorFluxFactors {
+    double RoomIndex;
+    std::array<double, 4> Factors;
+};
+constexpr std::array<FloorFluxFactors, 13> kFloorFluxFactors{{
+    {1.00, {0.690, 0.109, 0.085, -0.016}},
+    {1.20, {0.578, 0.200, 0.127, -0.018}},
+    {1.33, {0.528, 0.218, 0.170, -0.017}},
+    {1.50, {0.485, 0.215, 0.222, -0.012}},
+    {1.60, {0.466, 0.207, 0.249, -0.006}},
+    {1.71, {0.448, 0.198, 0.272, 0.005}},
+    {2.00, {0.338, 0.257, 0.351, -0.018}},
+    {2.40, {0.296, 0.203, 0.449, -0.006}},
+    {2.67, {0.280, 0.165, 0.499, 0.006}},
+    {3.00, {0.264, 0.125, 0.541, 0.027}},
+    {3.43, {0.248, 0.058, 0.628, 0.032}},
+    {4.00, {0.239, -0.012, 0.690, 0.058}},
+    {4.80, {0.232, -0.084, 0.740, 0.098}},
 }};
 
-std::array<double, 4> DirectRatioCoefficients(double roomIndex)
+// The factors of the table's room index nearest to k (the 19 rooms' indices, to two decimals).
+const std::array<double, 4>& FloorFluxFactorsFor(double roomIndex)
 {
-    const double k = std::clamp(roomIndex, kRoomIndices.front(), kRoomIndices.back());
-    std::size_t i = 0;
-    while (i + 2 < kRoomIndices.size() && k > kRoomIndices[i + 1])
-        ++i;
-    const double f = (k - kRoomIndices[i]) / (kRoomIndices[i + 1] - kRoomIndices[i]);
-    std::array<double, 4> out{};
-    for (std::size_t z = 0; z < 4; ++z)
-        out[z] = (kDirectRatioCoefficients[z][i] * (1 - f) + kDirectRatioCoefficients[z][i + 1] * f) / 1000.0;
-    return out;
+    const FloorFluxFactors* best = &kFloorFluxFactors.front();
+    for (const FloorFluxFactors& f : kFloorFluxFactors)
+        if (std::abs(f.RoomIndex - roomIndex) < std::abs(best->RoomIndex - roomIndex))
+            best = &f;
+    return best->Factors;
 }
 
 FluxDistribution DistributeFlux(const std::array<double, 18>& zones, double roomIndex)
@@ -109,7 +117,7 @@ FluxDistribution DistributeFlux(const std::array<double, 18>& zones, double room
         (z < 9 ? down : up) += zones[z];
     }
     const double cumulative[4] = {upTo40 + 0.130 * zones[4], upTo60, upTo70 + 0.547 * zones[7], down};
-    const std::array<double, 4> coefficients = DirectRatioCoefficients(roomIndex);
+    const std::array<double, 4>& coefficients = FloorFluxFactorsFor(roomIndex);
     double floor = 0;
     for (std::size_t z = 0; z < 4; ++z)
         floor += coefficients[z] * cumulative[z];

@@ -40,22 +40,38 @@ TRefLuminaria TestLuminaire(double c90Factor = 1.0)
     return ref;
 }
 
-// CIE 190:2010 Table 5, the room 4H x 8H (k = 2.67): F_T,FW, F_T,WW-1, F_T,CW for the five
-// reflectance sets, to the table's three decimals. The same factors hold for 8H x 4H.
+// CIE 190:2010 Table 5: F_T,FW, F_T,WW-1 and F_T,CW of every room for the brightest and the
+// darkest reflectance sets, and all five sets of the room 4H x 8H, to the table's three decimals.
 TEST(UgrTableMethod, TransferFactorsReproduceThePublishedOnes)
 {
-    const double published[5][3] = {{0.115, 0.211, 0.307},
-                                    {0.106, 0.117, 0.283},
-                                    {0.100, 0.187, 0.211},
-                                    {0.093, 0.104, 0.196},
-                                    {0.081, 0.092, 0.114}};
-    for (const UgrRoomSize room : {UgrRoomSize{4, 8}, UgrRoomSize{8, 4}})
-        for (std::size_t s = 0; s < 5; ++s) {
-            const UgrTransferFactors t = TransferFactors(room, kUgrReflectanceSets[s]);
-            EXPECT_NEAR(t.FloorToWalls, published[s][0], 0.0005) << s;
-            EXPECT_NEAR(t.WallsToWalls, published[s][1], 0.0005) << s;
-            EXPECT_NEAR(t.CeilingToWalls, published[s][2], 0.0005) << s;
-        }
+    const double bright[kUgrRows][3] = {
+        {0.220, 0.422, 0.646}, {0.199, 0.376, 0.571}, {0.187, 0.351, 0.531}, {0.174, 0.322, 0.488},
+        {0.167, 0.307, 0.466}, {0.160, 0.290, 0.443}, {0.187, 0.351, 0.531}, {0.158, 0.295, 0.439},
+        {0.142, 0.265, 0.389}, {0.124, 0.230, 0.335}, {0.115, 0.211, 0.307}, {0.105, 0.190, 0.279},
+        {0.115, 0.211, 0.307}, {0.094, 0.175, 0.247}, {0.083, 0.155, 0.215}, {0.071, 0.133, 0.183},
+        {0.105, 0.190, 0.279}, {0.083, 0.153, 0.216}, {0.071, 0.133, 0.183}};
+    const double dark[kUgrRows][3] = {
+        {0.157, 0.181, 0.227}, {0.141, 0.162, 0.203}, {0.132, 0.151, 0.190}, {0.123, 0.139, 0.176},
+        {0.118, 0.132, 0.169}, {0.113, 0.124, 0.161}, {0.132, 0.151, 0.190}, {0.112, 0.128, 0.159},
+        {0.100, 0.115, 0.142}, {0.087, 0.101, 0.124}, {0.081, 0.092, 0.114}, {0.074, 0.083, 0.104},
+        {0.081, 0.092, 0.114}, {0.066, 0.077, 0.092}, {0.058, 0.069, 0.081}, {0.049, 0.059, 0.069},
+        {0.074, 0.083, 0.104}, {0.058, 0.067, 0.081}, {0.049, 0.059, 0.069}};
+    const auto expectFactors = [](const UgrTransferFactors& t, const double(&published)[3], const char* what) {
+        EXPECT_NEAR(t.FloorToWalls, published[0], 0.0005) << what;
+        EXPECT_NEAR(t.WallsToWalls, published[1], 0.0005) << what;
+        EXPECT_NEAR(t.CeilingToWalls, published[2], 0.0005) << what;
+    };
+    for (std::size_t r = 0; r < kUgrRows; ++r) {
+        expectFactors(TransferFactors(kUgrRooms[r], kUgrReflectanceSets[0]), bright[r], "0.7/0.5/0.2");
+        expectFactors(TransferFactors(kUgrRooms[r], kUgrReflectanceSets[4]), dark[r], "0.3/0.3/0.2");
+    }
+    const double room4x8[5][3] = {{0.115, 0.211, 0.307},
+                                  {0.106, 0.117, 0.283},
+                                  {0.100, 0.187, 0.211},
+                                  {0.093, 0.104, 0.196},
+                                  {0.081, 0.092, 0.114}};
+    for (std::size_t s = 0; s < 5; ++s)
+        expectFactors(TransferFactors({4, 8}, kUgrReflectanceSets[s]), room4x8[s], "4H x 8H");
 }
 
 // CIE 117:1995 Table 4.1 entries (H/R, T/R, p) across the table's range, and points
