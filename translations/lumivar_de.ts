@@ -2982,6 +2982,18 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <source>Valores UGR corrigidos</source>
         <translation>Korrigierte UGR-Werte</translation>
     </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Herstellertabelle (aus der photometrischen Datei)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Berechnete Tabelle (Tabellenverfahren CIE 117/190, Abstand 0,25 H, %1 lm Lampenlichtstrom je Leuchte; leuchtende Fläche: die Abmessungen der Leuchte)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Keine berechnete Tabelle: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>

@@ -2982,6 +2982,18 @@ This makes it impossible to determine a payback point.</translation>
         <source>Valores UGR corrigidos</source>
         <translation>Corrected UGR Values</translation>
     </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Manufacturer&apos;s table (from the photometric file)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Calculated table (CIE 117/190 tabular method, spacing 0.25 H, %1 lm of lamp flux per luminaire; luminous area: the luminaire&apos;s dimensions)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>No calculated table: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>

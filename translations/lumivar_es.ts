@@ -2982,6 +2982,18 @@ Esto impide determinar un punto de amortización.</translation>
         <source>Valores UGR corrigidos</source>
         <translation>Valores UGR corregidos</translation>
     </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Tabla del fabricante (del archivo fotométrico)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Tabla calculada (método tabular CIE 117/190, separación 0,25 H, %1 lm de flujo de lámparas por luminaria; superficie luminosa: las dimensiones de la luminaria)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Sin tabla calculada: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>

@@ -2982,6 +2982,18 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <source>Valores UGR corrigidos</source>
         <translation>Valeurs UGR corrigées</translation>
     </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Tableau du fabricant (du fichier photométrique)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Tableau calculé (méthode tabulaire CIE 117/190, espacement 0,25 H, %1 lm de flux des lampes par luminaire ; surface lumineuse : les dimensions du luminaire)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Pas de tableau calculé : %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TMainForm</name>
