@@ -9,11 +9,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -63,6 +65,22 @@ QString PrivateMailFolder()
     return folder ? *folder : QString();
 }
 
+// The frame's status bar when `parent` lies within the frame; a window of its own has
+// no place for the note.
+void ShowInStatusBar(QWidget* parent, const QString& text)
+{
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMainWindow*>(w)) {
+            frame->statusBar()->showMessage(text, 15000);
+            return;
+        }
+}
+
+void WarnFailure(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Lumivar"), text);
+}
+
 class BusyCursor {
 public:
     BusyCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
@@ -86,7 +104,8 @@ void PreparePrinter(const TPrintPreview& document, QPrinter& printer)
 
 ReportOutputHooks& OutputHooks()
 {
-    static ReportOutputHooks hooks{DialogFileName, AskYesNo, DesktopMail, PrivateMailFolder};
+    static ReportOutputHooks hooks{DialogFileName,    AskYesNo,        DesktopMail,
+                                   PrivateMailFolder, ShowInStatusBar, WarnFailure};
     return hooks;
 }
 
@@ -94,8 +113,8 @@ QStringList SaveFilters()
 {
     return {Tr(QT_TRANSLATE_NOOP("ReportOutput", "Adobe PDF (*.pdf)")),
             Tr(QT_TRANSLATE_NOOP("ReportOutput", "Enhanced Metafiles (*.emf)")),
-            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Bitmap imagens (*.bmp)")),
-            Tr(QT_TRANSLATE_NOOP("ReportOutput", "JPEG imagens (*.jpg)"))};
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Imagens Bitmap (*.bmp)")),
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Imagens JPEG (*.jpg)"))};
 }
 
 QString SavedFileName(const QString& name, int format)
@@ -104,15 +123,29 @@ QString SavedFileName(const QString& name, int format)
     return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
 }
 
+QString ProposedFileName(const TPrintPreview& document)
+{
+    if (document.Project && !document.Project->FileName.empty()) {
+        const QFileInfo info(QString::fromStdString(document.Project->FileName));
+        return info.dir().filePath(info.completeBaseName());
+    }
+    return document.UnsavedFileName;
+}
+
+QString WrittenFilesText(const QStringList& files)
+{
+    if (files.size() == 1)
+        return Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravado: %1")).arg(QDir::toNativeSeparators(files.front()));
+    return Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravadas %1 páginas: %2 a %3"))
+        .arg(files.size())
+        .arg(QDir::toNativeSeparators(files.front()), QDir::toNativeSeparators(files.back()));
+}
+
 bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
 {
     const ReportOutputHooks& hooks = OutputHooks();
     const QStringList filters = pdfOnly ? QStringList{SaveFilters().front()} : SaveFilters();
-    QString proposed;
-    if (document.Project && !document.Project->FileName.empty()) {
-        const QFileInfo info(QString::fromStdString(document.Project->FileName));
-        proposed = info.dir().filePath(info.completeBaseName());
-    }
+    const QString proposed = ProposedFileName(document);
     int index = 0;
     const QString chosen = hooks.ChooseFile(parent, Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravar como")), proposed,
                                             filters.join(QStringLiteral(";;")), &index);
@@ -142,9 +175,16 @@ bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
         const BusyCursor busy;
         written = document.ExportPages(document.FileFormat, name);
     }
-    if (!written)
+    if (!written) {
         QApplication::beep();
-    return written;
+        if (hooks.Failed)
+            hooks.Failed(parent, Tr(QT_TRANSLATE_NOOP("ReportOutput", "Não foi possível gravar %1:\n%2"))
+                                     .arg(QDir::toNativeSeparators(name), document.LastError));
+        return false;
+    }
+    if (hooks.Written && !document.WrittenFiles.isEmpty())
+        hooks.Written(parent, WrittenFilesText(document.WrittenFiles));
+    return true;
 }
 
 bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)

@@ -26,6 +26,10 @@ struct ReportOutputHooks {
     std::function<bool(const QStringList&)> Mail;
     // Where attachments are written (a folder of its own per message).
     std::function<QString()> MailFolder;
+    // Tells the user what was written (the frame's status bar).
+    std::function<void(QWidget*, const QString&)> Written;
+    // Tells the user why nothing was written (a warning).
+    std::function<void(QWidget*, const QString&)> Failed;
 };
 
 // The dialogs and the mail hand-over the program uses; tests replace them.
@@ -39,8 +43,16 @@ QStringList SaveFilters();
 // JPEG becomes "report.pdf.jpg").
 QString SavedFileName(const QString& name, int format);
 
+// The name the save dialog proposes, without extension: the project's file name in its
+// folder, else the document's UnsavedFileName.
+QString ProposedFileName(const TPrintPreview& document);
+
+// What the user is told after writing `files` (one, or one per page).
+QString WrittenFilesText(const QStringList& files);
+
 // "Gravar como": asks for a name and format (PDF alone with pdfOnly), asks before
-// overwriting, and writes the pages. Beeps when writing fails. True when written.
+// overwriting, and writes the pages. Names what was written; beeps and says why when
+// writing fails. True when written.
 bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly);
 
 // Writes the pages in the document's MailFormat (PDF with pdfOnly) into a folder of
