@@ -789,14 +789,6 @@ Sie wird in ein neues Projekt für Lumivar 3.1 umgewandelt</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap-Bilder (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG-Bilder (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Speichern unter</translation>
     </message>
@@ -815,6 +807,28 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Cancela</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 Seiten gespeichert: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3077,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Symbole anordnen</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -3177,6 +3187,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Beleuchtungsprojekt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Das Projekt %1 ist bereits geöffnet.</translation>
     </message>
 </context>
 <context>

@@ -789,14 +789,6 @@ It will be converted to a new Lumivar 3.1 project</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap images (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG images (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Save As</translation>
     </message>
@@ -815,6 +807,28 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap images (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Saved %1 pages: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Could not save %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3077,6 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Tile</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Arrange Icons</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>&amp;Minimise All</translation>
     </message>
@@ -3177,6 +3187,14 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Lighting Project %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Arrange Icons</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>The project %1 is already open.</translation>
     </message>
 </context>
 <context>

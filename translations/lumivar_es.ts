@@ -789,14 +789,6 @@ Se convertirá en un nuevo proyecto Lumivar 3.1</translation>
         <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Imágenes de mapa de bits (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Imágenes JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Guardar como</translation>
     </message>
@@ -815,6 +807,28 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Cancela</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Imágenes de mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Guardadas %1 páginas: %2 a %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>No se pudo guardar %1:
+%2</translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3077,6 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Mosaico</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Organizar iconos</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>M&amp;inimizar todas</translation>
     </message>
@@ -3177,6 +3187,14 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Proyecto de iluminación %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>El proyecto %1 ya está abierto.</translation>
     </message>
 </context>
 <context>

@@ -789,14 +789,6 @@ Il va être converti en un nouveau projet Lumivar 3.1</translation>
         <translation>Métafichiers améliorés (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Images JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -815,6 +807,28 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Cancela</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Images JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 pages enregistrées : %2 à %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
     </message>
 </context>
 <context>
@@ -3063,10 +3077,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>&amp;Mosaïque</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Réduire &amp;tout</translation>
     </message>
@@ -3177,6 +3187,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Projet d&apos;éclairage %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Le projet %1 est déjà ouvert.</translation>
     </message>
 </context>
 <context>
