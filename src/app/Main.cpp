@@ -987,6 +987,15 @@ void TMainForm::OpenDroppedFiles(const QStringList& paths)
         NewProjectWindow(paths.constFirst(), false);
 }
 
+void TMainForm::OpenFromAnotherStart(const QString& path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    NewProjectWindow(path, false);
+}
+
 void TMainForm::showEvent(QShowEvent* event)
 {
     QMainWindow::showEvent(event);

@@ -86,6 +86,10 @@ public:
     // Opens the first of the dropped files.
     void OpenDroppedFiles(const QStringList& paths);
 
+    // A file another start of the program handed over: the frame comes to the front with
+    // the project, opened or already open.
+    void OpenFromAnotherStart(const QString& path);
+
     // The "&Abrir..." command after its dialog returned `path`.
     void OpenChosenFile(const QString& path);
     // The open dialog of "&Abrir...": the path chosen in `folder`, or empty (tests
