@@ -1,5 +1,6 @@
 #include "reports/ReportOutput.h"
 
+#include "base/TranslateText.h"
 #include "project/ProjectDocument.h"
 #include "reports/MailHandoff.h"
 #include "reports/PrintPreview.h"
@@ -54,9 +55,9 @@ bool AskYesNo(QWidget* parent, const QString& question)
 
 // The user's mail program: a new message with the files attached and nothing else
 // filled in. The files stay until a later start of the program clears old hand-overs.
-bool DesktopMail(const QStringList& attachments)
+Status DesktopMail(const QStringList& attachments)
 {
-    return !attachments.isEmpty() && MailHandoff().Send(attachments).Ok();
+    return MailHandoff().Send(attachments);
 }
 
 QString PrivateMailFolder()
@@ -187,7 +188,7 @@ bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
     return true;
 }
 
-bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)
+bool SendByEmail(TPrintPreview& document, QWidget* parent, bool pdfOnly)
 {
     const ReportOutputHooks& hooks = OutputHooks();
     if (pdfOnly)
@@ -202,11 +203,23 @@ bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)
     }
     // Nothing written, nothing to attach: the mail program is not started for an empty
     // message.
-    if (!written || !hooks.Mail(document.WrittenFiles)) {
-        QApplication::beep();
-        return false;
+    QString problem;
+    if (!written || document.WrittenFiles.isEmpty()) {
+        problem = document.LastError.isEmpty()
+                      ? Tr(QT_TRANSLATE_NOOP("ReportOutput", "Não foi possível criar a pasta temporária do anexo."))
+                      : document.LastError;
+    } else if (const Status handed = hooks.Mail(document.WrittenFiles); !handed) {
+        problem = TranslateText(handed.Text());
     }
-    return true;
+    if (problem.isEmpty())
+        return true;
+    QApplication::beep();
+    if (hooks.Failed)
+        hooks.Failed(parent,
+                     Tr(QT_TRANSLATE_NOOP("ReportOutput", "As folhas não foram entregues ao programa de correio "
+                                                          "electrónico:\n%1"))
+                         .arg(problem));
+    return false;
 }
 
 bool PrintDocument(TPrintPreview& document, QPrinter& printer, QWidget* parent)

@@ -1,9 +1,11 @@
 // The report's file output from the frame: the save dialog proposes the project's name,
-// a written report is named in the status bar, and a failed one says why.
+// a written report is named in the status bar, and a failed one (or a failed hand-over
+// to the mail program) says why.
 
 #include "app/Main.h"
 #include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
+#include "reports/MailHandoff.h"
 #include "reports/PreviewWindow.h"
 #include "reports/PrintPreview.h"
 #include "reports/ReportCommands.h"
@@ -154,6 +156,33 @@ private slots:
         QVERIFY(QFile::exists(first) && QFile::exists(last));
         QCOMPARE(frame.statusBar()->currentMessage(),
                  QStringLiteral("Gravadas %1 páginas: %2 a %3").arg(pages).arg(first, last));
+        project->Document().Modified = false;
+    }
+
+    // "Envia por Email" without a mail program to take the sheets: the reason, not a
+    // silent beep.
+    void failedMailHandOverSaysWhy()
+    {
+        TMainForm frame;
+        TProjMDIChild* project = OpenCopy(frame);
+        QVERIFY(project);
+        const ReportOutputHooks saved = OutputHooks();
+        QTemporaryDir temp;
+        const MailHandoff noMailProgram(temp.path(), m_dir.filePath(QStringLiteral("no-such-mail-program")));
+        OutputHooks().MailFolder = [&noMailProgram] { return *noMailProgram.NewAttachmentFolder(); };
+        OutputHooks().Mail = [&noMailProgram](const QStringList& files) { return noMailProgram.Send(files); };
+        QString text;
+        QTimer::singleShot(50, [&text] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QVERIFY(box);
+            text = box->text();
+            box->accept();
+        });
+        frame.Action(QStringLiteral("aEnviaEmail"))->trigger();
+        OutputHooks() = saved;
+        QVERIFY2(text.startsWith(QStringLiteral("As folhas não foram entregues ao programa de correio electrónico:\n"
+                                                "Não foi possível abrir o programa de correio electrónico: ")),
+                 qPrintable(text));
         project->Document().Modified = false;
     }
 
