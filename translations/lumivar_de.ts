@@ -246,6 +246,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Der temporäre Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Der temporäre Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Das E-Mail-Programm wurde mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Das E-Mail-Programm hat die Nachricht nicht geöffnet (Code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -829,6 +860,16 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
 %2</source>
         <translation>%1 konnte nicht gespeichert werden:
 %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Der temporäre Ordner für den Anhang konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Die Blätter wurden nicht an das E-Mail-Programm übergeben:
+%1</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No se pudo crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No se pudo crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>No se encontró ningún programa de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>No se pudo abrir el programa de correo electrónico: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>El programa de correo electrónico terminó con un error.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>El programa de correo electrónico no abrió el mensaje (código %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -829,6 +860,16 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
 %2</source>
         <translation>No se pudo guardar %1:
 %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>No se pudo crear la carpeta temporal del adjunto.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Las hojas no se entregaron al programa de correo electrónico:
+%1</translation>
     </message>
 </context>
 <context>

@@ -246,6 +246,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Impossible de créer le dossier temporaire %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Impossible de créer le dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Impossible d&apos;ouvrir le programme de messagerie : %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Le programme de messagerie s&apos;est terminé sur une erreur.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Le programme de messagerie n&apos;a pas ouvert le message (code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -829,6 +860,16 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
 %2</source>
         <translation>Impossible d&apos;enregistrer %1 :
 %2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Impossible de créer le dossier temporaire de la pièce jointe.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Les feuilles n&apos;ont pas été transmises au programme de messagerie :
+%1</translation>
     </message>
 </context>
 <context>
