@@ -38,7 +38,8 @@ private:
 // The program's folder and the user's documents folder.
 PreferencesLocations CurrentPreferencesLocations();
 
-// Fills `store` from the user's preferences; a projects folder that cannot be created
+// The desktop program's start and exit (PreferencesFile.cpp, with the widgets).
+// Fills `store` from the user's preferences, the system's currency when none is stored; a projects folder that cannot be created
 // is signalled by a beep. Returns false in that case.
 bool LoadPreferences(PreferencesStore& store);
 
