@@ -39,8 +39,8 @@ private:
 PreferencesLocations CurrentPreferencesLocations();
 
 // The desktop program's start and exit (PreferencesFile.cpp, with the widgets).
-// Fills `store` from the user's preferences, the system's currency when none is stored; a projects folder that cannot be created
-// is signalled by a beep. Returns false in that case.
+// Fills `store` from the user's preferences, the system's currency when none is stored; a projects folder that cannot
+// be created is signalled by a beep. Returns false in that case.
 bool LoadPreferences(PreferencesStore& store);
 
 // Writes `store` into the user's preferences; false when they could not be written.

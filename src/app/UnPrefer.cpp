@@ -298,7 +298,8 @@ CurrencyFormat TPreferenciasDlg::ShownCurrency() const
 
 void TPreferenciasDlg::ShowCurrencyExample()
 {
-    m_currencyExample->setText(tr("Exemplo: %1").arg(FormatMoney(1234.5, m_store.PriceDecimals, QLocale(), ShownCurrency())));
+    m_currencyExample->setText(
+        tr("Exemplo: %1").arg(FormatMoney(1234.5, m_store.PriceDecimals, QLocale(), ShownCurrency())));
 }
 
 QButtonGroup* TPreferenciasDlg::QualityGroup(QWidget* box, const char* name, QSpinBox* x, QSpinBox* y, int kind)

@@ -248,14 +248,15 @@ private slots:
         const int proposed = dialog.eCol->value() * dialog.eLin->value();
         QCOMPARE(doc.ProjectData.Illuminance, 500);
         const auto em = [&](int count) { return QString::number(LumenIlluminance(*lumen, count), 'f', 0); };
-        for (const auto& [cols, rows] : {std::pair{dialog.eCol->value(), dialog.eLin->value()}, std::pair{1, 1},
-                                         std::pair{proposed, 2}}) {
+        for (const auto& [cols, rows] :
+             {std::pair{dialog.eCol->value(), dialog.eLin->value()}, std::pair{1, 1}, std::pair{proposed, 2}}) {
             dialog.eCol->setValue(cols);
             dialog.eLin->setValue(rows);
             const QString shown = em(cols * rows);
             const bool short_ = shown.toInt() < 500;
-            QCOMPARE(dialog.lbIluminMedia->text(), short_ ? QStringLiteral("Em = %1 lux, abaixo dos 500 lux pedidos").arg(shown)
-                                                         : QStringLiteral("Em = %1 lux").arg(shown));
+            QCOMPARE(dialog.lbIluminMedia->text(),
+                     short_ ? QStringLiteral("Em = %1 lux, abaixo dos 500 lux pedidos").arg(shown)
+                            : QStringLiteral("Em = %1 lux").arg(shown));
             QCOMPARE(dialog.lbIluminMedia->styleSheet().contains(QStringLiteral("color")), short_);
         }
         QVERIFY(em(1).toInt() < 500 && em(2 * proposed).toInt() >= 500); // both cases were seen

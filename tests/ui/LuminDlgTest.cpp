@@ -351,8 +351,7 @@ private slots:
         const auto priceLabel = std::find_if(labels.begin(), labels.end(),
                                              [&](const QLabel* l) { return l->buddy() == dialog.neCustos[0]; });
         QVERIFY(priceLabel != labels.end());
-        QVERIFY2((*priceLabel)->text().endsWith(QStringLiteral("( € )")),
-                 qPrintable((*priceLabel)->text()));
+        QVERIFY2((*priceLabel)->text().endsWith(QStringLiteral("( € )")), qPrintable((*priceLabel)->text()));
         // A figure typed in the locale's own writing is read as meant.
         QDoubleSpinBox* install = dialog.neCustos[1];
         install->selectAll();
