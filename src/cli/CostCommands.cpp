@@ -226,10 +226,10 @@ int RunCompare(const Args& args)
         std::fputs(w.Text().c_str(), stdout);
         return 0;
     }
-    std::printf("%s%s%s\n", Pad("Custos", 34).c_str(), PadLeft("Projecto A", 15).c_str(),
+    std::printf("%s%s%s\n", Pad("Custos", 48).c_str(), PadLeft("Projecto A", 15).c_str(),
                 PadLeft("Projecto B", 15).c_str());
     for (const ComparisonRow& row : ComparisonRows(c)) {
-        std::string line = Pad(row.Caption, 34);
+        std::string line = Pad(row.Caption, 48);
         switch (row.Type) {
         case ComparisonRow::Blank:
             line.clear();

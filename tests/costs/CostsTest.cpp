@@ -128,7 +128,7 @@ TEST(AmortisationChart, LinesAreTheAccumulatedCosts)
         {"dearer B", {1000, 80, 20}, {1500, 40, 10}, 10, 2000, 12},
         {"dearer A", {1600, 10, 10}, {1000, 100, 70}, 4, 1680, 4.8f},
         // The sample office and its electronic-ballast variant: 3711 after 4.26 years.
-        {"samples", {1608.30, 431.64, 61.80}, {1864.30, 371.56, 61.80}, 4.2610f, 3710.84f, 5.1132f},
+        {"samples", {1608.30, 405.19, 88.25}, {1864.30, 351.28, 82.08}, 4.2610f, 3710.84f, 5.1132f},
         // Equal purchases pay back at once; a year shows the lines part.
         {"equal purchase", {1000, 80, 20}, {1000, 60, 20}, 0, 1000, 1},
     };

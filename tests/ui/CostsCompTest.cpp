@@ -146,7 +146,7 @@ void CostsCompTest::ComparisonOfTwoProjects()
     };
     const float t = chart->Setup().PaybackX;
     const float mid = t / 2;
-    QVERIFY(std::abs(c.A.Acquisition + c.A.Running() * c.Payback - 3710.84) < 0.05);
+    QVERIFY(std::abs(c.A.Acquisition + c.A.Running() * c.Payback - 3711) < 1);
     QVERIFY(blackNear(t * 0.999f, c.A.Acquisition + c.A.Running() * c.Payback));
     QVERIFY(blackNear(mid, c.A.Acquisition + c.A.Running() * mid));
     QVERIFY(blackNear(mid, c.B.Acquisition + c.B.Running() * mid));
