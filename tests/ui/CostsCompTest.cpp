@@ -17,6 +17,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
@@ -260,6 +261,7 @@ void CostsCompTest::RefusedChoiceKeepsOneProjectB()
     QTimer::singleShot(0, [&] {
         auto* dialog = qobject_cast<TCustosComp*>(QApplication::activeModalWidget());
         QVERIFY(dialog);
+        const auto close = qScopeGuard([dialog] { dialog->accept(); }); // also when a check fails
         QStringList messages;
         dialog->ShowInformation = [&](const QString& text) { messages << text; };
         QComboBox* combo = dialog->Projects();
@@ -291,7 +293,6 @@ void CostsCompTest::RefusedChoiceKeepsOneProjectB()
         combo->setCurrentIndex(indexB);
         QCOMPARE(messages.size(), 1);
         checked = true;
-        dialog->accept();
     });
     frame.Action(QStringLiteral("aCustosComp"))->trigger();
     QVERIFY(checked);
