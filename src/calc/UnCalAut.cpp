@@ -155,6 +155,7 @@ void TCalcAuto::Build()
     middle->addLayout(counts);
     lbIluminMedia = new QLabel(this);
     lbIluminMedia->setObjectName(QStringLiteral("lbIluminMedia"));
+    lbIluminMedia->setWordWrap(true); // a marked figure takes a second line, not the dialog's width
     lbIluminMedia->setToolTip(tr("Iluminância média da disposição proposta, pelo método dos lúmens"));
     middle->addWidget(lbIluminMedia);
 

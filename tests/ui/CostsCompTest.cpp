@@ -61,6 +61,7 @@ private slots:
     void MessagesAndChoices();
     void RefusedChoiceKeepsOneProjectB();
     void MoneyInTheUsersCurrencyWhateverTheLanguage();
+    void CurrencyChosenInThePreferencesReachesTheCostsPage();
 };
 
 void CostsCompTest::CostsPageLists()
@@ -320,6 +321,35 @@ void CostsCompTest::MoneyInTheUsersCurrencyWhateverTheLanguage()
 
     prefs.Currency = keepCurrency;
     QLocale::setDefault(keep);
+}
+
+void CostsCompTest::CurrencyChosenInThePreferencesReachesTheCostsPage()
+{
+    QTemporaryDir settings;
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, settings.path());
+    TMainForm frame;
+    TProjMDIChild* project = frame.NewProjectWindow(Sample("Escritorio.prj"), false);
+    QVERIFY(project);
+    project->UpdateCosts();
+    QTimer::singleShot(0, [] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(dialog);
+        const auto close = qScopeGuard([dialog] { // unless Ok was reached
+            if (dialog->isVisible())
+                dialog->reject();
+        });
+        auto* symbol = dialog->findChild<QComboBox*>(QStringLiteral("cbMoeda"));
+        auto* position = dialog->findChild<QComboBox*>(QStringLiteral("cbMoedaPosicao"));
+        QVERIFY(symbol && position);
+        symbol->setCurrentText(QStringLiteral("$"));
+        position->setCurrentIndex(1);
+        dialog->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
+    });
+    frame.Action(QStringLiteral("aPreferencias"))->trigger();
+    QCOMPARE(AppPreferences().Currency, (std::optional<CurrencyFormat>{{"$", true}}));
+    const QString shown = project->CostsList()->Totals()->topLevelItem(0)->text(1);
+    QVERIFY2(shown.startsWith(QStringLiteral("$1")), qPrintable(shown));
+    project->Document().Modified = false;
 }
 
 QTEST_MAIN(CostsCompTest)
