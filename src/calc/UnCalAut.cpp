@@ -274,13 +274,15 @@ void TCalcAuto::RefLuminChange()
 
 void TCalcAuto::ColLinChange()
 {
-    // Counts that give no array leave the proposal as it was; the boxes' limits keep
-    // the array within what can be placed.
-    if (m_settingCounts || !GroupSizeOk(eCol->value(), eLin->value()))
+    if (m_settingCounts)
+        return;
+    // The boxes' limits keep the array within what can be placed; counts that give no
+    // array (a 0) leave the proposal as it was.
+    UpdateCountLimits();
+    if (!GroupSizeOk(eCol->value(), eLin->value()))
         return;
     m_cols = eCol->value();
     m_rows = eLin->value();
-    UpdateCountLimits();
     UpdateProposal();
 }
 

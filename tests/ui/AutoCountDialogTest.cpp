@@ -271,6 +271,7 @@ private slots:
         QTest::newRow("9999 columns of 10 rows") << 10 << QStringLiteral("9999");
         QTest::newRow("20000 columns of one row") << 1 << QStringLiteral("20000");
         QTest::newRow("a count that fits") << 4 << QStringLiteral("250");
+        QTest::newRow("columns emptied first") << 10 << QStringLiteral("0");
     }
     void countBoxesShowTheArrayInUse()
     {
@@ -281,7 +282,15 @@ private slots:
         dialog.SetReferences(doc.LuminaireRefs);
         dialog.SetProject(doc.ProjectData);
         dialog.cbRefLumin->setCurrentIndex(0);
-        dialog.eLin->setValue(rows);
+        if (typed == QStringLiteral("0")) {
+            // Columns 0 while the rows change: the columns' limit still follows the rows.
+            dialog.eLin->setValue(2);
+            dialog.eCol->setValue(0);
+            dialog.eLin->setValue(rows);
+            typed = QStringLiteral("2000");
+        } else {
+            dialog.eLin->setValue(rows);
+        }
         dialog.eCol->setFocus();
         dialog.eCol->selectAll();
         QTest::keyClicks(dialog.eCol, typed);
