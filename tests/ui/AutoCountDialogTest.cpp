@@ -283,18 +283,19 @@ private slots:
         dialog.SetProject(doc.ProjectData);
         dialog.cbRefLumin->setCurrentIndex(0);
         if (typed == QStringLiteral("0")) {
-            // Columns 0 while the rows change: the columns' limit still follows the rows.
+            // Columns 0 while the rows change, then a count given at once (pasted): the
+            // columns' limit followed the rows all the same.
             dialog.eLin->setValue(2);
             dialog.eCol->setValue(0);
             dialog.eLin->setValue(rows);
-            typed = QStringLiteral("2000");
+            dialog.eCol->setValue(2000);
         } else {
             dialog.eLin->setValue(rows);
+            dialog.eCol->setFocus();
+            dialog.eCol->selectAll();
+            QTest::keyClicks(dialog.eCol, typed);
+            QTest::keyClick(dialog.eCol, Qt::Key_Enter);
         }
-        dialog.eCol->setFocus();
-        dialog.eCol->selectAll();
-        QTest::keyClicks(dialog.eCol, typed);
-        QTest::keyClick(dialog.eCol, Qt::Key_Enter);
         QCOMPARE(dialog.Array().Cols, dialog.eCol->value());
         QCOMPARE(dialog.Array().Rows, dialog.eLin->value());
         QVERIFY(dialog.eCol->value() * dialog.eLin->value() <= kMaxGroupLuminaires);
