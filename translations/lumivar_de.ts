@@ -2162,6 +2162,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Um die Kopf- oder Fußzeile zu ändern, wählen Sie die gewünschten Bereiche aus und
 geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, Titel, Datum und Uhrzeit einfügen...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>Das Zeichen „%1“ trennt die Abschnitte: Es kann nicht im Text eines Abschnitts stehen.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>

@@ -2162,6 +2162,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>To change the header or footer, select the sections you wish to use and
 type what you want; you can also include marks for the page number, title, date and time...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>The character &quot;%1&quot; separates the sections: it cannot be typed into the text of a section.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>

@@ -2162,6 +2162,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y
 escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>El carácter «%1» separa las secciones: no se puede escribir en el texto de una sección.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>

@@ -2162,6 +2162,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Pour modifier l&apos;en-tête ou le pied de page, sélectionnez les sections à utiliser et
 saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de page, le titre, la date et l&apos;heure...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>Le caractère « %1 » sépare les sections : il ne peut pas être saisi dans le texte d’une section.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
