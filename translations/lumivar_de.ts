@@ -95,16 +95,16 @@
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Kosten  =  Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Anschaffungskosten  =  Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1097,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Kosten = Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
@@ -1111,6 +1107,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Anos</source>
         <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Anschaffungskosten = Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2307,10 @@ geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, T
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, unter den geforderten %2 lux</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +3892,34 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>I&amp;dioma</source>
         <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Das Symbol, mit dem Preise und Kosten geschrieben werden; es darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>nach dem Betrag</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>vor dem Betrag</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Beispiel: %1</translation>
     </message>
 </context>
 <context>

@@ -95,16 +95,16 @@
         <translation>Total des coûts 1re année</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Coûts  =  Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition  =  Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -1097,10 +1097,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Total des coûts de la 1re année</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Coûts = Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
@@ -1111,6 +1107,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Anos</source>
         <translation>ans</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition = Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -2307,6 +2307,10 @@ saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, inférieur aux %2 lux demandés</translation>
     </message>
 </context>
 <context>
@@ -3888,6 +3892,34 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>I&amp;dioma</source>
         <translation>La&amp;ngue</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Le symbole écrit avec les prix et les coûts ; il peut rester vide.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>après le montant</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>avant le montant</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbole</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Exemple : %1</translation>
     </message>
 </context>
 <context>
