@@ -881,10 +881,11 @@ QSize LogicalSize(int width, int boxWidth, int boxHeight)
     return {width, std::max(height, 1)};
 }
 
-// A project whose isolux levels were never set (the first three all 0) keeps the levels
-// the chart proposes for its grid, rounded to whole lux, with their colours: the isolux
-// dialog then opens on the lines that were printed, and later reports keep them. Levels
-// set by the user are left alone. True when the levels were filled.
+// A project whose isolux levels were never set (the first three all 0) keeps round
+// levels for its grid with their colours: with automatic lines the ones printed, else
+// as many as it asks for (its chart then has lines instead of none). The isolux dialog
+// then opens on them and later reports keep them. Levels set by the user are left
+// alone. True when the levels were filled.
 bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
 {
     if (isolux.Levels[0] != 0 || isolux.Levels[1] != 0 || isolux.Levels[2] != 0)
@@ -892,7 +893,9 @@ bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
     const IlluminanceGrid3D& grid = chart.Grid();
     if (!(grid.Maximum > grid.Minimum)) // a plane without light has no lines to keep
         return false;
-    const std::vector<double> proposed = AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
+    const std::vector<double> proposed = isolux.AutoLines != 0
+                                             ? AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount())
+                                             : RoundLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
     for (std::size_t i = 0; i < proposed.size() && i < isolux.Levels.size(); ++i) {
         isolux.Levels[i] = std::int32_t(std::lround(proposed[i]));
         isolux.Colours[i] = LevelColour(int(i), int(proposed.size()));
