@@ -146,7 +146,7 @@ void Chart3DHost::ChartReady(bool complete)
         m_page->ShowStats(m_chart->Chart().Stats(), ResultsPage::GridCaption(grid.NX + 1, grid.NY + 1));
     } else if (!complete) {
         m_page->ClearStats();
-        m_page->StatsCaption()->setText(tr("Cálculo interrompido: escolha a vista de novo para o completar."));
+        m_page->StatsCaption()->setText(tr("Gráfico interrompido"));
         m_page->StatsCaption()->show();
     }
     RefreshLegend();

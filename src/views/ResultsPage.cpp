@@ -325,13 +325,15 @@ void ResultsPage::LayoutHosted()
     const int h = m_right->height();
     const int statsTop = h - kStatsHeight - 4;
     m_stats->setGeometry(4, statsTop, w - 8, kStatsHeight);
-    const int captionHeight = 2 * m_statsCaption->fontMetrics().height() + 2;
+    const int captionHeight = 3 * m_statsCaption->fontMetrics().height() + 2;
     m_statsCaption->setGeometry(4, statsTop - captionHeight, w - 8, captionHeight);
     const int buttonTop = statsTop - captionHeight - m_button3D->height();
     m_button3D->setGeometry(0, buttonTop, w, m_button3D->height());
     if (m_legend) {
         const int less = m_legendHeightLess + (m_button3D->isVisible() ? 15 : 0);
-        m_legend->setGeometry(20, 20, std::max(w - 50, 1), std::max(h - less, 1));
+        // Clear of the statistics' caption above the list.
+        const int height = std::min(h - less, statsTop - captionHeight - 4 - 20);
+        m_legend->setGeometry(20, 20, std::max(w - 50, 1), std::max(height, 1));
     }
     if (m_keyPlan)
         m_keyPlan->setGeometry(2, 6, std::max(w - 4, 1), std::max(w, 1));
@@ -506,10 +508,8 @@ void ResultsPage::GridDone()
     m_interrupted = true;
     ClearStats();
     SetTitle(Title() + QStringLiteral("  ") + tr("(interrompida)"));
-    m_statsCaption->setText(tr("Imagem interrompida: %1 de %2 colunas calculadas. Escolha a vista de novo para a "
-                               "completar.")
-                                .arg(job->Grid->ColumnsDone())
-                                .arg(setup.PointsX));
+    m_statsCaption->setText(
+        tr("Imagem interrompida: %1 de %2 colunas").arg(job->Grid->ColumnsDone()).arg(setup.PointsX));
     m_statsCaption->show();
 }
 
