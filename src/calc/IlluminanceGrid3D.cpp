@@ -157,6 +157,21 @@ std::vector<double> RoundLevels(double minimum, double maximum, int count)
     return MultiplesAbove(minimum, NiceStep(n), count);
 }
 
+std::vector<double> CompleteLevels(std::vector<double> levels, double minimum, double maximum, int count)
+{
+    count = std::clamp(count, 1, 10);
+    for (double extra : RoundLevels(minimum, maximum, 10)) {
+        if (static_cast<int>(levels.size()) >= count) {
+            break;
+        }
+        if (std::find(levels.begin(), levels.end(), extra) == levels.end()) {
+            levels.push_back(extra);
+        }
+    }
+    std::sort(levels.begin(), levels.end());
+    return levels;
+}
+
 std::uint32_t LevelColour(int j, int count)
 {
     struct Rgb {

@@ -63,6 +63,9 @@ std::vector<double> AutomaticLevels(double minimum, double maximum, int count);
 // lie strictly between minimum and maximum, from the lowest up (the starting values
 // of levels a user then edits). None when the range is empty.
 std::vector<double> RoundLevels(double minimum, double maximum, int count);
+// Levels for count rows of the isolux options: the given (drawn) levels, completed
+// with round levels of the range not among them, from the lowest up, then sorted.
+std::vector<double> CompleteLevels(std::vector<double> levels, double minimum, double maximum, int count);
 // Colour (0x00BBGGRR) of automatic level j of count: dark blue for the lowest through
 // green to dark red for the highest, each dark enough to read on white paper.
 std::uint32_t LevelColour(int j, int count);

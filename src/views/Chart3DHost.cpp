@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 
@@ -200,17 +201,25 @@ void Chart3DHost::EditIsolux()
     }
     TIluminChart3D& chart = m_chart->Chart();
     TOpcoesIsolux options = m_doc->ProjectData.Isolux;
-    if (options.Levels[0] == 0 && options.Levels[1] == 0 && options.Levels[2] == 0) {
-        // Levels never set: the dialog starts from the lines on the screen.
-        for (std::size_t j = 0; j < chart.Levels().size() && j < options.Levels.size(); ++j) {
-            options.Levels[j] = static_cast<std::int32_t>(std::lround(chart.Levels()[j].Value));
-            options.Colours[j] = chart.Levels()[j].Colour;
+    const IlluminanceGrid3D& grid = chart.Grid();
+    if (options.Levels[0] == 0 && options.Levels[1] == 0 && options.Levels[2] == 0 && !grid.Empty()) {
+        // Levels never set: the dialog starts from the lines on the screen, completed with
+        // round levels when the automatic lines are fewer than the rows.
+        std::vector<double> drawn;
+        for (const IsoluxLevel& level : chart.Levels()) {
+            drawn.push_back(level.Value);
+        }
+        const int rows = std::clamp(static_cast<int>(options.LineCount), 1, 10);
+        const std::vector<double> levels = CompleteLevels(drawn, grid.Minimum, grid.Maximum, rows);
+        for (std::size_t j = 0; j < levels.size(); ++j) {
+            options.Levels[j] = static_cast<std::int32_t>(std::lround(levels[j]));
+            options.Colours[j] = LevelColour(int(j), int(levels.size()));
         }
     }
     TLinIsoluxDlg dialog(m_page);
     dialog.LoadOptions(options);
-    if (!chart.Grid().Empty()) {
-        dialog.SetLimits(chart.Grid().Minimum, chart.Grid().Maximum);
+    if (!grid.Empty()) {
+        dialog.SetLimits(grid.Minimum, grid.Maximum);
     }
     const TOpcoesIsolux shown = dialog.SaveOptions();
     if (!AskIsolux(dialog) || dialog.SaveOptions() == shown) {

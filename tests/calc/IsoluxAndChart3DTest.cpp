@@ -202,6 +202,14 @@ TEST(IsoluxLevels, RoundValuesOnOneToTwoToFiveSteps)
     }
 }
 
+TEST(IsoluxLevels, RowsCompletedWithRoundLevels)
+{
+    // Six lines drawn for seven rows: the seventh is the first round level missing.
+    EXPECT_EQ(CompleteLevels({300, 400, 500, 600, 700, 800}, 215.7, 801, 7),
+              (std::vector<double>{250, 300, 400, 500, 600, 700, 800}));
+    EXPECT_EQ(CompleteLevels({300, 400}, 215.7, 801, 2), (std::vector<double>{300, 400}));
+}
+
 TEST(IsoluxLevels, ColoursAreDarkEnoughForWhitePaper)
 {
     // Relative luminance of every level colour well below white's, for 1 to 10 levels.
