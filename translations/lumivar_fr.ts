@@ -836,6 +836,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1504,13 +1515,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <source>Secção %1</source>
         <translation>Coupe %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grille %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plan utile, grille de calcul %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
@@ -1520,6 +1535,14 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1598,6 +1621,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Graphique interrompu</translation>
     </message>
 </context>
 <context>
@@ -1816,10 +1843,6 @@ Vérifiez bien votre choix !</translation>
         <translation>Éclair.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -1838,6 +1861,46 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grille %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Quels résultats voulez-vous voir ?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valeurs d&apos;éclairement...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Échelle de teintes...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Représentation 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Coupes...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrompue)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Image interrompue : %1 colonnes sur %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 points des coupes</translation>
     </message>
 </context>
 <context>
