@@ -456,8 +456,8 @@ void TPrnRelatorio::DrawPresentationSheet()
     s.Font(Narrow(12));
     // The calculation's own grid on the working plane: the result pictures name theirs.
     s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano de trabalho, grelha de cálculo %1 × %2"))
-                .arg(d.GridDivisions[0])
-                .arg(d.GridDivisions[1]));
+                .arg(int(d.GridDivisions[0]))
+                .arg(int(d.GridDivisions[1])));
     s.Columns({{'<', 9}, {'<', 6}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
     const TResultadoSuperficie& plane = d.Results.Surfaces[5];
     const double average = plane.Average + plane.Indirect;
