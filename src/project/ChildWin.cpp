@@ -1076,8 +1076,11 @@ bool TProjMDIChild::OpenResultView(ResultView view)
         emit ResultViewRequested(view);
         break;
     }
-    if (shown)
+    if (shown) {
         m_lastResultView = view;
+        if (view == ValuesView || view == TonesView) // the dialogs' choice is program-wide
+            m_lastResultSurface = lumivar::ResultsPage::LastPlane(view == TonesView ? 1 : 0);
+    }
     emit CommandsChanged();
     return shown;
 }
@@ -1090,7 +1093,7 @@ bool TProjMDIChild::ReopenLastResultView()
     case ValuesView:
     case TonesView: {
         const bool tones = m_lastResultView == TonesView;
-        m_results->BuildPlaneView(m_doc, tones, lumivar::ResultsPage::LastPlane(tones ? 1 : 0));
+        m_results->BuildPlaneView(m_doc, tones, m_lastResultSurface);
         break;
     }
     case SectionsView:

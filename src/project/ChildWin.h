@@ -282,6 +282,7 @@ private:
     lumivar::ResultsPage* m_results = nullptr;
     lumivar::Chart3DHost* m_chart3D = nullptr; // the 3D charts on the results page
     int m_lastResultView = -1; // a ResultView, once one was shown
+    int m_lastResultSurface = 5; // the surface of that view, when a values or tones view
     TCustosPage* m_costs = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators

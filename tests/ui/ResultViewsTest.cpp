@@ -220,6 +220,7 @@ private slots:
         // without a question.
         h.Window.ShowPage(TProjMDIChild::SummaryPage);
         h.Window.FreeResultViews();
+        ResultsPage::LastPlane(1) = Ceiling; // another window's tone picture meanwhile
         h.Window.ShowPage(TProjMDIChild::ResultsPage);
         QCOMPARE(h.Asked, 1);
         page->WaitForComputation();
