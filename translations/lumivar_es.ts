@@ -899,6 +899,17 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1567,13 +1578,17 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <source>Secção %1</source>
         <translation>Sección %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(retícula %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plano de trabajo, retícula de cálculo %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> Ilum = %1  lux</translation>
@@ -1583,6 +1598,14 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Ilum = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1684,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Linhas Isolux</source>
         <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Gráfico interrumpido</translation>
     </message>
 </context>
 <context>
@@ -2091,10 +2118,6 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>Ilumin.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Mín.</translation>
     </message>
@@ -2113,6 +2136,46 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Retícula %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>¿Qué resultados desea ver?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valores de iluminancia...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Escala de tonos...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Representación 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Secciones...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrumpida)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Imagen interrumpida: %1 de %2 columnas</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 puntos de las secciones</translation>
     </message>
 </context>
 <context>

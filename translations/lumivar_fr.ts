@@ -899,6 +899,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1567,13 +1578,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <source>Secção %1</source>
         <translation>Coupe %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grille %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plan utile, grille de calcul %1 × %2</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
@@ -1583,6 +1598,14 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1661,6 +1684,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Graphique interrompu</translation>
     </message>
 </context>
 <context>
@@ -2091,10 +2118,6 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Éclair.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2113,6 +2136,46 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grille %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Quels résultats voulez-vous voir ?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valeurs d&apos;éclairement...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Échelle de teintes...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Représentation 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Coupes...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrompue)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Image interrompue : %1 colonnes sur %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 points des coupes</translation>
     </message>
 </context>
 <context>
