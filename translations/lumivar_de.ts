@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Der temporäre Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Der temporäre Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Das E-Mail-Programm wurde mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Das E-Mail-Programm hat die Nachricht nicht geöffnet (Code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -797,14 +828,6 @@ Sie wird in ein neues Projekt für Lumivar 3.1 umgewandelt</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap-Bilder (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG-Bilder (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Speichern unter</translation>
     </message>
@@ -823,6 +846,38 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Cancela</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 Seiten gespeichert: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Der temporäre Ordner für den Anhang konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Die Blätter wurden nicht an das E-Mail-Programm übergeben:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3354,10 +3409,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Symbole anordnen</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -3468,6 +3519,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Beleuchtungsprojekt %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Das Projekt %1 ist bereits geöffnet.</translation>
     </message>
 </context>
 <context>

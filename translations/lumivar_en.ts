@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Could not create the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Could not create the temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>No e-mail program was found.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Could not open the e-mail program: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>The e-mail program ended with an error.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>The e-mail program did not open the message (code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -797,14 +828,6 @@ It will be converted to a new Lumivar 3.1 project</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap images (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG images (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Save As</translation>
     </message>
@@ -823,6 +846,38 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Cancela</source>
         <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap images (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Saved %1 pages: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Could not save %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Could not create the temporary folder for the attachment.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>The sheets were not handed to the e-mail program:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3354,10 +3409,6 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Tile</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Arrange Icons</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>&amp;Minimise All</translation>
     </message>
@@ -3468,6 +3519,14 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Lighting Project %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Arrange Icons</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>The project %1 is already open.</translation>
     </message>
 </context>
 <context>

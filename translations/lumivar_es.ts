@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No se pudo crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No se pudo crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>No se encontró ningún programa de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>No se pudo abrir el programa de correo electrónico: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>El programa de correo electrónico terminó con un error.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>El programa de correo electrónico no abrió el mensaje (código %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -797,14 +828,6 @@ Se convertirá en un nuevo proyecto Lumivar 3.1</translation>
         <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Imágenes de mapa de bits (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Imágenes JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Guardar como</translation>
     </message>
@@ -823,6 +846,38 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Cancela</source>
         <translation>Cancelar</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Imágenes de mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Guardadas %1 páginas: %2 a %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>No se pudo guardar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>No se pudo crear la carpeta temporal del adjunto.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Las hojas no se entregaron al programa de correo electrónico:
+%1</translation>
     </message>
 </context>
 <context>
@@ -3354,10 +3409,6 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Mosaico</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Organizar iconos</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>M&amp;inimizar todas</translation>
     </message>
@@ -3468,6 +3519,14 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Proyecto de iluminación %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>El proyecto %1 ya está abierto.</translation>
     </message>
 </context>
 <context>

@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Impossible de créer le dossier temporaire %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Impossible de créer le dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Impossible d&apos;ouvrir le programme de messagerie : %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Le programme de messagerie s&apos;est terminé sur une erreur.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Le programme de messagerie n&apos;a pas ouvert le message (code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -797,14 +828,6 @@ Il va être converti en un nouveau projet Lumivar 3.1</translation>
         <translation>Métafichiers améliorés (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Images JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -823,6 +846,38 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Cancela</source>
         <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Images JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 pages enregistrées : %2 à %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Impossible de créer le dossier temporaire de la pièce jointe.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Les feuilles n&apos;ont pas été transmises au programme de messagerie :
+%1</translation>
     </message>
 </context>
 <context>
@@ -3354,10 +3409,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>&amp;Mosaïque</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Réduire &amp;tout</translation>
     </message>
@@ -3468,6 +3519,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>Projecto de Iluminação %1</source>
         <translation>Projet d&apos;éclairage %1</translation>
+    </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Le projet %1 est déjà ouvert.</translation>
     </message>
 </context>
 <context>

@@ -48,6 +48,9 @@ public:
     std::function<void(TPrintPreview&)> ComposeCallback;
     int FileFormat = FormatPdf;
     int MailFormat = FormatPdf;
+    // What the save dialog proposes for a project never saved: a folder and a name
+    // without extension (a saved project proposes its own file's name beside it).
+    QString UnsavedFileName;
 
     // Page frame settings, taken from the preferences when created.
     bool ShowLogo = true;
