@@ -913,6 +913,11 @@ bool TProjMDIChild::SaveProject(bool askName)
         if (chosen.isEmpty())
             return false;
         path = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+        if (FileOpenElsewhere && FileOpenElsewhere(path)) {
+            ShowWarning(tr("O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.")
+                            .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
     }
     m_doc.Modified = m_doc.Modified || m_doc.PlanChanged;
     const Status saved = SaveProjectFile(m_doc, ToUtf8(path));

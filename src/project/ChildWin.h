@@ -179,6 +179,9 @@ public:
     std::function<QString(const QString& suggestedPath)> AskSaveName;
     // The picture dialog: the path chosen, or empty.
     std::function<QString()> AskPhotoFile;
+    // Whether another project window holds the file at `path`: saving over it would lose
+    // one window's edits when the other is saved. By default no other window is known.
+    std::function<bool(const QString& path)> FileOpenElsewhere;
 
 signals:
     // Anything the main window's enabling rules read may have changed.

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMimeData>
@@ -144,6 +145,31 @@ private slots:
             // The list holds the file once, under the name of its window.
             QCOMPARE(QString::fromStdString(frame.Recent().Paths().front()), QDir::toNativeSeparators(m_file));
         }
+    }
+
+    // "Grava Como" onto the file of another open window would leave two windows on one
+    // file, and saving either would lose the other's edits: it is refused, nothing written.
+    void saveAsOntoAnOpenFileIsRefused()
+    {
+        TMainForm frame;
+        frame.show();
+        TProjMDIChild* open = frame.NewProjectWindow(m_file, false);
+        TProjMDIChild* other = frame.NewProjectWindow(m_other, false);
+        QVERIFY(open && other);
+        QCOMPARE(frame.ActiveProject(), other);
+        QFile file(m_file);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray before = file.readAll();
+        file.close();
+        QString warning;
+        other->ShowWarning = [&warning](const QString& text) { warning = text; };
+        other->AskSaveName = [this](const QString&) { return m_dir.filePath(QStringLiteral("atalho.prj")); };
+        frame.Action(QStringLiteral("aGravaComo"))->trigger();
+        QVERIFY2(warning.contains(QStringLiteral("aberto noutra janela")), qPrintable(warning));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), before);
+        QCOMPARE(QFileInfo(other->FileName()).fileName(), QStringLiteral("Outro.prj"));
+        QCOMPARE(frame.Projects().size(), 2);
     }
 };
 
