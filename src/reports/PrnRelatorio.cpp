@@ -29,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextList>
 
 #include <algorithm>
 #include <cmath>
@@ -172,29 +173,84 @@ void WorkAreaRow(Sheet& s, bool advance)
     s.p.OnCell = nullptr;
 }
 
-// The catalogue's runs as a text document whose fonts are sized for the page.
+// The data sheet's line of the headings "Diagrama Polar" and "Valores UGR corrigidos"
+// (cursor Y, pixels below the top margin), 2.5 lines of bold 12 above the diagram's box;
+// `boxTop` is the picture's top in page pixels, b a twentieth of the height below the frame.
+int HeadingsY(Sheet& s, int boxTop, int b)
+{
+    const int lh = s.p.LineHeightOf(Narrow(12));
+    const int diagramTop = boxTop - 2 + lh / 3 + 12 * b + lh / 2;
+    return diagramTop - s.T() - int(std::lround(2.5 * s.p.LineHeightOf(Narrow(12, true))));
+}
+
+// Twips (1/1440 inch, the rich text's lengths) in page pixels.
+double TwipsToPixels(int twips)
+{
+    return twips * TPagePrinter::Resolution / 1440.0;
+}
+
+QTextCharFormat CharFormatOf(const RtfCharFormat& f)
+{
+    QTextCharFormat format;
+    const QString family = f.FontName.empty() ? QStringLiteral("Arial") : QString::fromStdString(f.FontName);
+    QFont font = TPagePrinter::PageFont(family, f.HalfPoints / 2.0, f.Bold, f.Italic);
+    font.setUnderline(f.Underline);
+    format.setFont(font);
+    if (f.Colour) {
+        const std::uint32_t c = *f.Colour;
+        format.setForeground(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+    } else {
+        format.setForeground(Qt::black);
+    }
+    return format;
+}
+
+// The catalogue's description as a text document sized for the page: its paragraphs
+// keep their alignment, indents and list marks, its runs their fonts, and its tabs stop
+// every half inch as in the editor the catalogue was written with.
 void AppendRich(QTextCursor& cursor, const RtfText& rich)
 {
+    QTextDocument& doc = *cursor.document();
+    QTextOption option = doc.defaultTextOption();
+    option.setTabStopDistance(TwipsToPixels(720));
+    doc.setDefaultTextOption(option);
     const QByteArray bytes = QByteArray::fromStdString(rich.Text);
-    for (const RtfRun& run : rich.Runs) {
-        const QString piece = QString::fromUtf8(bytes.mid(qsizetype(run.Start), qsizetype(run.Length)));
-        QTextCharFormat format;
-        const QString family =
-            run.Format.FontName.empty() ? QStringLiteral("Arial") : QString::fromStdString(run.Format.FontName);
-        QFont font = TPagePrinter::PageFont(family, run.Format.HalfPoints / 2.0, run.Format.Bold, run.Format.Italic);
-        font.setUnderline(run.Format.Underline);
-        format.setFont(font);
-        if (run.Format.Colour) {
-            const std::uint32_t c = *run.Format.Colour;
-            format.setForeground(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+    const auto text = [&bytes](std::size_t from, std::size_t to) {
+        return QString::fromUtf8(bytes.mid(qsizetype(from), qsizetype(to - from)));
+    };
+    QTextList* list = nullptr;
+    RtfListKind listKind = RtfListKind::None;
+    std::size_t run = 0;
+    for (const RtfParagraph& p : rich.Paragraphs) {
+        const RtfParagraphFormat& pf = p.Format;
+        QTextBlockFormat block;
+        static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                       Qt::AlignJustify};
+        block.setAlignment(alignments[int(pf.Alignment)]);
+        block.setLeftMargin(std::max(0.0, TwipsToPixels(pf.LeftIndent)));
+        block.setRightMargin(std::max(0.0, TwipsToPixels(pf.RightIndent)));
+        block.setTextIndent(TwipsToPixels(pf.FirstIndent));
+        cursor.insertBlock(block);
+        if (pf.List == RtfListKind::None) {
+            list = nullptr;
+        } else if (list && listKind == pf.List) {
+            list->add(cursor.block());
         } else {
-            format.setForeground(Qt::black);
+            QTextListFormat lf;
+            lf.setStyle(pf.List == RtfListKind::Bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+            lf.setIndent(0);
+            list = cursor.createList(lf);
+            listKind = pf.List;
         }
-        const QStringList lines = piece.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                cursor.insertBlock();
-            cursor.insertText(lines[i], format);
+        const std::size_t end = p.Start + p.Length;
+        while (run < rich.Runs.size() && rich.Runs[run].Start + rich.Runs[run].Length <= p.Start)
+            ++run;
+        for (std::size_t r = run; r < rich.Runs.size() && rich.Runs[r].Start < end; ++r) {
+            const RtfRun& rr = rich.Runs[r];
+            const std::size_t from = std::max(rr.Start, p.Start);
+            const std::size_t to = std::min(rr.Start + rr.Length, end);
+            if (from < to)
+                cursor.insertText(text(from, to), CharFormatOf(rr.Format));
         }
     }
 }
@@ -206,11 +262,54 @@ QString PreferredImagesFolder()
     return QString::fromStdString(AppPreferences().ImagesFolder);
 }
 
+static_assert(std::tuple_size_v<decltype(TPrnRelatorio::Sections::Positions)> == kSectionCount);
+
+bool TPrnRelatorio::Sections::Any() const
+{
+    return std::any_of(Positions.begin(), Positions.end(), [](float p) { return p > 0; });
+}
+
+TPrnRelatorio::Sections TPrnRelatorio::ReportSections(const ProjectDocument& project)
+{
+    const TOpcoesRelatorio& o = project.ReportOptions;
+    Sections out;
+    if (o.UseProjectSections != 0) {
+        std::copy_n(project.ProjectData.Sections.Positions.begin(), out.Positions.size(), out.Positions.begin());
+        out.Plane = project.ProjectData.Sections.Plane;
+    } else {
+        out.Positions[0] = o.SectionA;
+        out.Positions[1] = o.SectionB;
+        out.Plane = o.SectionsPlane;
+    }
+    out.Plane = std::clamp(out.Plane, 0, 1);
+    return out;
+}
+
+QString TPrnRelatorio::LeftOutReason(const ProjectDocument& project, int sheet)
+{
+    if (sheet == 19 && !ReportSections(project).Any())
+        return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "o projecto não tem secções definidas"));
+    if (sheet == 3 && std::none_of(project.LuminaireRefs.begin(), project.LuminaireRefs.end(),
+                                   [](const auto& ref) { return ref->Quantity > 0; }))
+        return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "o projecto não tem luminárias colocadas"));
+    return {};
+}
+
+QString TPrnRelatorio::LeftOut(int sheet) const
+{
+    const QString reason = Project ? LeftOutReason(*Project, sheet) : QString();
+    if (reason.isEmpty())
+        return reason;
+    const QString name = sheet == 19 ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Secções de Iluminância"))
+                                     : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Ficha Técnica das Luminárias"));
+    return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "A folha \"%1\" fica de fora: %2.")).arg(name, reason);
+}
+
 std::vector<int> TPrnRelatorio::SheetOrder(const ProjectDocument& project)
 {
     std::vector<int> order;
     for (int sheet = 0; sheet <= 20; ++sheet) {
-        if (project.ReportOptions.Sheets[std::size_t(sheet)] == 0)
+        if (project.ReportOptions.Sheets[std::size_t(sheet)] == 0 || !LeftOutReason(project, sheet).isEmpty())
             continue;
         if (sheet == 3) {
             for (const auto& ref : project.LuminaireRefs)
@@ -235,9 +334,25 @@ void TPrnRelatorio::ComposeReport()
     TPrintPreview::ComposeReport();
 }
 
+void TPrnRelatorio::Recompose()
+{
+    if (m_wholeReport || m_sheet < 0)
+        ComposeReport();
+    else
+        ComposeSheet(m_sheet);
+}
+
 void TPrnRelatorio::ComposeSheet(int kind)
 {
     m_wholeReport = false;
+    m_sheet = kind;
+    PrepareDocument();
+    if (const QString reason = LeftOut(kind); !reason.isEmpty()) {
+        ImprimPag.Clear();
+        if (Inform)
+            Inform(reason);
+        return;
+    }
     SheetKind = kind;
     FirstSheet = true;
     Bookmarks.clear();
@@ -600,25 +715,35 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         title.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 14, true));
         title.setForeground(Qt::black);
         cursor.insertText(reference, title);
-        cursor.insertBlock();
         const std::string key = DescriptionCatalogue::KeyOf(reference.toStdString());
         const Result<RtfText> block = catalogue.Block(key);
         if (block) {
             AppendRich(cursor, *block);
         } else {
+            cursor.insertBlock();
             QTextCharFormat plain;
             plain.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 10));
             cursor.insertText(TranslateText(block.Text()), plain);
         }
-        const QRectF box(s.L() + 7 * a, boxTop - 2 + lh / 4, 13 * a, 12 * b);
+        // The box ends above the headings of the polar diagram and the glare table; a
+        // description too long for it is set smaller (down to two thirds) before the
+        // rest is cut.
+        const double top = boxTop - 2 + lh / 4;
+        const double bottom = std::min(top + 12.0 * b, double(s.T() + HeadingsY(s, boxTop, b)) - lh / 4.0);
+        const QRectF box(s.L() + 7 * a, top, 13 * a, std::max(0.0, bottom - top));
+        double scale = 1;
         doc.setTextWidth(box.width());
+        for (int i = 0; i < 8 && doc.size().height() * scale > box.height() && scale > 2.0 / 3.0; ++i) {
+            scale = std::max(2.0 / 3.0, scale * std::sqrt(box.height() / (doc.size().height() * scale)));
+            doc.setTextWidth(box.width() / scale);
+        }
         QPainter& canvas = *p.Canvas();
         canvas.save();
         canvas.translate(box.topLeft());
-        const QRectF clip(0, 0, box.width(), box.height());
-        canvas.setClipRect(clip);
+        canvas.setClipRect(QRectF(0, 0, box.width(), box.height()));
+        canvas.scale(scale, scale);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
+        context.clip = QRectF(0, 0, box.width() / scale, box.height() / scale);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&canvas, context);
         canvas.restore();
@@ -637,13 +762,13 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         canvas.save();
         canvas.setFont(p.Font);
         canvas.setPen(Qt::black);
-        const int titleY = top - int(std::lround(2.5 * s.Lh()));
+        const int titleY = s.T() + HeadingsY(s, boxTop, b);
         canvas.drawText(QPointF(s.L() + p.CursorX, titleY + QFontMetricsF(p.Font).ascent()),
                         Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Diagrama Polar")));
         canvas.restore();
         // Kept inside the usable area, clear of the foot lines.
         s.Picture(picture, s.L(), top, s.W() / 2, std::min(8 * b, s.T() + s.H() - top), 1.0f);
-        p.CursorY = top - s.T() - int(std::lround(2.5 * s.Lh()));
+        p.CursorY = HeadingsY(s, boxTop, b);
     }
 
     // The UGR table, when the reference has one.
@@ -1068,34 +1193,9 @@ void TPrnRelatorio::DrawSectionsSheet()
         EndSheet();
         return;
     }
-    const TOpcoesRelatorio& o = Project->ReportOptions;
-    std::array<float, kSectionCount> positions{};
-    int plane = 0;
-    if (o.UseProjectSections != 0) {
-        positions = d.Sections.Positions;
-        plane = d.Sections.Plane;
-    } else {
-        positions[0] = o.SectionA;
-        positions[1] = o.SectionB;
-        plane = o.SectionsPlane;
-    }
-    plane = std::clamp(plane, 0, 1);
-    if (std::none_of(positions.begin(), positions.end(), [](float p) { return p > 0; })) {
-        // Curves along no section would be an empty frame: the sheet says what is missing.
-        ImprimPag.Grid = false;
-        for (int i = 0; i < 4; ++i)
-            ImprimPag.NewLine();
-        s.Columns({{'^', 32}});
-        s.Font(Narrow(16, true));
-        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Não existem secções definidas."))});
-        s.Font(Narrow(12));
-        s.Row({o.UseProjectSections != 0
-                   ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio",
-                                          "As secções escolhem-se na vista de secções do projecto (Secções...)."))
-                   : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "As opções do relatório não indicam nenhuma secção."))});
-        EndSheet();
-        return;
-    }
+    const Sections sections = ReportSections(*Project);
+    std::array<float, kSectionCount> positions = sections.Positions;
+    const int plane = sections.Plane;
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int band = ImprimPag.LineHeightOf(Narrow(16, true)) + 6 * lh;
 

@@ -300,15 +300,37 @@ TEST(ReportSheetsTest, SectionsSheetListsTheReportsSections)
     EXPECT_EQ(After(page, QStringLiteral("Secção A")), QStringLiteral("1.50 m"));
     EXPECT_EQ(After(page, QStringLiteral("Secção B")), QStringLiteral("4.50 m"));
     EXPECT_FALSE(page.Has(QStringLiteral("Secção C")));
+}
 
-    // Without any section the sheet is still there, in its place, and says why it is empty.
+// A project without sections has no sections sheet: the client's report carries no
+// empty frame and no instruction to the user. Alone, the sheet gives no page and the
+// reason; among others, the pages go on without it and are titled after what they show.
+TEST(ReportSheetsTest, SectionsSheetLeftOutWithoutSections)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
     doc.ReportOptions.UseProjectSections = 1;
     doc.ProjectData.Sections.Positions.fill(0);
-    const Composed empty = Compose(doc);
-    ASSERT_EQ(empty.Pages.size(), 1u);
-    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Secções de Iluminância")));
-    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Não existem secções definidas.")));
-    EXPECT_FALSE(empty.Pages[0].Has(QStringLiteral("Secções:")));
+    const QString reason =
+        QStringLiteral("A folha \"Secções de Iluminância\" fica de fora: o projecto não tem secções definidas.");
+    Select(doc, {19});
+    const Composed alone = Compose(doc);
+    EXPECT_TRUE(alone.Pages.empty());
+    EXPECT_EQ(alone.Message, reason);
+
+    Select(doc, {19, 20});
+    EXPECT_EQ(TPrnRelatorio::SheetOrder(doc), std::vector<int>{20});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 1u);
+    EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("Custo do Projecto")));
+    EXPECT_FALSE(report.Pages[0].Has(QStringLiteral("Secções de Iluminância")));
+    EXPECT_TRUE(report.Message.isEmpty());
+
+    // The report's own sections count as well: one position is enough for the sheet.
+    doc.ReportOptions.UseProjectSections = 0;
+    doc.ReportOptions.SectionB = 2;
+    EXPECT_EQ(TPrnRelatorio::SheetOrder(doc), (std::vector<int>{19, 20}));
+    EXPECT_TRUE(TPrnRelatorio::LeftOutReason(doc, 19).isEmpty());
 }
 
 // The isolux sheet of a project whose levels were never set stores the levels it
