@@ -29,6 +29,7 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextList>
 
 #include <algorithm>
@@ -74,7 +75,17 @@ class Sheet {
 public:
     explicit Sheet(TPrintPreview& composer) : c(composer), p(composer.ImprimPag) {}
 
-    double U() const { return p.UsableWidth() / 32.0; }
+    // Tables and plain lines go into a column of the page, from `from` to `to` of the
+    // usable width (fractions); the whole width by default.
+    void SetColumn(double from, double to)
+    {
+        m_width = p.UsableWidth() * (to - from);
+        m_left = L() + int(std::lround(p.ToPixels(p.UsableWidth() * from)));
+    }
+    // Left edge of the column, pixels from the paper's left edge.
+    int X0() const { return m_left > 0 ? m_left : L(); }
+    double ColumnWidth() const { return m_width > 0 ? m_width : p.UsableWidth(); }
+    double U() const { return ColumnWidth() / 32.0; }
     int L() const { return p.LeftOffset(); }
     int T() const { return p.TopOffset(); }
     int W() const { return p.UsableWidthPixels(); }
@@ -89,6 +100,8 @@ public:
         for (const auto& [align, width] : columns)
             items << QLatin1Char(align) + QString::number(width * u, 'f', 2);
         p.TableFormat = items.join(c.CellSeparator);
+        if (m_left > 0)
+            p.TableLeftOffset = m_left;
     }
     void Row(const QStringList& cells, bool advance = true) { p.WriteTableRow(cells.join(c.CellSeparator), advance); }
     void Font(const QFont& font)
@@ -100,7 +113,9 @@ public:
     void Plain(const QString& text)
     {
         const QString keep = p.TableFormat;
-        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth(), 'f', 2);
+        p.TableFormat = QStringLiteral("<") + QString::number(ColumnWidth(), 'f', 2);
+        if (m_left > 0)
+            p.TableLeftOffset = m_left;
         p.WriteTableRow(text);
         p.TableFormat = keep;
     }
@@ -127,6 +142,10 @@ public:
 
     TPrintPreview& c;
     TPagePrinter& p;
+
+private:
+    int m_left = -1;
+    double m_width = 0;
 };
 
 QPicture Recorded(int width, int height, const std::function<void(QPainter&)>& paint)
@@ -181,6 +200,30 @@ int HeadingsY(Sheet& s, int boxTop, int b)
     const int lh = s.p.LineHeightOf(Narrow(12));
     const int diagramTop = boxTop - 2 + lh / 3 + 12 * b + lh / 2;
     return diagramTop - s.T() - int(std::lround(2.5 * s.p.LineHeightOf(Narrow(12, true))));
+}
+
+// The first `count` lines `text` takes in `font` in a column `width` pixels wide; the
+// last of them ends in an ellipsis when more text follows.
+QStringList FirstLines(const QString& text, const QFont& font, double width, int count)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.size() > count)
+            break;
+    }
+    if (lines.size() > count) {
+        const QString more = lines[count - 1] + QLatin1Char(' ') + lines[count];
+        lines = lines.mid(0, count);
+        lines.last() = QFontMetricsF(font).elidedText(more, Qt::ElideRight, width);
+    }
+    return lines;
 }
 
 // Twips (1/1440 inch, the rich text's lengths) in page pixels.
@@ -431,40 +474,59 @@ void TPrnRelatorio::DrawCoverSheet()
     }
     DrawRule(lh + lh / 3 + logoHeight, 0, 0);
 
+    // The table of the project's identification, the observations in at most four lines
+    // of its value column.
     ImprimPag.Grid = false;
-    s.Font(Narrow(24, true));
-    for (int i = 0; i < 4; ++i)
-        ImprimPag.NewLine();
-    s.Columns({{'^', 32}});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto de Iluminação"))});
+    s.Font(Narrow(12));
+    s.Columns({{'<', 5.5}, {'<', 0.5}, {'<', 26}});
+    const double valueWidth = ImprimPag.ToPixels(26 * s.U()) - TPagePrinter::Resolution * 2 / 25.4;
+    QStringList notes =
+        FirstLines(Text(Project->Observations).remove(QLatin1Char('\r')), ImprimPag.Font, valueWidth, 4);
+    while (notes.size() < 4)
+        notes << QString();
+    const QString colon = QStringLiteral(":");
+    const QStringList rows[] = {
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto")), colon, Text(d.ProjectName.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), colon, Text(d.Space.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Observações")), colon, notes.join(QLatin1Char('\n'))},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projectista")), colon, Text(d.Designer.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº. de processo")), colon, Text(d.Number.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Data")), colon, DateAndTime(d.DateTime)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rubrica")), colon, QString()}};
+    int tableHeight = 0;
+    for (const QStringList& row : rows)
+        tableHeight += ImprimPag.MeasureTableRow(row.join(CellSeparator));
+    const int lh12 = s.Lh();
 
+    // Title, photograph and table from the top: four lines, the title, the photograph in
+    // the next nine. Where the page is too low for that (turned paper), the blank lines
+    // and the photograph shrink alike so that the table ends above the version line.
+    s.Font(Narrow(24, true));
     const int clh = s.Lh();
+    s.Columns({{'^', 32}});
+    const QString title = Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto de Iluminação"));
+    const int titleHeight = ImprimPag.MeasureTableRow(title);
+    const int bottom = s.H() - int(std::lround(1.25 * lh12)) - lh12 / 2;
+    const int room = bottom - ImprimPag.CursorY - titleHeight - tableHeight;
+    const double f = std::clamp(double(room) / (13.0 * clh), 0.0, 1.0);
+    ImprimPag.CursorY += int(std::lround(4 * clh * f));
+    s.Row({title});
     if (!Project->Photo.Empty() && Project->Photo.HasKnownKind()) {
         const ByteSpan bytes = Project->Photo.PictureBytes();
         const QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
         if (!photo.isNull() && photo.width() > 0 && photo.height() > 0) {
-            int left = s.L(), top = ImprimPag.CursorY + s.T() + clh / 2, width = s.W(), height = 8 * clh;
+            int left = s.L(), top = ImprimPag.CursorY + s.T() + int(std::lround(clh / 2.0 * f)), width = s.W(),
+                height = int(std::lround(8 * clh * f));
             FitAspect(left, top, width, height, float(photo.height()) / float(photo.width()));
-            ImprimPag.Canvas()->drawImage(QRect(left, top, width, height), photo);
+            if (width > 0 && height > 0)
+                ImprimPag.Canvas()->drawImage(QRect(left, top, width, height), photo);
         }
     }
-    for (int i = 0; i < 9; ++i)
-        ImprimPag.NewLine();
+    ImprimPag.CursorY += int(std::lround(9 * clh * f));
     s.Font(Narrow(12));
     s.Columns({{'<', 5.5}, {'<', 0.5}, {'<', 26}});
-    QStringList notes = Text(Project->Observations).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    while (notes.size() > 4)
-        notes.removeLast();
-    while (notes.size() < 4)
-        notes << QString();
-    const QString colon = QStringLiteral(":");
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto")), colon, Text(d.ProjectName.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), colon, Text(d.Space.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Observações")), colon, notes.join(QLatin1Char('\n'))});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projectista")), colon, Text(d.Designer.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº. de processo")), colon, Text(d.Number.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Data")), colon, DateAndTime(d.DateTime)});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rubrica")), colon, QString()});
+    for (const QStringList& row : rows)
+        s.Row(row);
 
     s.Columns({{'<', 20}, {'>', 12}});
     ImprimPag.Grid = false;
@@ -481,6 +543,13 @@ void TPrnRelatorio::DrawPresentationSheet()
     BeginSheet(1);
     Sheet s(*this);
     const TDadosProjecto& d = Project->ProjectData;
+    // On turned paper the page is too low for the sheet's blocks one below the other:
+    // the room and its luminaires take the left part, the results the right part.
+    const bool turned = ImprimPag.Orientation() == QPageLayout::Landscape;
+    const int columnTop = ImprimPag.CursorY;
+    if (turned)
+        s.SetColumn(0, 0.55);
+    ImprimPag.ShrinkToFit = turned; // a heading word wider than its narrower column
     ImprimPag.Grid = false;
     s.Font(Narrow(16, true));
     s.Columns({{'<', 11}, {'<', 11}, {'<', 10}});
@@ -516,8 +585,8 @@ void TPrnRelatorio::DrawPresentationSheet()
     sketch.Height = d.Height;
     sketch.WorkPlaneHeight = d.WorkPlaneHeight;
     const QPicture picture = Recorded(225, 150, [&](QPainter& g) { sketch.Paint(&g); });
-    const int x0 = s.L() + int(ImprimPag.ToPixels(11.3 * s.U()));
-    const int x1 = s.L() + int(ImprimPag.ToPixels(21 * s.U()));
+    const int x0 = s.X0() + int(ImprimPag.ToPixels(11.3 * s.U()));
+    const int x1 = s.X0() + int(ImprimPag.ToPixels(21 * s.U()));
     s.Picture(picture, x0, s.T() + figureTop, x1 - x0, ImprimPag.CursorY - figureTop, 0);
     ImprimPag.NewLine();
 
@@ -558,8 +627,13 @@ void TPrnRelatorio::DrawPresentationSheet()
     }
 
     // The results on the working plane.
-    ImprimPag.NewLine();
-    ImprimPag.NewLine();
+    if (turned) {
+        s.SetColumn(0.58, 1);
+        ImprimPag.CursorY = columnTop;
+    } else {
+        ImprimPag.NewLine();
+        ImprimPag.NewLine();
+    }
     s.Font(Narrow(16, true));
     s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Resultados luminotécnicos")));
     s.Font(Narrow(12));
@@ -610,6 +684,8 @@ void TPrnRelatorio::DrawPresentationSheet()
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Potência eléctrica por unidade de área")), colon,
            area > 0 ? Fixed(double(power) / area, 0) : QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "W/m²"))},
           false);
+    ImprimPag.TableLeftOffset = -1;
+    ImprimPag.ShrinkToFit = false;
     EndSheet();
 }
 
@@ -653,6 +729,111 @@ void TPrnRelatorio::DrawPlanSheet(bool forceDimensions)
     EndSheet();
 }
 
+namespace {
+
+// The glare table of a reference (its heading "Valores UGR corrigidos" and the corrected
+// values for the room sizes and reflectances) in the right half of the data sheet,
+// written from the cursor, or with `write` false only measured. Returns its height in
+// pixels.
+int GlareTable(Sheet& s, const UgrTable& ugr, bool write)
+{
+    TPagePrinter& p = s.p;
+    int height = 0;
+    const auto line = [&](const QString& cells, bool advance) {
+        if (write)
+            p.WriteTableRow(cells, advance);
+        height += p.MeasureTableRow(cells);
+    };
+    const auto rowOf = [&](const QStringList& cells, bool advance = true) {
+        line(cells.join(s.c.CellSeparator), advance);
+    };
+    s.Font(Narrow(12, true));
+    const QString keepFormat = p.TableFormat;
+    p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
+    p.TableLeftOffset = s.L() + s.W() / 2;
+    line(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Valores UGR corrigidos")), true);
+    p.TableFormat = keepFormat;
+    s.Font(Narrow(6)); // the report's own family, which every machine that prints it has
+    if (write)
+        p.NewLine();
+    height += p.LineHeight();
+    p.Grid = true;
+    // The headings wrap within their narrow cells and shrink where a single word is
+    // still too wide: translated headings run wider than the columns.
+    p.WordWrap = true;
+    p.ShrinkToFit = true;
+    const double v = p.UsableWidth() / 244.0;
+    p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
+    const QColor info(255, 255, 225);
+    bool shadeAll = true;
+    p.OnCell = [&](TableCellStyle& cell) {
+        if (shadeAll || cell.Column <= 2)
+            cell.Background = info;
+    };
+    const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
+    columns({{'^', 122}});
+    rowOf({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
+    columns({{'<', 32},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9}});
+    // The reflectances the glare table is given for, one column each.
+    static constexpr double ceilings[kUgrColumns] = {0.7, 0.7, 0.5, 0.5, 0.3, 0.7, 0.7, 0.5, 0.5, 0.3};
+    static constexpr double walls[kUgrColumns] = {0.5, 0.3, 0.5, 0.3, 0.3, 0.5, 0.3, 0.5, 0.3, 0.3};
+    const auto reflectances = [](const QString& caption, const double* values) {
+        QStringList row{QStringLiteral(" ") + caption};
+        for (int c = 0; c < kUgrColumns; ++c)
+            row << Fixed(values[c], 1);
+        return row;
+    };
+    static constexpr double planes[kUgrColumns] = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")), ceilings));
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Paredes")), walls));
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho")), planes));
+    columns({{'<', 32}, {'^', 45}, {'^', 45}});
+    rowOf({QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Dimensões do espaço")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista transversal à(s) lâmpada(s)")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista longitudinal à(s) lâmpada(s)"))});
+    shadeAll = false;
+    columns({{'^', 16},
+             {'^', 16},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9}});
+    static const char* const sizes[kUgrRows][2] = {
+        {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
+        {"4H", "3H"}, {"4H", "4H"},  {"4H", "6H"},  {"4H", "8H"},  {"4H", "12H"}, {"8H", "4H"},  {"8H", "6H"},
+        {"8H", "8H"}, {"8H", "12H"}, {"12H", "4H"}, {"12H", "6H"}, {"12H", "8H"}};
+    for (int r = 0; r < kUgrRows; ++r) {
+        QStringList row{QLatin1String(sizes[r][0]), QLatin1String(sizes[r][1])};
+        for (int c = 0; c < kUgrColumns; ++c)
+            row << Fixed(ugr[std::size_t(r)][std::size_t(c)], 1);
+        rowOf(row, r + 1 < kUgrRows);
+    }
+    p.OnCell = nullptr;
+    p.TableLeftOffset = -1;
+    p.TableColour = QColor();
+    p.ShrinkToFit = false;
+    p.Grid = false;
+    return height;
+}
+
+} // namespace
+
 void TPrnRelatorio::DrawLuminaireSheets()
 {
     const QString folder = ImagesFolder.isNull() ? PreferredImagesFolder() : ImagesFolder;
@@ -674,8 +855,10 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     s.Font(Narrow(12));
     const TDadosLuminaria& l = ref.Data;
     const int lh = s.Lh();
-    const int a = s.W() / 20;
+    // On turned paper a twentieth of the width would make the picture taller than the
+    // room above the diagram: its side follows the height there.
     const int b = (s.H() - p.CursorY) / 20;
+    const int a = std::min(s.W() / 20, b);
     const int boxTop = s.T() + p.CursorY + lh / 3 + 2;
 
     // The picture, when there is a readable one.
@@ -706,6 +889,14 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rendimento:")),
            Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1%")).arg(Fixed(l.Efficiency, 2))});
 
+    // The glare table, when the reference has one, begins beside the diagram's heading,
+    // or higher when the page is too low for it (turned paper).
+    const UgrTable& ugr = ref.UGRTable;
+    const bool hasGlare = ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0;
+    int glareTop = HeadingsY(s, boxTop, b);
+    if (hasGlare)
+        glareTop = std::min(glareTop, s.H() - GlareTable(s, ugr, false));
+
     // The catalogue's description, the reference as its first line.
     {
         QTextDocument doc;
@@ -725,12 +916,13 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
             plain.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 10));
             cursor.insertText(TranslateText(block.Text()), plain);
         }
-        // The box ends above the headings of the polar diagram and the glare table; a
-        // description too long for it is set smaller (down to two thirds) before the
-        // rest is cut.
+        // The box ends above the glare table's heading (and the diagram's); a description
+        // too long for it is set smaller (down to two thirds) before the rest is cut.
         const double top = boxTop - 2 + lh / 4;
-        const double bottom = std::min(top + 12.0 * b, double(s.T() + HeadingsY(s, boxTop, b)) - lh / 4.0);
-        const QRectF box(s.L() + 7 * a, top, 13 * a, std::max(0.0, bottom - top));
+        const double bottom = std::min(top + 12.0 * b, double(s.T() + glareTop) - lh / 4.0);
+        // Right of the dimensions' columns, which on turned paper reach past 7a.
+        const int left = std::max(7 * a, int(p.ToPixels(9 * s.U())) + a / 2);
+        const QRectF box(s.L() + left, top, s.W() - left, std::max(0.0, bottom - top));
         double scale = 1;
         doc.setTextWidth(box.width());
         for (int i = 0; i < 8 && doc.size().height() * scale > box.height() && scale > 2.0 / 3.0; ++i) {
@@ -771,91 +963,9 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         p.CursorY = HeadingsY(s, boxTop, b);
     }
 
-    // The UGR table, when the reference has one.
-    const UgrTable& ugr = ref.UGRTable;
-    if (ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0) {
-        s.Font(Narrow(12, true));
-        p.CursorX = s.W() / 2;
-        const QString keepFormat = p.TableFormat;
-        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
-        p.TableLeftOffset = s.L() + s.W() / 2;
-        p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Valores UGR corrigidos")));
-        p.TableFormat = keepFormat;
-        s.Font(TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6));
-        p.NewLine();
-        p.Grid = true;
-        // The headings wrap within their narrow cells and shrink where a single word is
-        // still too wide: the substitutes of the table's font and the translated
-        // headings run wider than the columns.
-        p.WordWrap = true;
-        p.ShrinkToFit = true;
-        const double v = p.UsableWidth() / 244.0;
-        p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
-        const QColor info(255, 255, 225);
-        bool shadeAll = true;
-        p.OnCell = [&](TableCellStyle& cell) {
-            if (shadeAll || cell.Column <= 2)
-                cell.Background = info;
-        };
-        const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
-        columns({{'^', 122}});
-        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
-        columns({{'<', 32},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9}});
-        // The reflectances the glare table is given for, one column each.
-        static constexpr double ceilings[kUgrColumns] = {0.7, 0.7, 0.5, 0.5, 0.3, 0.7, 0.7, 0.5, 0.5, 0.3};
-        static constexpr double walls[kUgrColumns] = {0.5, 0.3, 0.5, 0.3, 0.3, 0.5, 0.3, 0.5, 0.3, 0.3};
-        const auto reflectances = [](const QString& caption, const double* values) {
-            QStringList row{QStringLiteral(" ") + caption};
-            for (int c = 0; c < kUgrColumns; ++c)
-                row << Fixed(values[c], 1);
-            return row;
-        };
-        static constexpr double planes[kUgrColumns] = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")), ceilings));
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Paredes")), walls));
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho")), planes));
-        columns({{'<', 32}, {'^', 45}, {'^', 45}});
-        s.Row({QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Dimensões do espaço")),
-               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista transversal à(s) lâmpada(s)")),
-               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista longitudinal à(s) lâmpada(s)"))});
-        shadeAll = false;
-        columns({{'^', 16},
-                 {'^', 16},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9}});
-        static const char* const sizes[kUgrRows][2] = {
-            {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
-            {"4H", "3H"}, {"4H", "4H"},  {"4H", "6H"},  {"4H", "8H"},  {"4H", "12H"}, {"8H", "4H"},  {"8H", "6H"},
-            {"8H", "8H"}, {"8H", "12H"}, {"12H", "4H"}, {"12H", "6H"}, {"12H", "8H"}};
-        for (int r = 0; r < kUgrRows; ++r) {
-            QStringList row{QLatin1String(sizes[r][0]), QLatin1String(sizes[r][1])};
-            for (int c = 0; c < kUgrColumns; ++c)
-                row << Fixed(ugr[std::size_t(r)][std::size_t(c)], 1);
-            s.Row(row, r + 1 < kUgrRows);
-        }
-        p.OnCell = nullptr;
-        p.TableLeftOffset = -1;
-        p.TableColour = QColor();
-        p.ShrinkToFit = false;
-        p.Grid = false;
+    if (hasGlare) {
+        p.CursorY = glareTop;
+        GlareTable(s, ugr, true);
     }
     composer.EndSheet();
 }
