@@ -254,8 +254,9 @@ QTextCharFormat CharFormatOf(const RtfCharFormat& f)
 void AppendRich(QTextCursor& cursor, const RtfText& rich)
 {
     QTextDocument& doc = *cursor.document();
+    const double tabStop = TwipsToPixels(720);
     QTextOption option = doc.defaultTextOption();
-    option.setTabStopDistance(TwipsToPixels(720));
+    option.setTabStopDistance(tabStop);
     doc.setDefaultTextOption(option);
     const QByteArray bytes = QByteArray::fromStdString(rich.Text);
     const auto text = [&bytes](std::size_t from, std::size_t to) {
@@ -273,6 +274,15 @@ void AppendRich(QTextCursor& cursor, const RtfText& rich)
         block.setLeftMargin(std::max(0.0, TwipsToPixels(pf.LeftIndent)));
         block.setRightMargin(std::max(0.0, TwipsToPixels(pf.RightIndent)));
         block.setTextIndent(TwipsToPixels(pf.FirstIndent));
+        // Tab stops are measured from the box's left edge, as the editor measures them
+        // from the margin, not from the paragraph's indent (where Qt measures from).
+        if (block.leftMargin() > 0) {
+            QList<QTextOption::Tab> tabs;
+            for (double stop = tabStop; stop < 40 * tabStop; stop += tabStop)
+                if (stop > block.leftMargin())
+                    tabs << QTextOption::Tab(stop - block.leftMargin(), QTextOption::LeftTab);
+            block.setTabPositions(tabs);
+        }
         cursor.insertBlock(block);
         if (pf.List == RtfListKind::None) {
             list = nullptr;
@@ -299,6 +309,13 @@ void AppendRich(QTextCursor& cursor, const RtfText& rich)
 }
 
 } // namespace
+
+std::optional<double> UniformityRatio(double over, double minimum)
+{
+    if (!(minimum >= 0.5) || !(over > 0) || !std::isfinite(over / minimum))
+        return std::nullopt;
+    return over / minimum;
+}
 
 QString PreferredImagesFolder()
 {
@@ -651,12 +668,11 @@ void TPrnRelatorio::DrawPresentationSheet()
            colon, Fixed(minimum, 0), luxAt(plane.MinX, plane.MinY)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminância Máxima")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emax")),
            colon, Fixed(maximum, 0), luxAt(plane.MaxX, plane.MaxY)});
-    // Without a minimum the ratios have no meaning: their cells stay empty.
     const auto ratio = [&](double over) -> QStringList {
-        if (minimum <= 0 || over <= 0)
+        const std::optional<double> r = UniformityRatio(over, minimum);
+        if (!r)
             return {QString(), QString()};
-        const double r = over / minimum;
-        return {QStringLiteral("1:%1").arg(Fixed(r, 1)), QStringLiteral("(%1)").arg(Fixed(1 / r, 2))};
+        return {QStringLiteral("1:%1").arg(Fixed(*r, 1)), QStringLiteral("(%1)").arg(Fixed(1 / *r, 2))};
     };
     const QStringList uAvg = ratio(average), uMax = ratio(maximum);
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidade")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emin/Em")),
@@ -1069,6 +1085,8 @@ void TPrnRelatorio::DrawCostSheet()
     p.Grid = false;
     s.Font(body);
     s.Columns({{'<', 41}, {'>', 19}}, c);
+    // The four totals stay together on one page.
+    p.EnsureRoom(4 * p.MeasureTableRow(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de aquisição"))));
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de aquisição")), money(totals.Acquisition)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo de Energia Anual")), money(totals.Energy)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de Manutenção Anual")), money(totals.Maintenance)});
@@ -1153,17 +1171,17 @@ void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
            Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidades:"))});
     s.Font(Narrow(12));
     s.Columns({{'<', 4}, {'^', 0.5}, {'>', 3}, {'<', 14}, {'<', 6}, {'^', 0.5}, {'<', 4}});
-    // A minimum of 0 gives the ratios the summary shows for it rather than a division by 0.
-    const double least = st.Minimum != 0 ? st.Minimum : 1e-8;
     const QString colon = QStringLiteral(":");
+    const auto ratio = [&st](double over) {
+        const std::optional<double> r = UniformityRatio(over, st.Minimum);
+        return r ? QStringLiteral(" 1:%1").arg(Fixed(*r, 2)) : QString();
+    };
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Média")), colon, Fixed(st.Average, 0),
            QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux"))});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima")), colon, Fixed(st.Minimum, 0), LuxAt(st.MinX, st.MinY),
-           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Máxima")), colon,
-           QStringLiteral(" 1:%1").arg(Fixed(st.Maximum / least, 2))});
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Máxima")), colon, ratio(st.Maximum)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Máxima")), colon, Fixed(st.Maximum, 0), LuxAt(st.MaxX, st.MaxY),
-           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Média")), colon,
-           QStringLiteral(" 1:%1").arg(Fixed(st.Average / least, 2))},
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Média")), colon, ratio(st.Average)},
           false);
 }
 
@@ -1339,13 +1357,15 @@ void TPrnRelatorio::DrawSectionsSheet()
         key.FitInto(0, 0, kw, kh, 20, 4, 12, 20);
         key.PaintOn(&g);
     });
+    // Beside the band, inside the usable area: below it come the foot lines and the footer.
     int left = s.L() + s.W() / 2;
     int keyTop = s.T() + s.H() - band;
     int width = s.W() / 2;
-    int height = lh / 2 + band;
+    int height = band;
     FitAspect(left, keyTop, width, height, ratio);
     s.Picture(keyPicture, left, keyTop, width, height, 0);
-    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux")) + QStringLiteral("  "), left, keyTop);
+    // The key is a plan of the room: its axes are in metres.
+    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "m")) + QStringLiteral("  "), left, keyTop);
 
     ImprimPag.Grid = false;
     ImprimPag.CursorY = s.H() - band - 1;

@@ -12,6 +12,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 #include <vector>
 
 namespace lumivar {
@@ -93,6 +94,11 @@ public:
     static constexpr int Kind = 3;
     void ComposeReport() override { ComposeWithCallback(Kind); }
 };
+
+// The ratio "1:r" of a uniformity (r = `over` / `minimum`, the average or maximum over
+// the minimum) as every sheet prints it; none when the minimum prints as 0 lux (below
+// half a lux), where the ratio says nothing but that the surface is dark somewhere.
+std::optional<double> UniformityRatio(double over, double minimum);
 
 // The folder of the luminaire pictures as the preferences name it.
 QString PreferredImagesFolder();
