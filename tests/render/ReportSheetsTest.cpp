@@ -375,6 +375,30 @@ TEST(ReportSheetsTest, FooterStaysBelowTheFootLines)
     }
 }
 
+// Margins that leave no room to print (from a damaged file) give the pages of the
+// default margins, not dozens of pages of fragments, and the user is told.
+TEST(ReportSheetsTest, ImpossibleMarginsPrintWithTheDefaultsAndANote)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project();
+    doc.ReportPage.MarginTop = 15;
+    doc.ReportPage.MarginBottom = 25;
+    Select(doc, {1, 4});
+    const Composed usual = Compose(doc);
+    ASSERT_EQ(usual.Pages.size(), 2u);
+    EXPECT_TRUE(usual.Message.isEmpty());
+    for (const double top : {std::nan(""), -30.0, 200.0, 1e12}) {
+        SCOPED_TRACE(top);
+        doc.ReportPage.MarginTop = top;
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 2u);
+        EXPECT_EQ(report.Message, QString::fromUtf8("As margens das páginas do relatório guardadas no projecto não "
+                                                    "deixam espaço para imprimir: são usadas as margens por omissão "
+                                                    "(15 mm; 25 mm em baixo)."));
+        EXPECT_EQ(report.Pages[1].YOf(QStringLiteral("Cotas")), usual.Pages[1].YOf(QStringLiteral("Cotas")));
+    }
+}
+
 // A calculated project with every sheet: sections, a glare table, a catalogue
 // description and a two-sentence observation.
 ProjectDocument Complete()
