@@ -4252,12 +4252,14 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <translation>Kostenberechnung</translation>
     </message>
     <message>
-        <source>%1   (fica de fora: %2)</source>
-        <translation>%1   (entfällt: %2)</translation>
-    </message>
-    <message>
         <source>Esta folha não entra no relatório: %1.</source>
         <translation>Dieses Blatt ist nicht Teil des Berichts: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (entfällt: %2)</translation>
     </message>
 </context>
 <context>

@@ -4252,12 +4252,14 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <translation>Cost Calculation</translation>
     </message>
     <message>
-        <source>%1   (fica de fora: %2)</source>
-        <translation>%1   (left out: %2)</translation>
-    </message>
-    <message>
         <source>Esta folha não entra no relatório: %1.</source>
         <translation>This sheet is not part of the report: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (left out: %2)</translation>
     </message>
 </context>
 <context>

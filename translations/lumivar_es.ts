@@ -4252,12 +4252,14 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>Cálculo de los costes</translation>
     </message>
     <message>
-        <source>%1   (fica de fora: %2)</source>
-        <translation>%1   (queda fuera: %2)</translation>
-    </message>
-    <message>
         <source>Esta folha não entra no relatório: %1.</source>
         <translation>Esta hoja no entra en el informe: %1.</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (queda fuera: %2)</translation>
     </message>
 </context>
 <context>

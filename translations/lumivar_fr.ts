@@ -4252,12 +4252,14 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Calcul des coûts</translation>
     </message>
     <message>
-        <source>%1   (fica de fora: %2)</source>
-        <translation>%1   (omise : %2)</translation>
-    </message>
-    <message>
         <source>Esta folha não entra no relatório: %1.</source>
         <translation>Cette feuille ne fait pas partie du rapport : %1.</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (omise : %2)</translation>
     </message>
 </context>
 <context>

@@ -104,7 +104,7 @@ TRelatoriosDlg::TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelato
 {
     setObjectName(QStringLiteral("RelatoriosDlg"));
     setWindowTitle(tr("Relatórios"));
-    resize(640, 520);
+    resize(740, 520); // wide enough for a sheet's note that it is left out
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     auto* sheets = new QWidget(tabs);
@@ -285,7 +285,8 @@ void TRelatoriosDlg::SetLeftOut(int sheet, const QString& reason)
     if (!item || sheet >= m_itemTexts.size())
         return;
     const QString name = m_itemTexts[sheet];
-    item->setText(reason.isEmpty() ? name : tr("%1   (fica de fora: %2)").arg(name, reason));
+    // The reason on a line of its own under the sheet's name, so the list keeps its width.
+    item->setText(reason.isEmpty() ? name : tr("%1\n    (fica de fora: %2)").arg(name, reason));
     item->setToolTip(reason.isEmpty() ? QString() : tr("Esta folha não entra no relatório: %1.").arg(reason));
     item->setForeground(reason.isEmpty() ? m_sheets->palette().text() : m_sheets->palette().placeholderText());
 }

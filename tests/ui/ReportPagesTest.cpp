@@ -200,7 +200,7 @@ private slots:
         QStringList texts = sheetTexts();
         QCOMPARE(texts.size(), 21);
         QCOMPARE(texts[19],
-                 QStringLiteral("Secções de Iluminância   (fica de fora: o projecto não tem secções definidas)"));
+                 QStringLiteral("Secções de Iluminância\n    (fica de fora: o projecto não tem secções definidas)"));
         QCOMPARE(texts[17], QStringLiteral("Linhas Isolux"));
 
         project->Document().ReportOptions.UseProjectSections = 1;
