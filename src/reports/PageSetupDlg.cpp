@@ -73,6 +73,7 @@ TPageSetupDlg::TPageSetupDlg(bool millimetres, QWidget* parent) : QDialog(parent
     layout->addWidget(margins);
 
     const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("configurar-pagina"));
+    buttons.Ok->setEnabled(true); // what is shown can always be confirmed; accept() checks it
     layout->addLayout(buttons.Row);
 }
 

@@ -133,7 +133,7 @@ private slots:
                 shownTop = top->value();
                 QMetaObject::invokeMethod(dialog, "reject", Qt::QueuedConnection);
             });
-            QMetaObject::invokeMethod(dialog, "accept");
+            dialog->findChild<QPushButton*>(QStringLiteral("OkBtn"))->click();
         });
         frame.Action(QStringLiteral("aConfPag"))->trigger();
         QVERIFY(message.startsWith(QStringLiteral("As margens não deixam espaço para imprimir")));
