@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Nicht genügend Platz für die Rasterwerte.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Die Leuchte %1 liegt über der Decke: ihre Montagehöhe (Z) ist größer als die Raumhöhe.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Die Leuchte %1 liegt nicht über der Nutzebene: ihre Montagehöhe (Z) ist nicht größer als die Höhe der Nutzebene.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1655,6 +1663,17 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::PhotoFrame</name>
+    <message>
+        <source>Ler...</source>
+        <translation>Laden...</translation>
+    </message>
+    <message>
+        <source>&amp;Apagar</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
@@ -1734,6 +1753,207 @@ Bitte prüfen Sie Ihre Auswahl sorgfältig!</translation>
     <message>
         <source>Previsão</source>
         <translation>Vorschau</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::ProjectDataPage</name>
+    <message>
+        <source>O comprimento é menor que a largura!</source>
+        <translation>Die Länge ist kleiner als die Breite!</translation>
+    </message>
+    <message>
+        <source>A altura é menor que a altura do plano de trabalho!</source>
+        <translation>Die Raumhöhe ist kleiner als die Höhe der Nutzebene!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% do comprimento!</source>
+        <translation>Die Randzone ist größer als 40 % der Länge!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% da largura!</source>
+        <translation>Die Randzone ist größer als 40 % der Breite!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als die Länge!</translation>
+    </message>
+    <message>
+        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
+        <translation>Der Wert X2 des Arbeitsbereichs ist größer als die Länge!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o X2!</source>
+        <translation>Der Wert X1 des Arbeitsbereichs ist größer als X2!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als die Breite!</translation>
+    </message>
+    <message>
+        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
+        <translation>Der Wert Y2 des Arbeitsbereichs ist größer als die Breite!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
+        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als Y2!</translation>
+    </message>
+    <message>
+        <source> Informação </source>
+        <translation> Informationen </translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Datu&amp;m</translation>
+    </message>
+    <message>
+        <source>&amp;Hora</source>
+        <translation>&amp;Uhrzeit</translation>
+    </message>
+    <message>
+        <source> Medidas do espaço </source>
+        <translation> Raumabmessungen </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão </source>
+        <translation> Reflexionsgrade </translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wand A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wand B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wand C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wand D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Decke</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Nutzebene</translation>
+    </message>
+    <message>
+        <source> Valores </source>
+        <translation> Werte </translation>
+    </message>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Local Trabalho</source>
+        <translation>Arbeitsbereich</translation>
+    </message>
+    <message>
+        <source> Posição </source>
+        <translation> Position </translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Anfang</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source> Esquema </source>
+        <translation> Skizze </translation>
+    </message>
+    <message>
+        <source> Descrição </source>
+        <translation> Beschreibung </translation>
+    </message>
+    <message>
+        <source> Foto </source>
+        <translation> Foto </translation>
+    </message>
+    <message>
+        <source>O&amp;bservações</source>
+        <translation>Bemer&amp;kungen</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Abbrechen</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Hilfe</translation>
+    </message>
+    <message>
+        <source>A imagem é demasiado grande para a foto do projecto.
+O limite é de %1 MB e de %2 × %2 pixels.</source>
+        <translation>Das Bild ist zu groß für das Projektfoto.
+Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>&amp;Nr.</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;jekt</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Raum</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>P&amp;laner</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Län&amp;ge</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Bre&amp;ite</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Höhe</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Nu&amp;tzebene</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>Rand&amp;zone</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Beleuchtungs&amp;stärke</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>&amp;Wartungsfaktor</translation>
     </message>
 </context>
 <context>
@@ -3728,54 +3948,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
-        <source>Ler...</source>
-        <translation>Laden...</translation>
-    </message>
-    <message>
-        <source>&amp;Apagar</source>
-        <translation>&amp;Löschen</translation>
-    </message>
-    <message>
-        <source>O comprimento é menor que a largura!</source>
-        <translation>Die Länge ist kleiner als die Breite!</translation>
-    </message>
-    <message>
-        <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation>Die Raumhöhe ist kleiner als die Höhe der Nutzebene!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% do comprimento!</source>
-        <translation>Die Randzone ist größer als 40 % der Länge!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% da largura!</source>
-        <translation>Die Randzone ist größer als 40 % der Breite!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation>Der Wert X1 des Arbeitsbereichs ist größer als die Länge!</translation>
-    </message>
-    <message>
-        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation>Der Wert X2 des Arbeitsbereichs ist größer als die Länge!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation>Der Wert X1 des Arbeitsbereichs ist größer als X2!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als die Breite!</translation>
-    </message>
-    <message>
-        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation>Der Wert Y2 des Arbeitsbereichs ist größer als die Breite!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation>Der Wert Y1 des Arbeitsbereichs ist größer als Y2!</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Speichern unter</translation>
     </message>
@@ -3828,74 +4000,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>Kosten des Projekts</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Abbrechen</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Hilfe</translation>
-    </message>
-    <message>
-        <source> Informação </source>
-        <translation> Informationen </translation>
-    </message>
-    <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;Nr.</translation>
-    </message>
-    <message>
-        <source>&amp;Data</source>
-        <translation>&amp;Datum</translation>
-    </message>
-    <message>
-        <source>&amp;Hora</source>
-        <translation>&amp;Uhrzeit</translation>
-    </message>
-    <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Projekt</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Raum</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>Pl&amp;aner</translation>
-    </message>
-    <message>
-        <source> Medidas do espaço </source>
-        <translation> Raumabmessungen </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>&amp;Länge</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>&amp;Breite</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>&amp;Höhe</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Nu&amp;tzebene</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>Rand&amp;zone</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Wand A</translation>
     </message>
@@ -3918,62 +4022,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>Plano Trabalho</source>
         <translation>Nutzebene</translation>
-    </message>
-    <message>
-        <source> Valores </source>
-        <translation> Werte </translation>
-    </message>
-    <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>Beleuchtungs&amp;stärke</translation>
-    </message>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Wartungsfaktor</translation>
-    </message>
-    <message>
-        <source>Local Trabalho</source>
-        <translation>Arbeitsbereich</translation>
-    </message>
-    <message>
-        <source> Posição </source>
-        <translation> Position </translation>
-    </message>
-    <message>
-        <source>Início</source>
-        <translation>Anfang</translation>
-    </message>
-    <message>
-        <source>X :</source>
-        <translation>X :</translation>
-    </message>
-    <message>
-        <source>Y :</source>
-        <translation>Y :</translation>
-    </message>
-    <message>
-        <source>Fim</source>
-        <translation>Ende</translation>
-    </message>
-    <message>
-        <source> Esquema </source>
-        <translation> Skizze </translation>
-    </message>
-    <message>
-        <source> Descrição </source>
-        <translation> Beschreibung </translation>
-    </message>
-    <message>
-        <source> Foto </source>
-        <translation> Foto </translation>
-    </message>
-    <message>
-        <source>O&amp;bservações</source>
-        <translation>Be&amp;merkungen</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
@@ -4032,12 +4080,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>Seite &amp;drucken</translation>
     </message>
     <message>
-        <source>A imagem é demasiado grande para a foto do projecto.
-O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation>Das Bild ist zu groß für das Projektfoto.
-Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
-    </message>
-    <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
         <translation>Dieses Projekt wurde noch nicht gespeichert!   Möchten Sie es speichern?</translation>
     </message>
@@ -4046,8 +4088,12 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <translation>Das Projekt  %1  wurde geändert.  Möchten Sie die Änderungen speichern?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Reflexionsgrade </translation>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Die neuen Maße lassen %1 der %2 Leuchten außerhalb des Bereichs zwischen Nutzebene und Decke:
+%3
+Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten oder die Raummaße korrigiert wurden.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Not enough room for the grid values.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Luminaire %1 is above the ceiling: its mounting height (Z) is greater than the room height.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Luminaire %1 is not above the working plane: its mounting height (Z) is not greater than the working plane height.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1655,6 +1663,17 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::PhotoFrame</name>
+    <message>
+        <source>Ler...</source>
+        <translation>Load...</translation>
+    </message>
+    <message>
+        <source>&amp;Apagar</source>
+        <translation>&amp;Delete</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
@@ -1734,6 +1753,207 @@ Please check your choice carefully!</translation>
     <message>
         <source>Previsão</source>
         <translation>Preview</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::ProjectDataPage</name>
+    <message>
+        <source>O comprimento é menor que a largura!</source>
+        <translation>The length is less than the width!</translation>
+    </message>
+    <message>
+        <source>A altura é menor que a altura do plano de trabalho!</source>
+        <translation>The height is less than the height of the working plane!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% do comprimento!</source>
+        <translation>The margin is greater than 40% of the length!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% da largura!</source>
+        <translation>The margin is greater than 40% of the width!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
+        <translation>The task area&apos;s X1 value is greater than the length!</translation>
+    </message>
+    <message>
+        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
+        <translation>The task area&apos;s X2 value is greater than the length!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o X2!</source>
+        <translation>The task area&apos;s X1 value is greater than X2!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
+        <translation>The task area&apos;s Y1 value is greater than the width!</translation>
+    </message>
+    <message>
+        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
+        <translation>The task area&apos;s Y2 value is greater than the width!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
+        <translation>The task area&apos;s Y1 value is greater than Y2!</translation>
+    </message>
+    <message>
+        <source> Informação </source>
+        <translation> Information </translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Hora</source>
+        <translation>&amp;Time</translation>
+    </message>
+    <message>
+        <source> Medidas do espaço </source>
+        <translation> Room Dimensions </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão </source>
+        <translation> Reflectances </translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Wall A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Wall B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Wall C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Wall D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Ceiling</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Working plane</translation>
+    </message>
+    <message>
+        <source> Valores </source>
+        <translation> Values </translation>
+    </message>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Local Trabalho</source>
+        <translation>Task area</translation>
+    </message>
+    <message>
+        <source> Posição </source>
+        <translation> Position </translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X:</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y:</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>End</translation>
+    </message>
+    <message>
+        <source> Esquema </source>
+        <translation> Layout </translation>
+    </message>
+    <message>
+        <source> Descrição </source>
+        <translation> Description </translation>
+    </message>
+    <message>
+        <source> Foto </source>
+        <translation> Photo </translation>
+    </message>
+    <message>
+        <source>O&amp;bservações</source>
+        <translation>Rem&amp;arks</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancel</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Help</translation>
+    </message>
+    <message>
+        <source>A imagem é demasiado grande para a foto do projecto.
+O limite é de %1 MB e de %2 × %2 pixels.</source>
+        <translation>The image is too large for the project photo.
+The limit is %1 MB and %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>&amp;No.</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;ject</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>Roo&amp;m</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>De&amp;signer</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>&amp;Length</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Wi&amp;dth</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>He&amp;ight</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Wor&amp;king plane</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>Mar&amp;gin</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Ill&amp;uminance level</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Maintenance factor</translation>
     </message>
 </context>
 <context>
@@ -3728,54 +3948,6 @@ This makes it impossible to determine a payback point.</translation>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
-        <source>Ler...</source>
-        <translation>Load...</translation>
-    </message>
-    <message>
-        <source>&amp;Apagar</source>
-        <translation>&amp;Delete</translation>
-    </message>
-    <message>
-        <source>O comprimento é menor que a largura!</source>
-        <translation>The length is less than the width!</translation>
-    </message>
-    <message>
-        <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation>The height is less than the height of the working plane!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% do comprimento!</source>
-        <translation>The margin is greater than 40% of the length!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% da largura!</source>
-        <translation>The margin is greater than 40% of the width!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation>The task area&apos;s X1 value is greater than the length!</translation>
-    </message>
-    <message>
-        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation>The task area&apos;s X2 value is greater than the length!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation>The task area&apos;s X1 value is greater than X2!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation>The task area&apos;s Y1 value is greater than the width!</translation>
-    </message>
-    <message>
-        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation>The task area&apos;s Y2 value is greater than the width!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation>The task area&apos;s Y1 value is greater than Y2!</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Save As</translation>
     </message>
@@ -3828,74 +4000,6 @@ This makes it impossible to determine a payback point.</translation>
         <translation>Project costs</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancel</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Help</translation>
-    </message>
-    <message>
-        <source> Informação </source>
-        <translation> Information </translation>
-    </message>
-    <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;No.</translation>
-    </message>
-    <message>
-        <source>&amp;Data</source>
-        <translation>&amp;Date</translation>
-    </message>
-    <message>
-        <source>&amp;Hora</source>
-        <translation>&amp;Time</translation>
-    </message>
-    <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Project</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Room</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>De&amp;signer</translation>
-    </message>
-    <message>
-        <source> Medidas do espaço </source>
-        <translation> Room Dimensions </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>&amp;Length</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>&amp;Width</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>&amp;Height</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Wor&amp;king plane</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Margin</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Wall A</translation>
     </message>
@@ -3918,62 +4022,6 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>Plano Trabalho</source>
         <translation>Working plane</translation>
-    </message>
-    <message>
-        <source> Valores </source>
-        <translation> Values </translation>
-    </message>
-    <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>&amp;Illuminance level</translation>
-    </message>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>Maintenance &amp;factor</translation>
-    </message>
-    <message>
-        <source>Local Trabalho</source>
-        <translation>Task area</translation>
-    </message>
-    <message>
-        <source> Posição </source>
-        <translation> Position </translation>
-    </message>
-    <message>
-        <source>Início</source>
-        <translation>Start</translation>
-    </message>
-    <message>
-        <source>X :</source>
-        <translation>X:</translation>
-    </message>
-    <message>
-        <source>Y :</source>
-        <translation>Y:</translation>
-    </message>
-    <message>
-        <source>Fim</source>
-        <translation>End</translation>
-    </message>
-    <message>
-        <source> Esquema </source>
-        <translation> Layout </translation>
-    </message>
-    <message>
-        <source> Descrição </source>
-        <translation> Description </translation>
-    </message>
-    <message>
-        <source> Foto </source>
-        <translation> Photo </translation>
-    </message>
-    <message>
-        <source>O&amp;bservações</source>
-        <translation>Rem&amp;arks</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
@@ -4032,12 +4080,6 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Print Page</translation>
     </message>
     <message>
-        <source>A imagem é demasiado grande para a foto do projecto.
-O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation>The image is too large for the project photo.
-The limit is %1 MB and %2 × %2 pixels.</translation>
-    </message>
-    <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
         <translation>This project has not been saved yet!   Would you like to save it?</translation>
     </message>
@@ -4046,8 +4088,12 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <translation>The project  %1  has been modified.  Would you like to save the changes?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Reflectances </translation>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>The new dimensions leave %1 of the %2 luminaires outside the space between the working plane and the ceiling:
+%3
+The calculation is only possible after correcting the mounting height (Z) of these luminaires or the room dimensions.</translation>
     </message>
 </context>
 <context>

@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Espacio insuficiente para los valores de la cuadrícula.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>La luminaria %1 está por encima del techo: su altura de montaje (Z) es mayor que la altura del local.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>La luminaria %1 no está por encima del plano de trabajo: su altura de montaje (Z) no es mayor que la del plano de trabajo.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1655,6 +1663,17 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>lumivar::PhotoFrame</name>
+    <message>
+        <source>Ler...</source>
+        <translation>Cargar...</translation>
+    </message>
+    <message>
+        <source>&amp;Apagar</source>
+        <translation>&amp;Eliminar</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
@@ -1734,6 +1753,207 @@ Verifique muito bem a sua escolha!</source>
     <message>
         <source>Previsão</source>
         <translation>Vista preliminar</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::ProjectDataPage</name>
+    <message>
+        <source>O comprimento é menor que a largura!</source>
+        <translation>¡La longitud es menor que la anchura!</translation>
+    </message>
+    <message>
+        <source>A altura é menor que a altura do plano de trabalho!</source>
+        <translation>¡La altura es menor que la altura del plano de trabajo!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% do comprimento!</source>
+        <translation>¡El margen es mayor que el 40% de la longitud!</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% da largura!</source>
+        <translation>¡El margen es mayor que el 40% de la anchura!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que la longitud!</translation>
+    </message>
+    <message>
+        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
+        <translation>¡El valor X2 de la zona de trabajo es mayor que la longitud!</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o X2!</source>
+        <translation>¡El valor X1 de la zona de trabajo es mayor que X2!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que la anchura!</translation>
+    </message>
+    <message>
+        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
+        <translation>¡El valor Y2 de la zona de trabajo es mayor que la anchura!</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
+        <translation>¡El valor Y1 de la zona de trabajo es mayor que Y2!</translation>
+    </message>
+    <message>
+        <source> Informação </source>
+        <translation> Información </translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>&amp;Fecha</translation>
+    </message>
+    <message>
+        <source>&amp;Hora</source>
+        <translation>&amp;Hora</translation>
+    </message>
+    <message>
+        <source> Medidas do espaço </source>
+        <translation> Medidas del local </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão </source>
+        <translation> Factores de reflexión </translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Pared A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Pared B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Pared C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Pared D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Techo</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plano de trabajo</translation>
+    </message>
+    <message>
+        <source> Valores </source>
+        <translation> Valores </translation>
+    </message>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Local Trabalho</source>
+        <translation>Zona de trabajo</translation>
+    </message>
+    <message>
+        <source> Posição </source>
+        <translation> Posición </translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Inicio</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source> Esquema </source>
+        <translation> Esquema </translation>
+    </message>
+    <message>
+        <source> Descrição </source>
+        <translation> Descripción </translation>
+    </message>
+    <message>
+        <source> Foto </source>
+        <translation> Foto </translation>
+    </message>
+    <message>
+        <source>O&amp;bservações</source>
+        <translation>O&amp;bservaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Ayuda</translation>
+    </message>
+    <message>
+        <source>A imagem é demasiado grande para a foto do projecto.
+O limite é de %1 MB e de %2 × %2 pixels.</source>
+        <translation>La imagen es demasiado grande para la foto del proyecto.
+El límite es de %1 MB y de %2 × %2 píxeles.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pr&amp;oyecto</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>Proyecti&amp;sta</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Lon&amp;gitud</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Anch&amp;ura</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Al&amp;tura</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Plano de traba&amp;jo</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>&amp;Margen</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Nivel de &amp;iluminancia</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Factor &amp;de mantenimiento</translation>
     </message>
 </context>
 <context>
@@ -3728,54 +3948,6 @@ Esto impide determinar un punto de amortización.</translation>
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
-        <source>Ler...</source>
-        <translation>Cargar...</translation>
-    </message>
-    <message>
-        <source>&amp;Apagar</source>
-        <translation>&amp;Eliminar</translation>
-    </message>
-    <message>
-        <source>O comprimento é menor que a largura!</source>
-        <translation>¡La longitud es menor que la anchura!</translation>
-    </message>
-    <message>
-        <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation>¡La altura es menor que la altura del plano de trabajo!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% do comprimento!</source>
-        <translation>¡El margen es mayor que el 40% de la longitud!</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% da largura!</source>
-        <translation>¡El margen es mayor que el 40% de la anchura!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation>¡El valor X1 de la zona de trabajo es mayor que la longitud!</translation>
-    </message>
-    <message>
-        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation>¡El valor X2 de la zona de trabajo es mayor que la longitud!</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation>¡El valor X1 de la zona de trabajo es mayor que X2!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation>¡El valor Y1 de la zona de trabajo es mayor que la anchura!</translation>
-    </message>
-    <message>
-        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation>¡El valor Y2 de la zona de trabajo es mayor que la anchura!</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation>¡El valor Y1 de la zona de trabajo es mayor que Y2!</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Guardar como</translation>
     </message>
@@ -3828,74 +4000,6 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>Costes del proyecto</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;Aceptar</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Cancelar</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Ayuda</translation>
-    </message>
-    <message>
-        <source> Informação </source>
-        <translation> Información </translation>
-    </message>
-    <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;N.º</translation>
-    </message>
-    <message>
-        <source>&amp;Data</source>
-        <translation>F&amp;echa</translation>
-    </message>
-    <message>
-        <source>&amp;Hora</source>
-        <translation>&amp;Hora</translation>
-    </message>
-    <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Proyecto</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Local</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>Pro&amp;yectista</translation>
-    </message>
-    <message>
-        <source> Medidas do espaço </source>
-        <translation> Medidas del local </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>L&amp;ongitud</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>Anch&amp;ura</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>Al&amp;tura</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Plano de t&amp;rabajo</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Margen</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Pared A</translation>
     </message>
@@ -3918,62 +4022,6 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>Plano Trabalho</source>
         <translation>Plano de trabajo</translation>
-    </message>
-    <message>
-        <source> Valores </source>
-        <translation> Valores </translation>
-    </message>
-    <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>Nivel de &amp;iluminancia</translation>
-    </message>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Factor de mantenimiento</translation>
-    </message>
-    <message>
-        <source>Local Trabalho</source>
-        <translation>Zona de trabajo</translation>
-    </message>
-    <message>
-        <source> Posição </source>
-        <translation> Posición </translation>
-    </message>
-    <message>
-        <source>Início</source>
-        <translation>Inicio</translation>
-    </message>
-    <message>
-        <source>X :</source>
-        <translation>X :</translation>
-    </message>
-    <message>
-        <source>Y :</source>
-        <translation>Y :</translation>
-    </message>
-    <message>
-        <source>Fim</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source> Esquema </source>
-        <translation> Esquema </translation>
-    </message>
-    <message>
-        <source> Descrição </source>
-        <translation> Descripción </translation>
-    </message>
-    <message>
-        <source> Foto </source>
-        <translation> Foto </translation>
-    </message>
-    <message>
-        <source>O&amp;bservações</source>
-        <translation>O&amp;bservaciones</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
@@ -4032,12 +4080,6 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Imprimir página</translation>
     </message>
     <message>
-        <source>A imagem é demasiado grande para a foto do projecto.
-O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation>La imagen es demasiado grande para la foto del proyecto.
-El límite es de %1 MB y de %2 × %2 píxeles.</translation>
-    </message>
-    <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
         <translation>¡Este proyecto aún no se ha guardado!   ¿Desea guardarlo?</translation>
     </message>
@@ -4046,8 +4088,12 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>El proyecto  %1  se ha modificado.  ¿Desea guardar los cambios?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Factores de reflexión </translation>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Las nuevas medidas dejan %1 de las %2 luminarias fuera del espacio entre el plano de trabajo y el techo:
+%3
+El cálculo solo será posible después de corregir la altura de montaje (Z) de estas luminarias o las medidas del local.</translation>
     </message>
 </context>
 <context>

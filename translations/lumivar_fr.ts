@@ -67,6 +67,14 @@
         <source>Espaço insuficiente para os valores da grelha.</source>
         <translation>Place insuffisante pour les valeurs de la grille.</translation>
     </message>
+    <message>
+        <source>A luminária %1 está acima do tecto: a sua altura de montagem (Z) é maior que a altura do espaço.</source>
+        <translation>Le luminaire %1 est au-dessus du plafond : sa hauteur de montage (Z) dépasse la hauteur du local.</translation>
+    </message>
+    <message>
+        <source>A luminária %1 não está acima do plano de trabalho: a sua altura de montagem (Z) não é maior que a do plano de trabalho.</source>
+        <translation>Le luminaire %1 n&apos;est pas au-dessus du plan utile : sa hauteur de montage (Z) ne dépasse pas celle du plan utile.</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -1655,6 +1663,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::PhotoFrame</name>
+    <message>
+        <source>Ler...</source>
+        <translation>Charger...</translation>
+    </message>
+    <message>
+        <source>&amp;Apagar</source>
+        <translation>&amp;Effacer</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::PlanWidget</name>
     <message>
         <source>&amp;Nova...</source>
@@ -1734,6 +1753,207 @@ Vérifiez bien votre choix !</translation>
     <message>
         <source>Previsão</source>
         <translation>Aperçu</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::ProjectDataPage</name>
+    <message>
+        <source>O comprimento é menor que a largura!</source>
+        <translation>La longueur est inférieure à la largeur !</translation>
+    </message>
+    <message>
+        <source>A altura é menor que a altura do plano de trabalho!</source>
+        <translation>La hauteur est inférieure à la hauteur du plan utile !</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% do comprimento!</source>
+        <translation>La marge dépasse 40 % de la longueur !</translation>
+    </message>
+    <message>
+        <source>A margem é maior que 40% da largura!</source>
+        <translation>La marge dépasse 40 % de la largeur !</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
+        <translation>La valeur X1 de la zone de travail est supérieure à la longueur !</translation>
+    </message>
+    <message>
+        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
+        <translation>La valeur X2 de la zone de travail est supérieure à la longueur !</translation>
+    </message>
+    <message>
+        <source>O valor X1 do local de trabalho é maior que o X2!</source>
+        <translation>La valeur X1 de la zone de travail est supérieure à X2 !</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
+        <translation>La valeur Y1 de la zone de travail est supérieure à la largeur !</translation>
+    </message>
+    <message>
+        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
+        <translation>La valeur Y2 de la zone de travail est supérieure à la largeur !</translation>
+    </message>
+    <message>
+        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
+        <translation>La valeur Y1 de la zone de travail est supérieure à Y2 !</translation>
+    </message>
+    <message>
+        <source> Informação </source>
+        <translation> Informations </translation>
+    </message>
+    <message>
+        <source>&amp;Data</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>&amp;Hora</source>
+        <translation>&amp;Heure</translation>
+    </message>
+    <message>
+        <source> Medidas do espaço </source>
+        <translation> Dimensions du local </translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source> Indices de Reflexão </source>
+        <translation> Facteurs de réflexion </translation>
+    </message>
+    <message>
+        <source>Parede A</source>
+        <translation>Mur A</translation>
+    </message>
+    <message>
+        <source>Parede B</source>
+        <translation>Mur B</translation>
+    </message>
+    <message>
+        <source>Parede C</source>
+        <translation>Mur C</translation>
+    </message>
+    <message>
+        <source>Parede D</source>
+        <translation>Mur D</translation>
+    </message>
+    <message>
+        <source>Tecto</source>
+        <translation>Plafond</translation>
+    </message>
+    <message>
+        <source>Plano Trabalho</source>
+        <translation>Plan utile</translation>
+    </message>
+    <message>
+        <source> Valores </source>
+        <translation> Valeurs </translation>
+    </message>
+    <message>
+        <source>lux</source>
+        <translation>lux</translation>
+    </message>
+    <message>
+        <source>Local Trabalho</source>
+        <translation>Zone de travail</translation>
+    </message>
+    <message>
+        <source> Posição </source>
+        <translation> Position </translation>
+    </message>
+    <message>
+        <source>Início</source>
+        <translation>Début</translation>
+    </message>
+    <message>
+        <source>X :</source>
+        <translation>X :</translation>
+    </message>
+    <message>
+        <source>Y :</source>
+        <translation>Y :</translation>
+    </message>
+    <message>
+        <source>Fim</source>
+        <translation>Fin</translation>
+    </message>
+    <message>
+        <source> Esquema </source>
+        <translation> Schéma </translation>
+    </message>
+    <message>
+        <source> Descrição </source>
+        <translation> Description </translation>
+    </message>
+    <message>
+        <source> Foto </source>
+        <translation> Photo </translation>
+    </message>
+    <message>
+        <source>O&amp;bservações</source>
+        <translation>O&amp;bservations</translation>
+    </message>
+    <message>
+        <source>&amp;Ok</source>
+        <translation>&amp;OK</translation>
+    </message>
+    <message>
+        <source>&amp;Cancela</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>Ajuda</source>
+        <translation>Aide</translation>
+    </message>
+    <message>
+        <source>A imagem é demasiado grande para a foto do projecto.
+O limite é de %1 MB e de %2 × %2 pixels.</source>
+        <translation>L&apos;image est trop grande pour la photo du projet.
+La limite est de %1 Mo et de %2 × %2 pixels.</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N°</translation>
+    </message>
+    <message>
+        <source>Projec&amp;to</source>
+        <translation>Pro&amp;jet</translation>
+    </message>
+    <message>
+        <source>E&amp;spaço</source>
+        <translation>&amp;Local</translation>
+    </message>
+    <message>
+        <source>Project&amp;ista</source>
+        <translation>&amp;Concepteur</translation>
+    </message>
+    <message>
+        <source>Co&amp;mprimento</source>
+        <translation>Lon&amp;gueur</translation>
+    </message>
+    <message>
+        <source>Larg&amp;ura</source>
+        <translation>Large&amp;ur</translation>
+    </message>
+    <message>
+        <source>A&amp;ltura</source>
+        <translation>Hau&amp;teur</translation>
+    </message>
+    <message>
+        <source>Pla&amp;no Trabalho</source>
+        <translation>Plan ut&amp;ile</translation>
+    </message>
+    <message>
+        <source>Mar&amp;gem</source>
+        <translation>&amp;Marge</translation>
+    </message>
+    <message>
+        <source>Nivel iluminância</source>
+        <translation>Ni&amp;veau d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Factor manutenção</source>
+        <translation>Facteur de maintenance</translation>
     </message>
 </context>
 <context>
@@ -3728,54 +3948,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
 <context>
     <name>lumivar::TProjMDIChild</name>
     <message>
-        <source>Ler...</source>
-        <translation>Charger...</translation>
-    </message>
-    <message>
-        <source>&amp;Apagar</source>
-        <translation>&amp;Effacer</translation>
-    </message>
-    <message>
-        <source>O comprimento é menor que a largura!</source>
-        <translation>La longueur est inférieure à la largeur !</translation>
-    </message>
-    <message>
-        <source>A altura é menor que a altura do plano de trabalho!</source>
-        <translation>La hauteur est inférieure à la hauteur du plan utile !</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% do comprimento!</source>
-        <translation>La marge dépasse 40 % de la longueur !</translation>
-    </message>
-    <message>
-        <source>A margem é maior que 40% da largura!</source>
-        <translation>La marge dépasse 40 % de la largeur !</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o comprimento!</source>
-        <translation>La valeur X1 de la zone de travail est supérieure à la longueur !</translation>
-    </message>
-    <message>
-        <source>O valor X2 do local de trabalho é maior que o comprimento!</source>
-        <translation>La valeur X2 de la zone de travail est supérieure à la longueur !</translation>
-    </message>
-    <message>
-        <source>O valor X1 do local de trabalho é maior que o X2!</source>
-        <translation>La valeur X1 de la zone de travail est supérieure à X2 !</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que a largura!</source>
-        <translation>La valeur Y1 de la zone de travail est supérieure à la largeur !</translation>
-    </message>
-    <message>
-        <source>O valor Y2 do local de trabalho é maior que a largura!</source>
-        <translation>La valeur Y2 de la zone de travail est supérieure à la largeur !</translation>
-    </message>
-    <message>
-        <source>O valor Y1 do local de trabalho é maior que o Y2!</source>
-        <translation>La valeur Y1 de la zone de travail est supérieure à Y2 !</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -3828,74 +4000,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>Coûts du projet</translation>
     </message>
     <message>
-        <source>&amp;Ok</source>
-        <translation>&amp;OK</translation>
-    </message>
-    <message>
-        <source>&amp;Cancela</source>
-        <translation>&amp;Annuler</translation>
-    </message>
-    <message>
-        <source>Ajuda</source>
-        <translation>Aide</translation>
-    </message>
-    <message>
-        <source> Informação </source>
-        <translation> Informations </translation>
-    </message>
-    <message>
-        <source>&amp;Nº</source>
-        <translation>&amp;N°</translation>
-    </message>
-    <message>
-        <source>&amp;Data</source>
-        <translation>&amp;Date</translation>
-    </message>
-    <message>
-        <source>&amp;Hora</source>
-        <translation>&amp;Heure</translation>
-    </message>
-    <message>
-        <source>&amp;Projecto</source>
-        <translation>&amp;Projet</translation>
-    </message>
-    <message>
-        <source>&amp;Espaço</source>
-        <translation>&amp;Local</translation>
-    </message>
-    <message>
-        <source>P&amp;rojectista</source>
-        <translation>&amp;Concepteur</translation>
-    </message>
-    <message>
-        <source> Medidas do espaço </source>
-        <translation> Dimensions du local </translation>
-    </message>
-    <message>
-        <source>&amp;Comprimento</source>
-        <translation>Lon&amp;gueur</translation>
-    </message>
-    <message>
-        <source>&amp;Largura</source>
-        <translation>La&amp;rgeur</translation>
-    </message>
-    <message>
-        <source>&amp;Altura</source>
-        <translation>Hau&amp;teur</translation>
-    </message>
-    <message>
-        <source>Plano &amp;Trabalho</source>
-        <translation>Plan &amp;utile</translation>
-    </message>
-    <message>
-        <source>&amp;Margem</source>
-        <translation>&amp;Marge</translation>
-    </message>
-    <message>
-        <source>m</source>
-        <translation>m</translation>
-    </message>
-    <message>
         <source>Parede A</source>
         <translation>Mur A</translation>
     </message>
@@ -3918,62 +4022,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>Plano Trabalho</source>
         <translation>Plan utile</translation>
-    </message>
-    <message>
-        <source> Valores </source>
-        <translation> Valeurs </translation>
-    </message>
-    <message>
-        <source>Nivel &amp;iluminância</source>
-        <translation>N&amp;iveau d&apos;éclairement</translation>
-    </message>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
-        <source>&amp;Factor manutenção</source>
-        <translation>&amp;Facteur de maintenance</translation>
-    </message>
-    <message>
-        <source>Local Trabalho</source>
-        <translation>Zone de travail</translation>
-    </message>
-    <message>
-        <source> Posição </source>
-        <translation> Position </translation>
-    </message>
-    <message>
-        <source>Início</source>
-        <translation>Début</translation>
-    </message>
-    <message>
-        <source>X :</source>
-        <translation>X :</translation>
-    </message>
-    <message>
-        <source>Y :</source>
-        <translation>Y :</translation>
-    </message>
-    <message>
-        <source>Fim</source>
-        <translation>Fin</translation>
-    </message>
-    <message>
-        <source> Esquema </source>
-        <translation> Schéma </translation>
-    </message>
-    <message>
-        <source> Descrição </source>
-        <translation> Description </translation>
-    </message>
-    <message>
-        <source> Foto </source>
-        <translation> Photo </translation>
-    </message>
-    <message>
-        <source>O&amp;bservações</source>
-        <translation>O&amp;bservations</translation>
     </message>
     <message>
         <source>Ilumin.  Média</source>
@@ -4032,12 +4080,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>Im&amp;primer la page</translation>
     </message>
     <message>
-        <source>A imagem é demasiado grande para a foto do projecto.
-O limite é de %1 MB e de %2 × %2 pixels.</source>
-        <translation>L&apos;image est trop grande pour la photo du projet.
-La limite est de %1 Mo et de %2 × %2 pixels.</translation>
-    </message>
-    <message>
         <source>Este projecto ainda não foi gravado!   Gostaria de o gravar?</source>
         <translation>Ce projet n&apos;a pas encore été enregistré !   Voulez-vous l&apos;enregistrer ?</translation>
     </message>
@@ -4046,8 +4088,12 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Le projet  %1  a été modifié.  Voulez-vous enregistrer les modifications ?</translation>
     </message>
     <message>
-        <source> Indices de Reflexão </source>
-        <translation> Facteurs de réflexion </translation>
+        <source>As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o tecto:
+%3
+O cálculo só é possível depois de corrigir a altura de montagem (Z) destas luminárias ou as medidas do espaço.</source>
+        <translation>Les nouvelles dimensions laissent %1 des %2 luminaires hors de l&apos;espace entre le plan utile et le plafond :
+%3
+Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z) de ces luminaires ou des dimensions du local.</translation>
     </message>
 </context>
 <context>

@@ -86,6 +86,10 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
     setWindowTitle(QStringLiteral("Lumivar"));
     m_mdi = new QMdiArea(this);
     m_mdi->setObjectName(QStringLiteral("MdiArea"));
+    // A project window that no longer fits a shrunk frame stays reachable: the client
+    // area scrolls to its hidden part (its pages' tabs are at its bottom).
+    m_mdi->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_mdi->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setCentralWidget(m_mdi);
     ChooseSchemeColours();
     m_mdi->setBackground(m_schemeColours[5]);

@@ -14,7 +14,38 @@ bool Finite(double value)
     return std::isfinite(value);
 }
 
+constexpr double kHeightTolerance = 0.0005; // metres
+
 } // namespace
+
+MountingHeight LuminaireMountingHeight(const TDadosProjecto& project, const TObjectoLuminaria& luminaire)
+{
+    const double z = luminaire.Z;
+    if (z > double(project.Height) + kHeightTolerance)
+        return MountingHeight::AboveCeiling;
+    if (!(z > double(project.WorkPlaneHeight) + kHeightTolerance))
+        return MountingHeight::NotAbovePlane; // NaN lands here too
+    return MountingHeight::Inside;
+}
+
+std::vector<std::size_t> LuminairesOutsideHeight(const TDadosProjecto& project,
+                                                 std::span<const TObjectoLuminaria> luminaires)
+{
+    std::vector<std::size_t> outside;
+    for (std::size_t i = 0; i < luminaires.size(); ++i)
+        if (LuminaireMountingHeight(project, luminaires[i]) != MountingHeight::Inside)
+            outside.push_back(i);
+    return outside;
+}
+
+std::string LuminaireLabel(const TObjectoLuminaria& luminaire, std::size_t index)
+{
+    const long long number = luminaire.Number > 0 ? luminaire.Number : static_cast<long long>(index) + 1;
+    std::string label = std::to_string(number);
+    if (luminaire.Ref != nullptr)
+        label += " (" + Cp1252ToUtf8(luminaire.Ref->Data.Reference.View()) + ")";
+    return label;
+}
 
 Status CheckRoom(const TDadosProjecto& project)
 {
@@ -66,6 +97,18 @@ Status CheckCalculationInputs(const TDadosProjecto& project, std::span<const TOb
         const TRefLuminaria* ref = luminaire.Ref;
         if (ref == nullptr) {
             return Error{LV_TR("Calculation", "A luminária %1 não tem referência.").Arg(i + 1)};
+        }
+        switch (LuminaireMountingHeight(project, luminaire)) {
+        case MountingHeight::Inside:
+            break;
+        case MountingHeight::AboveCeiling:
+            return Error{LV_TR("Calculation", "A luminária %1 está acima do tecto: a sua altura de montagem (Z) é "
+                                              "maior que a altura do espaço.")
+                             .Arg(LuminaireLabel(luminaire, i))};
+        case MountingHeight::NotAbovePlane:
+            return Error{LV_TR("Calculation", "A luminária %1 não está acima do plano de trabalho: a sua altura de "
+                                              "montagem (Z) não é maior que a do plano de trabalho.")
+                             .Arg(LuminaireLabel(luminaire, i))};
         }
         bool valid = Finite(TotalFlux(ref->Data));
         for (const auto& row : ref->Intensities) {

@@ -2,258 +2,46 @@
 
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
-#include "base/TextEncoding.h"
 #include "base/TranslateText.h"
-#include "calc/CalculationProgress.h"
-#include "calc/DirectCalculation.h"
+#include "calc/CalculationInputs.h"
 #include "calc/UnCaBloc.h"
 #include "calc/UnCalAut.h"
 #include "costs/CostsPage.h"
 #include "graphics/LocaleFormat.h"
-#include "graphics/MedidasWidget.h"
 #include "graphics/PendingCommands.h"
 #include "graphics/PlanWidget.h"
 #include "graphics/UnPlanoE.h"
 #include "graphics/WorldMapping.h"
 #include "photometry/UnLumDlg.h"
+#include "project/CalculationRunner.h"
+#include "project/ProjectDataPage.h"
 #include "project/ProjectFile.h"
 #include "project/UndoRedoList.h"
 #include "views/Chart3DHost.h"
 #include "views/ResultsPage.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QApplication>
-#include <QCheckBox>
 #include <QCloseEvent>
-#include <QDateEdit>
 #include <QDir>
-#include <QDoubleSpinBox>
-#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGridLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
-#include <QImage>
-#include <QImageReader>
 #include <QKeyEvent>
-#include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QPainter>
-#include <QPlainTextEdit>
 #include <QProgressBar>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSpinBox>
-#include <QStyle>
-#include <QStyleOptionFrame>
 #include <QTabWidget>
-#include <QThread>
-#include <QTimeEdit>
-#include <QTimer>
-#include <QToolBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
-#include <atomic>
 #include <cmath>
 
 namespace lumivar {
 
-// ---------------------------------------------------------------------------------------
-// The photo frame: the picture centred and stretched to the frame keeping its
-// proportions; a stored picture of a kind that cannot be drawn shows as a placeholder.
-
-class PhotoFrame : public QWidget {
-public:
-    explicit PhotoFrame(QWidget* parent) : QWidget(parent)
-    {
-        setMinimumSize(120, 90);
-        setContextMenuPolicy(Qt::DefaultContextMenu);
-    }
-
-    void SetPhoto(const ProjectPhoto& photo)
-    {
-        m_image = QImage();
-        m_placeholder = false;
-        if (!photo.Empty()) {
-            if (photo.HasKnownKind()) {
-                const ByteSpan bytes = photo.PictureBytes();
-                m_image = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
-            }
-            m_placeholder = m_image.isNull();
-            m_kind = QString::fromStdString(Cp1252ToUtf8(photo.Kind));
-        }
-        update();
-    }
-    bool ShowsPlaceholder() const { return m_placeholder; }
-
-    std::function<void()> OnRead;
-    std::function<void()> OnErase;
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter painter(this);
-        if (!m_image.isNull()) {
-            QSize size = m_image.size().scaled(this->size(), Qt::KeepAspectRatio);
-            const QRect target(QPoint((width() - size.width()) / 2, (height() - size.height()) / 2), size);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.drawImage(target, m_image);
-        } else if (m_placeholder) {
-            const QRect box = rect().adjusted(4, 4, -5, -5);
-            painter.setPen(QPen(palette().color(QPalette::Mid), 1, Qt::DashLine));
-            painter.drawRect(box);
-            painter.drawLine(box.topLeft(), box.bottomRight());
-            painter.drawLine(box.topRight(), box.bottomLeft());
-            painter.setPen(palette().color(QPalette::Text));
-            painter.drawText(box, Qt::AlignCenter, m_kind);
-        }
-    }
-    void mouseDoubleClickEvent(QMouseEvent*) override
-    {
-        if (OnRead)
-            OnRead();
-    }
-    void contextMenuEvent(QContextMenuEvent* event) override
-    {
-        QMenu menu(this);
-        menu.addAction(TProjMDIChild::tr("Ler..."), this, [this] {
-            if (OnRead)
-                OnRead();
-        });
-        menu.addAction(TProjMDIChild::tr("&Apagar"), this, [this] {
-            if (OnErase)
-                OnErase();
-        });
-        menu.exec(event->globalPos());
-    }
-
-private:
-    QImage m_image;
-    bool m_placeholder = false;
-    QString m_kind;
-};
-
-// ---------------------------------------------------------------------------------------
-// The calculation in its worker: a copy of the inputs, the outcome, and the progress
-// the worker reports and the window polls.
-
-struct CalculationJob : CalculationProgress {
-    TDadosProjecto Data;
-    std::vector<TObjectoLuminaria> Luminaires;
-    bool DirectOk = false;
-    UiText Message;
-    std::atomic<bool> Cancel{false};
-    std::atomic<std::int64_t> Done{0}, Total{0};
-
-    bool Report(std::int64_t done, std::int64_t total) override
-    {
-        Done = done;
-        Total = total;
-        return !Cancel;
-    }
-
-    void Run()
-    {
-        CalculationOptions options;
-        options.Progress = this;
-        const Status direct = DirectCalculation(Data, Luminaires, options);
-        DirectOk = direct.Ok() && Data.Results.DirectDone;
-        if (!direct.Ok()) {
-            Message = direct.Text();
-            return;
-        }
-        const Status indirect = InterReflection(Data);
-        if (!indirect.Ok())
-            Message = indirect.Text();
-    }
-};
-
 namespace {
-
-constexpr double kMaxField = 999999;
-
-QDoubleSpinBox* MetreSpin(QWidget* parent, double maximum, double step)
-{
-    auto* spin = new QDoubleSpinBox(parent);
-    spin->setDecimals(kMetreDecimals);
-    spin->setRange(0, maximum);
-    spin->setSingleStep(step);
-    spin->setAlignment(Qt::AlignRight);
-    return spin;
-}
-
-QSpinBox* WholeSpin(QWidget* parent, int maximum, int step)
-{
-    auto* spin = new QSpinBox(parent);
-    spin->setRange(0, maximum);
-    spin->setSingleStep(step);
-    spin->setAlignment(Qt::AlignRight);
-    return spin;
-}
-
-QLabel* Caption(const QString& text, QWidget* buddy, QWidget* parent)
-{
-    auto* label = new QLabel(text, parent);
-    label->setBuddy(buddy);
-    // Room for the whole caption and a little more: the grids would otherwise cut the
-    // last letter of the longest one beside its field.
-    QString shown = text;
-    shown.remove(QLatin1Char('&'));
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(shown) + label->fontMetrics().averageCharWidth());
-    return label;
-}
-
-// The width a line edit needs to show `sample` whole in its own font, frame and inner
-// margins included: the grid would otherwise squeeze a short field below its text when
-// the window is narrow or the fonts are scaled up.
-int LineEditWidthFor(const QLineEdit* edit, const QString& sample)
-{
-    QStyleOptionFrame option;
-    option.initFrom(edit);
-    option.lineWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit);
-    option.midLineWidth = 0;
-    option.state |= QStyle::State_Sunken;
-    option.features = QStyleOptionFrame::None;
-    const QMargins margins = edit->textMargins();
-    // 2 × 2: the edit's own horizontal margin around its text.
-    const int text = edit->fontMetrics().horizontalAdvance(sample) + 4 + margins.left() + margins.right();
-    return edit->style()
-        ->sizeFromContents(QStyle::CT_LineEdit, &option, QSize(text, edit->fontMetrics().height()), edit)
-        .width();
-}
-
-const QDate kDayZero(1899, 12, 30);
-
-QDate DateOf(double dateTime)
-{
-    return kDayZero.addDays(qint64(std::floor(dateTime)));
-}
-
-QTime TimeOf(double dateTime)
-{
-    const double fraction = dateTime - std::floor(dateTime);
-    const int ms = std::min(int(std::lround(fraction * 86400000.0)), 86400000 - 1000);
-    return QTime(0, 0).addSecs(ms / 1000);
-}
-
-double DateTimeOf(QDate date, QTime time)
-{
-    return double(kDayZero.daysTo(date)) + time.msecsSinceStartOfDay() / 86400000.0;
-}
-
-// Observations are stored with Windows line breaks; the editor shows plain ones.
-QString ShownText(const std::string& cp1252)
-{
-    return QString::fromStdString(Cp1252ToUtf8(cp1252)).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-}
 
 QString FromUtf8(const std::string& utf8)
 {
@@ -265,58 +53,11 @@ std::string ToUtf8(const QString& text)
     return text.toUtf8().toStdString();
 }
 
-QString CheckMessage(DataCheck check)
-{
-    switch (check) {
-    case DataCheck::Ok:
-        return {};
-    case DataCheck::WidthAboveLength:
-        return TProjMDIChild::tr("O comprimento é menor que a largura!");
-    case DataCheck::PlaneNotBelowHeight:
-        return TProjMDIChild::tr("A altura é menor que a altura do plano de trabalho!");
-    case DataCheck::MarginAboveLength:
-        return TProjMDIChild::tr("A margem é maior que 40% do comprimento!");
-    case DataCheck::MarginAboveWidth:
-        return TProjMDIChild::tr("A margem é maior que 40% da largura!");
-    case DataCheck::X1AboveLength:
-        return TProjMDIChild::tr("O valor X1 do local de trabalho é maior que o comprimento!");
-    case DataCheck::X2AboveLength:
-        return TProjMDIChild::tr("O valor X2 do local de trabalho é maior que o comprimento!");
-    case DataCheck::X1AboveX2:
-        return TProjMDIChild::tr("O valor X1 do local de trabalho é maior que o X2!");
-    case DataCheck::Y1AboveWidth:
-        return TProjMDIChild::tr("O valor Y1 do local de trabalho é maior que a largura!");
-    case DataCheck::Y2AboveWidth:
-        return TProjMDIChild::tr("O valor Y2 do local de trabalho é maior que a largura!");
-    case DataCheck::Y1AboveY2:
-        return TProjMDIChild::tr("O valor Y1 do local de trabalho é maior que o Y2!");
-    }
-    return {};
-}
-
 // Where a scroll bar stands, as a fraction of its range; 0 without a range.
 double ScrollFraction(const QScrollBar* bar)
 {
     const int span = bar->maximum() - bar->minimum();
     return span > 0 ? double(bar->value() - bar->minimum()) / span : 0.0;
-}
-
-// The largest project photo taken: it is stored in the project file and drawn on the
-// report, where a few megapixels are plenty.
-constexpr qint64 kMaxPhotoBytes = 16 * 1024 * 1024;
-constexpr int kMaxPhotoSide = 10000; // pixels, either way
-
-// The picture kind of a file chosen in the picture dialog, by its extension.
-std::string PhotoKindOf(const QString& path)
-{
-    const QString suffix = QFileInfo(path).suffix().toLower();
-    if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
-        return "TJPEGImage";
-    if (suffix == QLatin1String("ico"))
-        return "TIcon";
-    if (suffix == QLatin1String("wmf") || suffix == QLatin1String("emf"))
-        return "TMetafile";
-    return "TBitmap";
 }
 
 } // namespace
@@ -354,6 +95,10 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
                                             tr("Imagens (*.bmp *.ico *.wmf *.emf *.jpg *.jpeg)"));
     };
 
+    m_runner = new CalculationRunner(this);
+    connect(m_runner, &CalculationRunner::Progressed, this, &TProjMDIChild::CalculationProgressed);
+    connect(m_runner, &CalculationRunner::Finished, this, &TProjMDIChild::CalculationDone);
+
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -387,39 +132,17 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
         connect(page, &QWidget::customContextMenuRequested, this,
                 [this, page](QPoint pos) { PageMenu()->popup(page->mapToGlobal(pos)); });
     }
-    m_buttonBar = new QWidget(this);
-    auto* bar = new QHBoxLayout(m_buttonBar);
-    bar->addStretch(1);
-    m_okButton = new QPushButton(tr("&Ok"), m_buttonBar);
-    m_okButton->setDefault(true);
-    m_okButton->setAutoDefault(true);
-    auto* cancel = new QPushButton(tr("&Cancela"), m_buttonBar);
-    auto* help = new QPushButton(tr("Ajuda"), m_buttonBar);
-    help->setObjectName(QStringLiteral("AjudaBtn"));
-    ConnectHelp(help, QStringLiteral("dados-projecto"));
-    bar->addWidget(m_okButton);
-    bar->addWidget(cancel);
-    bar->addWidget(help);
-    m_buttonBar->setObjectName(QStringLiteral("ButtonBar"));
-    m_okButton->setObjectName(QStringLiteral("OkBtn"));
-    cancel->setObjectName(QStringLiteral("CancelaBtn"));
-    layout->addWidget(m_buttonBar);
-    m_buttonBar->hide();
-    connect(m_okButton, &QPushButton::clicked, this, [this] { ConfirmEdits(); });
-    connect(cancel, &QPushButton::clicked, this, [this] { CancelEdits(); });
-
-    m_progressTimer = new QTimer(this);
-    m_progressTimer->setInterval(50);
-    connect(m_progressTimer, &QTimer::timeout, this, &TProjMDIChild::PollProgress);
+    layout->addWidget(m_dataPage->ButtonBar());
+    connect(m_dataPage, &ProjectDataPage::OkClicked, this, [this] { ConfirmEdits(); });
+    connect(m_dataPage, &ProjectDataPage::CancelClicked, this, [this] { CancelEdits(); });
 
     m_plan->SetDocument(&m_doc);
     PreferencesChanged();
-    ShowProjectData(false);
-    m_photo = m_doc.Photo;
-    m_photoFrame->SetPhoto(m_photo);
+    ShowProjectData(true);
     m_history = std::make_unique<TUndoRedoList>(m_doc);
     m_history->Start();
     UpdatePageVisibility();
+    m_saved.Take(m_doc);
 }
 
 TProjMDIChild::~TProjMDIChild()
@@ -429,208 +152,21 @@ TProjMDIChild::~TProjMDIChild()
         const QSignalBlocker block(m_results);
         m_results->FreeViews();
     }
-    if (m_calcJob)
-        m_calcJob->Cancel = true;
-    if (m_calcThread) {
-        m_calcThread->wait();
-        delete m_calcThread;
-        m_calcThread = nullptr;
-        QApplication::restoreOverrideCursor();
-    }
+    // The worker reads the document's references: it stops before they go.
+    delete m_runner;
+    m_runner = nullptr;
 }
 
 QWidget* TProjMDIChild::BuildDataPage()
 {
-    auto* scroll = new QScrollArea(m_pages);
-    scroll->setWidgetResizable(true);
-    auto* content = new QWidget(scroll);
-    content->setAutoFillBackground(true);
-    QPalette white = content->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    content->setPalette(white);
-    scroll->setWidget(content);
-    auto* grid = new QGridLayout(content);
-
-    // " Informação "
-    auto* info = new QGroupBox(tr(" Informação "), content);
-    auto* infoGrid = new QGridLayout(info);
-    m_number = new QLineEdit(info);
-    m_number->setMaxLength(20);
-    // Room for a number such as "2026/014" and one more figure.
-    m_number->setMinimumWidth(LineEditWidthFor(m_number, QStringLiteral("0000/0000")));
-    m_date = new QDateEdit(info);
-    m_date->setCalendarPopup(true);
-    // Day, month and year in figures, in the locale's order and with the year in full;
-    // the toolkit's default would spell the month out.
-    QString dateFormat = QLocale().dateFormat(QLocale::ShortFormat);
-    if (!dateFormat.contains(QStringLiteral("yyyy")))
-        dateFormat.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-    m_date->setDisplayFormat(dateFormat);
-    m_time = new QTimeEdit(info);
-    m_time->setDisplayFormat(QStringLiteral("HH:mm:ss"));
-    m_projectName = new QLineEdit(info);
-    m_projectName->setMaxLength(50);
-    m_space = new QLineEdit(info);
-    m_space->setMaxLength(50);
-    m_designer = new QLineEdit(info);
-    m_designer->setMaxLength(50);
-    infoGrid->addWidget(Caption(tr("&Nº"), m_number, info), 0, 0);
-    infoGrid->addWidget(m_number, 0, 1);
-    infoGrid->addWidget(Caption(tr("&Data"), m_date, info), 0, 2);
-    infoGrid->addWidget(m_date, 0, 3);
-    infoGrid->addWidget(Caption(tr("&Hora"), m_time, info), 0, 4);
-    infoGrid->addWidget(m_time, 0, 5);
-    infoGrid->addWidget(Caption(tr("&Projecto"), m_projectName, info), 1, 0);
-    infoGrid->addWidget(m_projectName, 1, 1, 1, 5);
-    infoGrid->addWidget(Caption(tr("&Espaço"), m_space, info), 2, 0);
-    infoGrid->addWidget(m_space, 2, 1, 1, 5);
-    infoGrid->addWidget(Caption(tr("P&rojectista"), m_designer, info), 3, 0);
-    infoGrid->addWidget(m_designer, 3, 1, 1, 5);
-    grid->addWidget(info, 0, 0, 1, 2);
-
-    // " Medidas do espaço "
-    auto* sizes = new QGroupBox(tr(" Medidas do espaço "), content);
-    auto* sizeGrid = new QGridLayout(sizes);
-    m_length = MetreSpin(sizes, 9999, 1);
-    m_width = MetreSpin(sizes, kMaxField, 1);
-    m_height = MetreSpin(sizes, kMaxField, 0.5);
-    m_planeHeight = MetreSpin(sizes, kMaxField, 0.05);
-    m_margin = MetreSpin(sizes, kMaxField, 0.05);
-    const std::pair<QString, QDoubleSpinBox*> sizeRows[] = {
-        {tr("&Comprimento"), m_length},         {tr("&Largura"), m_width}, {tr("&Altura"), m_height},
-        {tr("Plano &Trabalho"), m_planeHeight}, {tr("&Margem"), m_margin},
+    m_dataPage = new ProjectDataPage(m_pages);
+    m_dataPage->AskPhotoFile = [this] { return AskPhotoFile ? AskPhotoFile() : QString(); };
+    m_dataPage->ShowWarning = [this](const QString& text) {
+        if (ShowWarning)
+            ShowWarning(text);
     };
-    int row = 0;
-    for (const auto& [text, spin] : sizeRows) {
-        sizeGrid->addWidget(Caption(text, spin, sizes), row, 0);
-        sizeGrid->addWidget(spin, row, 1);
-        sizeGrid->addWidget(new QLabel(tr("m"), sizes), row, 2);
-        ++row;
-    }
-    grid->addWidget(sizes, 1, 0);
-
-    // " Indices de Reflexão " (%)
-    auto* refl = new QGroupBox(tr(" Indices de Reflexão ") + QStringLiteral("(%)"), content);
-    auto* reflGrid = new QGridLayout(refl);
-    const QString reflNames[6] = {tr("Parede A"), tr("Parede B"), tr("Parede C"),
-                                  tr("Parede D"), tr("Tecto"),    tr("Plano Trabalho")};
-    for (int k = 0; k < 6; ++k) {
-        m_reflectance[k] = WholeSpin(refl, 100, 5);
-        reflGrid->addWidget(Caption(reflNames[k], m_reflectance[k], refl), k, 0);
-        reflGrid->addWidget(m_reflectance[k], k, 1);
-    }
-    grid->addWidget(refl, 1, 1);
-
-    // " Valores "
-    auto* values = new QGroupBox(tr(" Valores "), content);
-    auto* valueGrid = new QGridLayout(values);
-    m_illuminance = WholeSpin(values, int(kMaxField), 50);
-    m_maintenance = new QDoubleSpinBox(values);
-    m_maintenance->setDecimals(kFactorDecimals);
-    m_maintenance->setRange(0, kMaxField);
-    m_maintenance->setSingleStep(0.05);
-    m_maintenance->setAlignment(Qt::AlignRight);
-    valueGrid->addWidget(Caption(tr("Nivel &iluminância"), m_illuminance, values), 0, 0);
-    valueGrid->addWidget(m_illuminance, 0, 1);
-    valueGrid->addWidget(new QLabel(tr("lux"), values), 0, 2);
-    valueGrid->addWidget(Caption(tr("&Factor manutenção"), m_maintenance, values), 1, 0);
-    valueGrid->addWidget(m_maintenance, 1, 1);
-    grid->addWidget(values, 0, 2);
-
-    // "Local Trabalho" and " Posição "
-    auto* area = new QWidget(content);
-    auto* areaLayout = new QVBoxLayout(area);
-    areaLayout->setContentsMargins(0, 0, 0, 0);
-    m_workArea = new QCheckBox(tr("Local Trabalho"), area);
-    m_position = new QGroupBox(tr(" Posição "), area);
-    auto* posGrid = new QGridLayout(m_position);
-    m_x1 = MetreSpin(m_position, kMaxField, 1);
-    m_y1 = MetreSpin(m_position, kMaxField, 1);
-    m_x2 = MetreSpin(m_position, kMaxField, 1);
-    m_y2 = MetreSpin(m_position, kMaxField, 1);
-    posGrid->addWidget(new QLabel(tr("Início"), m_position), 0, 0);
-    posGrid->addWidget(Caption(tr("X :"), m_x1, m_position), 0, 1);
-    posGrid->addWidget(m_x1, 0, 2);
-    posGrid->addWidget(Caption(tr("Y :"), m_y1, m_position), 0, 3);
-    posGrid->addWidget(m_y1, 0, 4);
-    posGrid->addWidget(new QLabel(tr("Fim"), m_position), 1, 0);
-    posGrid->addWidget(Caption(tr("X :"), m_x2, m_position), 1, 1);
-    posGrid->addWidget(m_x2, 1, 2);
-    posGrid->addWidget(Caption(tr("Y :"), m_y2, m_position), 1, 3);
-    posGrid->addWidget(m_y2, 1, 4);
-    posGrid->addWidget(new QLabel(tr("m"), m_position), 1, 5);
-    areaLayout->addWidget(m_workArea);
-    areaLayout->addWidget(m_position);
-    areaLayout->addStretch(1);
-    grid->addWidget(area, 1, 2);
-
-    // " Esquema ": the sketch at a fixed place in its box, taking no input.
-    auto* sketchBox = new QGroupBox(tr(" Esquema "), content);
-    sketchBox->setMinimumSize(260, 270);
-    m_sketch = new MedidasWidget(sketchBox);
-    m_sketch->setGeometry(30, 70, 200, 180);
-    m_sketch->setEnabled(false);
-    grid->addWidget(sketchBox, 0, 3, 2, 1);
-
-    // " Descrição " with " Foto " inside it.
-    auto* description = new QGroupBox(tr(" Descrição "), content);
-    auto* descGrid = new QGridLayout(description);
-    m_observations = new QPlainTextEdit(description);
-    m_observations->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    auto* photoBox = new QGroupBox(tr(" Foto "), description);
-    auto* photoLayout = new QVBoxLayout(photoBox);
-    m_photoFrame = new PhotoFrame(photoBox);
-    m_photoFrame->setMinimumSize(200, 150);
-    m_photoFrame->OnRead = [this] { ReadPhoto(); };
-    m_photoFrame->OnErase = [this] { ErasePhoto(); };
-    photoLayout->addWidget(m_photoFrame);
-    descGrid->addWidget(Caption(tr("O&bservações"), m_observations, description), 0, 0);
-    descGrid->addWidget(m_observations, 1, 0);
-    descGrid->addWidget(photoBox, 0, 1, 2, 1);
-    descGrid->setColumnStretch(0, 1);
-    grid->addWidget(description, 2, 0, 1, 4);
-    grid->setRowStretch(3, 1);
-    grid->setColumnStretch(4, 1);
-
-    const std::pair<QWidget*, const char*> names[] = {{m_number, "edNumero"},
-                                                      {m_date, "dtData"},
-                                                      {m_time, "dtHora"},
-                                                      {m_projectName, "edProjecto"},
-                                                      {m_space, "edEspaco"},
-                                                      {m_designer, "edProjectista"},
-                                                      {m_length, "neComprimento"},
-                                                      {m_width, "neLargura"},
-                                                      {m_height, "neAltura"},
-                                                      {m_planeHeight, "nePlanoTrabalho"},
-                                                      {m_margin, "neMargem"},
-                                                      {m_illuminance, "neIluminancia"},
-                                                      {m_maintenance, "neFactorManutencao"},
-                                                      {m_workArea, "cbLocalTrabalho"},
-                                                      {m_x1, "neX1"},
-                                                      {m_y1, "neY1"},
-                                                      {m_x2, "neX2"},
-                                                      {m_y2, "neY2"},
-                                                      {m_observations, "mmObservacoes"},
-                                                      {m_photoFrame, "imFoto"},
-                                                      {m_sketch, "Sketch"}};
-    for (const auto& [widget, name] : names)
-        widget->setObjectName(QString::fromLatin1(name));
-    for (int k = 0; k < 6; ++k)
-        m_reflectance[k]->setObjectName(QStringLiteral("neReflexao%1").arg(k));
-    for (QLineEdit* edit : {m_number, m_projectName, m_space, m_designer})
-        connect(edit, &QLineEdit::textChanged, this, &TProjMDIChild::DataEdited);
-    connect(m_date, &QDateEdit::dateChanged, this, &TProjMDIChild::DataEdited);
-    connect(m_time, &QTimeEdit::timeChanged, this, &TProjMDIChild::DataEdited);
-    for (QDoubleSpinBox* spin : {m_length, m_width, m_height, m_planeHeight})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &TProjMDIChild::DimensionEdited);
-    for (QDoubleSpinBox* spin : {m_margin, m_maintenance, m_x1, m_y1, m_x2, m_y2})
-        connect(spin, &QDoubleSpinBox::valueChanged, this, &TProjMDIChild::DataEdited);
-    for (QSpinBox* spin : m_reflectance)
-        connect(spin, &QSpinBox::valueChanged, this, &TProjMDIChild::DataEdited);
-    connect(m_illuminance, &QSpinBox::valueChanged, this, &TProjMDIChild::DataEdited);
-    connect(m_workArea, &QCheckBox::toggled, this, &TProjMDIChild::WorkAreaToggled);
-    connect(m_observations, &QPlainTextEdit::textChanged, this, &TProjMDIChild::DataEdited);
-    return scroll;
+    connect(m_dataPage, &ProjectDataPage::Edited, this, &TProjMDIChild::DataEdited);
+    return m_dataPage;
 }
 
 QWidget* TProjMDIChild::BuildPlanPage()
@@ -763,85 +299,23 @@ QString TProjMDIChild::FileName() const
 
 void TProjMDIChild::ShowProjectData(bool withMemoAndPhoto)
 {
-    const bool wasUpdating = m_updating;
-    m_updating = true;
-    const TDadosProjecto& r = m_doc.ProjectData;
-    const ProjectDataFields f = ProjectDataFields::FromRecord(r);
     SetRoomOnPlan();
-    m_number->setText(FromUtf8(f.Number));
-    m_projectName->setText(FromUtf8(f.ProjectName));
-    m_space->setText(FromUtf8(f.Space));
-    m_designer->setText(FromUtf8(f.Designer));
-    m_date->setDate(DateOf(r.DateTime));
-    m_time->setTime(TimeOf(r.DateTime));
-    m_length->setValue(f.Length);
-    m_width->setValue(f.Width);
-    m_height->setValue(f.Height);
-    m_planeHeight->setValue(f.WorkPlaneHeight);
-    m_margin->setValue(f.Margin);
-    m_workArea->setChecked(f.WorkArea);
-    m_position->setEnabled(f.WorkArea);
-    m_x1->setValue(f.WorkAreaX1);
-    m_y1->setValue(f.WorkAreaY1);
-    m_x2->setValue(f.WorkAreaX2);
-    m_y2->setValue(f.WorkAreaY2);
-    m_sketch->SetDimensions(r.Length, r.Width, r.Height, r.WorkPlaneHeight);
-    m_illuminance->setValue(f.Illuminance);
-    m_maintenance->setValue(f.MaintenanceFactor);
-    for (int k = 0; k < 6; ++k)
-        m_reflectance[k]->setValue(f.Reflectance[std::size_t(k)]);
-    if (withMemoAndPhoto) {
-        m_observations->setPlainText(ShownText(m_doc.Observations));
-        m_photo = m_doc.Photo;
-        m_photoFrame->SetPhoto(m_photo);
-    }
+    m_dataPage->ShowDocument(m_doc, withMemoAndPhoto);
     UpdateSummary();
-    m_updating = wasUpdating;
 }
 
 ProjectDataFields TProjMDIChild::Fields() const
 {
-    ProjectDataFields f;
-    f.Number = ToUtf8(m_number->text());
-    f.ProjectName = ToUtf8(m_projectName->text());
-    f.Space = ToUtf8(m_space->text());
-    f.Designer = ToUtf8(m_designer->text());
-    f.DateTime = DateTimeOf(m_date->date(), m_time->time());
-    // The pickers show whole seconds: a moment they still show keeps its stored fraction.
-    const double stored = m_doc.ProjectData.DateTime;
-    if (DateTimeOf(DateOf(stored), TimeOf(stored)) == f.DateTime)
-        f.DateTime = stored;
-    f.Length = m_length->value();
-    f.Width = m_width->value();
-    f.Height = m_height->value();
-    f.WorkPlaneHeight = m_planeHeight->value();
-    f.Margin = m_margin->value();
-    for (int k = 0; k < 6; ++k)
-        f.Reflectance[std::size_t(k)] = m_reflectance[k]->value();
-    f.Illuminance = m_illuminance->value();
-    f.MaintenanceFactor = m_maintenance->value();
-    f.WorkArea = m_workArea->isChecked();
-    f.WorkAreaX1 = m_x1->value();
-    f.WorkAreaY1 = m_y1->value();
-    f.WorkAreaX2 = m_x2->value();
-    f.WorkAreaY2 = m_y2->value();
-    return f;
+    return m_dataPage->Fields();
 }
 
 void TProjMDIChild::ApplyProjectData(bool apply)
 {
-    const bool inputsChanged = StoreProjectData(m_doc.ProjectData, Fields());
-    if (apply)
-        SetRoomOnPlan();
-    const QString text = m_observations->toPlainText();
-    if (text != ShownText(m_doc.Observations)) {
-        QString stored = text;
-        stored.replace(QStringLiteral("\n"), QStringLiteral("\r\n"));
-        m_doc.Observations = Utf8ToCp1252(ToUtf8(stored));
-    }
-    m_doc.Photo = m_photo;
+    const TDadosProjecto before = m_doc.ProjectData;
+    const bool inputsChanged = m_dataPage->StoreInto(m_doc);
     if (!apply)
         return;
+    SetRoomOnPlan();
     m_doc.Modified = true;
     if (inputsChanged) {
         m_doc.InvalidateResults();
@@ -852,6 +326,27 @@ void TProjMDIChild::ApplyProjectData(bool apply)
     FitPlan();
     emit CommandsChanged();
     m_plan->update();
+    if (m_doc.ProjectData.Height != before.Height || m_doc.ProjectData.WorkPlaneHeight != before.WorkPlaneHeight)
+        WarnLuminairesOutsideHeight();
+}
+
+void TProjMDIChild::WarnLuminairesOutsideHeight()
+{
+    const std::vector<std::size_t> outside = LuminairesOutsideHeight(m_doc.ProjectData, m_doc.Luminaires);
+    if (outside.empty())
+        return;
+    constexpr std::size_t kNamedAtMost = 12; // a longer list would not fit the message box
+    QStringList names;
+    for (std::size_t k = 0; k < outside.size() && k < kNamedAtMost; ++k)
+        names << FromUtf8(LuminaireLabel(m_doc.Luminaires[outside[k]], outside[k]));
+    if (outside.size() > kNamedAtMost)
+        names << QStringLiteral("…");
+    ShowWarning(tr("As novas medidas deixam %1 das %2 luminárias fora do espaço entre o plano de trabalho e o "
+                   "tecto:\n%3\nO cálculo só é possível depois de corrigir a altura de montagem (Z) destas "
+                   "luminárias ou as medidas do espaço.")
+                    .arg(outside.size())
+                    .arg(m_doc.Luminaires.size())
+                    .arg(names.join(QStringLiteral(", "))));
 }
 
 void TProjMDIChild::SetEditMode(bool editing, bool apply)
@@ -862,7 +357,7 @@ void TProjMDIChild::SetEditMode(bool editing, bool apply)
         return;
     }
     m_editing = editing;
-    m_buttonBar->setVisible(editing);
+    m_dataPage->ButtonBar()->setVisible(editing);
     for (int page = PlanPage; page <= CostsPage; ++page)
         m_pages->setTabEnabled(page, !editing);
     emit EditModeChanged(editing);
@@ -873,9 +368,9 @@ void TProjMDIChild::SetEditMode(bool editing, bool apply)
 
 bool TProjMDIChild::ConfirmEdits()
 {
-    const DataCheck check = ValidateProjectData(Fields());
-    if (check != DataCheck::Ok) {
-        ShowWarning(CheckMessage(check));
+    const QString problem = m_dataPage->FirstProblem();
+    if (!problem.isEmpty()) {
+        ShowWarning(problem);
         return false;
     }
     SetEditMode(false, true);
@@ -890,55 +385,8 @@ void TProjMDIChild::CancelEdits()
 
 void TProjMDIChild::DataEdited()
 {
-    if (!m_updating && !m_editing)
+    if (!m_editing)
         SetEditMode(true, true);
-}
-
-void TProjMDIChild::DimensionEdited()
-{
-    DataEdited();
-    m_sketch->SetDimensions(float(m_length->value()), float(m_width->value()), float(m_height->value()),
-                            float(m_planeHeight->value()));
-}
-
-void TProjMDIChild::WorkAreaToggled()
-{
-    m_position->setEnabled(m_workArea->isChecked());
-    DataEdited();
-}
-
-void TProjMDIChild::ReadPhoto()
-{
-    const QString path = AskPhotoFile ? AskPhotoFile() : QString();
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowWarning(TranslateText(OpenFailureMessage(ToUtf8(path))));
-        return;
-    }
-    // Sizes are checked before the picture is read: its header gives the pixels.
-    const QSize pixels = QImageReader(path).size();
-    if (file.size() > kMaxPhotoBytes || pixels.width() > kMaxPhotoSide || pixels.height() > kMaxPhotoSide) {
-        ShowWarning(tr("A imagem é demasiado grande para a foto do projecto.\n"
-                       "O limite é de %1 MB e de %2 × %2 pixels.")
-                        .arg(kMaxPhotoBytes / (1024 * 1024))
-                        .arg(kMaxPhotoSide));
-        return;
-    }
-    const QByteArray bytes = file.readAll();
-    m_photo.Kind = PhotoKindOf(path);
-    m_photo.Data.assign(reinterpret_cast<const std::uint8_t*>(bytes.constData()),
-                        reinterpret_cast<const std::uint8_t*>(bytes.constData()) + bytes.size());
-    m_photoFrame->SetPhoto(m_photo);
-    DataEdited();
-}
-
-void TProjMDIChild::ErasePhoto()
-{
-    m_photo = ProjectPhoto{};
-    m_photoFrame->SetPhoto(m_photo);
-    DataEdited();
 }
 
 void TProjMDIChild::SetRoomOnPlan()
@@ -1214,6 +662,11 @@ void TProjMDIChild::RedoSteps(int steps)
 
 void TProjMDIChild::HistoryMoved(bool texts, bool luminaires)
 {
+    // The entry brought back the flags it was taken with; the document differs from
+    // its file when anything the file holds differs, whichever change did it.
+    m_doc.Modified = m_saved.Differs(m_doc);
+    if (!m_doc.Modified)
+        m_doc.PlanChanged = false;
     m_plan->Plan().PlanChanged = m_doc.PlanChanged;
     if (luminaires)
         m_plan->Plan().ReloadLuminaires();
@@ -1327,56 +780,35 @@ void TProjMDIChild::LuminairesPlaced()
 void TProjMDIChild::SetProgressBar(QProgressBar* bar)
 {
     m_progressBar = bar;
+    m_runner->SetProgressBar(bar);
     m_results->SetProgressBar(bar);
     m_chart3D->SetProgressBar(bar);
+}
+
+bool TProjMDIChild::IsCalculating() const
+{
+    return m_runner && m_runner->IsRunning();
 }
 
 bool TProjMDIChild::RunCalculation()
 {
     if (IsCalculating() || m_editing)
         return false;
-    m_calcJob = std::make_unique<CalculationJob>();
-    m_calcJob->Data = m_doc.ProjectData;
-    m_calcJob->Luminaires = m_doc.Luminaires;
-    CalculationJob* job = m_calcJob.get();
-    m_calcThread = QThread::create([job] { job->Run(); });
-    connect(m_calcThread, &QThread::finished, this, &TProjMDIChild::CalculationDone);
+    if (!m_runner->Start(m_doc.ProjectData, m_doc.Luminaires))
+        return false;
     SetInputEnabled(false);
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    if (m_progressBar) {
-        m_progressBar->setRange(0, 1000);
-        m_progressBar->setValue(0);
-        m_progressBar->show();
-    }
-    m_progressTimer->start();
-    m_calcThread->start();
     emit CommandsChanged();
     return true;
 }
 
 void TProjMDIChild::CancelCalculation()
 {
-    if (m_calcJob)
-        m_calcJob->Cancel = true;
+    m_runner->Cancel();
 }
 
 void TProjMDIChild::WaitForCalculation()
 {
-    if (!m_calcThread)
-        return;
-    m_calcThread->wait();
-    CalculationDone();
-}
-
-void TProjMDIChild::PollProgress()
-{
-    if (!m_calcJob)
-        return;
-    const std::int64_t total = m_calcJob->Total;
-    const int perMille = total > 0 ? int(m_calcJob->Done * 1000 / total) : 0;
-    if (m_progressBar)
-        m_progressBar->setValue(perMille);
-    emit CalculationProgressed(perMille);
+    m_runner->Wait();
 }
 
 void TProjMDIChild::SetInputEnabled(bool enabled)
@@ -1386,33 +818,19 @@ void TProjMDIChild::SetInputEnabled(bool enabled)
         setFocus();
 }
 
-void TProjMDIChild::CalculationDone()
+void TProjMDIChild::CalculationDone(const CalculationOutcome& outcome)
 {
-    if (!m_calcThread)
-        return; // already taken (WaitForCalculation ran before the queued signal)
-    m_calcThread->wait();
-    m_calcThread->deleteLater();
-    m_calcThread = nullptr;
-    const std::unique_ptr<CalculationJob> job = std::move(m_calcJob);
-    m_progressTimer->stop();
-    if (m_progressBar) {
-        m_progressBar->setValue(0);
-        m_progressBar->hide();
-    }
-    QApplication::restoreOverrideCursor();
     SetInputEnabled(true);
-
-    const bool done = job->DirectOk && !job->Cancel;
-    if (!done) {
-        if (!job->Cancel && !job->Message.Empty())
-            ShowWarning(TranslateText(job->Message));
+    if (!outcome.Done) {
+        if (!outcome.Cancelled && !outcome.Message.Empty())
+            ShowWarning(TranslateText(outcome.Message));
         emit CommandsChanged();
         emit CalculationFinished(false);
         return;
     }
-    if (!job->Message.Empty())
-        ShowWarning(TranslateText(job->Message)); // the direct results stand; the reflected light is missing
-    m_doc.ProjectData.Results = job->Data.Results;
+    if (!outcome.Message.Empty())
+        ShowWarning(TranslateText(outcome.Message)); // the direct results stand; the reflected light is missing
+    m_doc.ProjectData.Results = outcome.Results;
     UpdateSummary();
     m_doc.Modified = true;
     FreeResultViews();
@@ -1447,6 +865,11 @@ bool TProjMDIChild::OpenProject(const QString& path)
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
     ShowProjectData(true);
     m_history->Start();
+    // A file converted from an older version is to be written in the new one.
+    if (read->Version == ProjectVersion::V3_1)
+        m_saved.Take(m_doc);
+    else
+        m_saved.Forget();
     UpdatePageVisibility();
     FitPlan();
     emit CommandsChanged();
@@ -1475,6 +898,7 @@ bool TProjMDIChild::SaveProject(bool askName)
     }
     m_plan->Plan().PlanChanged = false;
     m_history->MarkSaved();
+    m_saved.Take(m_doc);
     if (useDialog) {
         const QFileInfo info(FileName());
         setWindowTitle(info.completeBaseName());

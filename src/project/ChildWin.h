@@ -1,12 +1,14 @@
 #pragma once
 // The document window of one project: the data page that edits the project record,
 // the plan page with the plan editor, the summary of the last calculation, and the
-// results and costs pages. It owns the document and its undo/redo history, runs the
-// calculation in a worker thread, and opens and saves the project file. The main
-// window routes its commands here and follows CommandsChanged for its enabling rules.
+// results and costs pages. It owns the document and its undo/redo history, hosts the
+// pages and the calculation runner and routes between them and the document, and
+// opens and saves the project file. The main window routes its commands here and
+// follows CommandsChanged for its enabling rules.
 
 #include "project/ProjectDataValidation.h"
 #include "project/ProjectDocument.h"
+#include "project/SavedImage.h"
 #include "project/SurfaceExtremes.h"
 
 #include <QMessageBox>
@@ -18,35 +20,22 @@
 #include <functional>
 #include <memory>
 
-class QCheckBox;
-class QDateEdit;
-class QDoubleSpinBox;
-class QGroupBox;
-class QLabel;
-class QLineEdit;
 class QMenu;
-class QPlainTextEdit;
 class QProgressBar;
-class QPushButton;
 class QScrollArea;
-class QSpinBox;
 class QTabWidget;
-class QThread;
-class QTimeEdit;
-class QTimer;
-class QToolBar;
 class QTreeWidget;
 
 namespace lumivar {
 
-class MedidasWidget;
-class PhotoFrame;
+class CalculationRunner;
 class PlanWidget;
+class ProjectDataPage;
+struct CalculationOutcome;
 class Chart3DHost;
 class ResultsPage;
 class TCustosPage;
 class TUndoRedoList;
-struct CalculationJob;
 
 class TProjMDIChild : public QWidget {
     Q_OBJECT
@@ -110,7 +99,7 @@ public:
     // take no input; Esc or CancelCalculation stops it, leaving the project as it was.
     bool RunCalculation();
     void CancelCalculation();
-    bool IsCalculating() const { return m_calcThread != nullptr; }
+    bool IsCalculating() const;
     // Blocks until a running calculation ended and its outcome was taken.
     void WaitForCalculation();
     // A progress bar (the main window's) that shows the calculation; not owned.
@@ -226,53 +215,28 @@ private:
     QWidget* BuildResultsPage();
     void BuildPageMenu();
     void DataEdited();
-    void DimensionEdited();
-    void WorkAreaToggled();
-    void ReadPhoto();
-    void ErasePhoto();
+    // After the room's height or working plane changed: names the luminaires left
+    // above the ceiling or not above the working plane.
+    void WarnLuminairesOutsideHeight();
     void PlanEdited(bool withRefs, const QString& label);
     void HistoryMoved(bool texts, bool luminaires);
     // After the automatic count or a block placed luminaires in the document.
     void LuminairesPlaced();
     void UpdatePageVisibility();
     void SetRoomOnPlan();
-    void CalculationDone();
-    void PollProgress();
+    void CalculationDone(const CalculationOutcome& outcome);
     void SetInputEnabled(bool enabled);
 
     ProjectDocument m_doc;
     std::unique_ptr<TUndoRedoList> m_history;
-    ProjectPhoto m_photo; // the picture in the photo frame, taken by the document on apply
-    bool m_updating = false;
+    // The document as its file holds it (or as created): the modified flag is taken
+    // from it whenever the history moves, since undo and redo restore only what
+    // their entries hold and the document may then still differ from the file.
+    SavedImage m_saved;
     bool m_editing = false;
 
     QTabWidget* m_pages = nullptr;
-    QWidget* m_buttonBar = nullptr;
-    QPushButton* m_okButton = nullptr;
-
-    QLineEdit* m_number = nullptr;
-    QDateEdit* m_date = nullptr;
-    QTimeEdit* m_time = nullptr;
-    QLineEdit* m_projectName = nullptr;
-    QLineEdit* m_space = nullptr;
-    QLineEdit* m_designer = nullptr;
-    QDoubleSpinBox* m_length = nullptr;
-    QDoubleSpinBox* m_width = nullptr;
-    QDoubleSpinBox* m_height = nullptr;
-    QDoubleSpinBox* m_planeHeight = nullptr;
-    QDoubleSpinBox* m_margin = nullptr;
-    QSpinBox* m_reflectance[6] = {};
-    QSpinBox* m_illuminance = nullptr;
-    QDoubleSpinBox* m_maintenance = nullptr;
-    QCheckBox* m_workArea = nullptr;
-    QGroupBox* m_position = nullptr;
-    QDoubleSpinBox* m_x1 = nullptr;
-    QDoubleSpinBox* m_y1 = nullptr;
-    QDoubleSpinBox* m_x2 = nullptr;
-    QDoubleSpinBox* m_y2 = nullptr;
-    QPlainTextEdit* m_observations = nullptr;
-    PhotoFrame* m_photoFrame = nullptr;
-    MedidasWidget* m_sketch = nullptr;
+    ProjectDataPage* m_dataPage = nullptr;
 
     QScrollArea* m_planScroll = nullptr;
     // Scroll places of the plan (fractions of their ranges) taken before a resize of
@@ -289,9 +253,7 @@ private:
     QAction* m_previewItem = nullptr;
     QAction* m_printItem = nullptr;
 
-    std::unique_ptr<CalculationJob> m_calcJob;
-    QThread* m_calcThread = nullptr;
-    QTimer* m_progressTimer = nullptr;
+    CalculationRunner* m_runner = nullptr;
     QPointer<QProgressBar> m_progressBar; // not owned
 };
 

@@ -30,7 +30,6 @@ HistoryChange& HistoryChange::operator|=(const HistoryChange& other)
     Luminaires = Luminaires || other.Luminaires;
     ProjectData = ProjectData || other.ProjectData;
     Texts = Texts || other.Texts;
-    Report = Report || other.Report;
     Zoom = Zoom || other.Zoom;
     return *this;
 }
@@ -52,9 +51,7 @@ TUndoRedo::TUndoRedo(UndoKind kind, std::string label, const ProjectDocument& do
         m_observations = document.Observations;
         m_photo = document.Photo;
     }
-    if (HoldsReport()) {
-        m_reportPage = document.ReportPage;
-        m_reportOptions = document.ReportOptions;
+    if (HoldsZoom()) {
         m_zoomActive = document.ZoomActive;
         m_zoomPercent = document.ZoomPercent;
     }
@@ -85,10 +82,8 @@ bool TUndoRedo::RestoreTexts(ProjectDocument& document) const
     return changed;
 }
 
-void TUndoRedo::RestoreReport(ProjectDocument& document) const
+void TUndoRedo::RestoreZoom(ProjectDocument& document) const
 {
-    document.ReportPage = m_reportPage;
-    document.ReportOptions = m_reportOptions;
     document.ZoomActive = m_zoomActive;
     document.ZoomPercent = m_zoomPercent;
 }

@@ -12,7 +12,7 @@ namespace lumivar {
 
 // Which parts of the document an entry holds. The number is the entry's kind.
 enum class UndoKind : std::uint8_t {
-    Everything = 0, // references, luminaires, project record, texts and photo, report settings, zoom
+    Everything = 0, // references, luminaires, project record, texts and photo, zoom
     References = 1, // references, luminaires, project record
     Luminaires = 2, // luminaires, project record
     Data = 3, // project record, observations, photo
@@ -26,7 +26,6 @@ struct HistoryChange {
     bool Luminaires = false; // Luminaires replaced
     bool ProjectData = false; // ProjectData replaced; also Modified and PlanChanged set from the entry
     bool Texts = false; // Observations or Photo differ from before
-    bool Report = false; // ReportPage and ReportOptions replaced
     bool Zoom = false; // ZoomActive and ZoomPercent replaced
 
     // Nothing was restored: the window has nothing to refresh.
@@ -53,7 +52,7 @@ public:
     bool HoldsReferences() const { return m_kind == UndoKind::Everything || m_kind == UndoKind::References; }
     bool HoldsLuminaires() const { return m_kind != UndoKind::Data; }
     bool HoldsTexts() const { return m_kind == UndoKind::Everything || m_kind == UndoKind::Data; }
-    bool HoldsReport() const { return m_kind == UndoKind::Everything; }
+    bool HoldsZoom() const { return m_kind == UndoKind::Everything; }
 
     const TDadosProjecto& Data() const { return m_data; }
     // Replaces the kept project record, so that results calculated after the entry
@@ -67,7 +66,7 @@ public:
     void RestoreData(ProjectDocument& document) const;
     // Returns whether Observations or Photo differed.
     bool RestoreTexts(ProjectDocument& document) const;
-    void RestoreReport(ProjectDocument& document) const;
+    void RestoreZoom(ProjectDocument& document) const;
 
 private:
     UndoKind m_kind;
@@ -77,8 +76,6 @@ private:
     std::vector<TObjectoLuminaria> m_luminaires;
     std::string m_observations;
     ProjectPhoto m_photo;
-    TPaginaRelatorio m_reportPage;
-    TOpcoesRelatorio m_reportOptions;
     bool m_zoomActive = false;
     int m_zoomPercent = 100;
 };

@@ -58,9 +58,8 @@ HistoryChange TUndoRedoList::Restore()
     change.ProjectData = true;
     if (const TUndoRedo* h = FindHolder({UndoKind::Everything, UndoKind::Data}))
         change.Texts = h->RestoreTexts(doc);
-    if (entry.HoldsReport()) {
-        entry.RestoreReport(doc);
-        change.Report = true;
+    if (entry.HoldsZoom()) {
+        entry.RestoreZoom(doc);
         change.Zoom = true;
     }
     doc.Modified = entry.WasModified;

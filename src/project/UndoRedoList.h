@@ -2,7 +2,10 @@
 // A project's undo/redo history: a linear list of snapshots of the document, each
 // taken just after a user action, and the position of the one matching the current
 // state. Entries of the partial kinds take the parts they lack from the nearest
-// earlier entry that holds them. Not saved with the project; no length limit.
+// earlier entry that holds them. Not saved with the project; no length limit. The
+// report settings (sheets, header, footer, borders, margins) are recorded by no entry,
+// as the calculated results are restored by none of their own: no undo or redo takes
+// back a change of them.
 
 #include "base/UiText.h"
 #include "project/ProjectDocument.h"

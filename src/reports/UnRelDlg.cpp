@@ -515,9 +515,12 @@ bool TRelatoriosDlg::Edit(ProjectDocument& project, QWidget* parent)
         dialog.StoreInPreferences();
     if (!ok)
         return false;
-    project.ReportPage = dialog.Page();
+    // The page settings (header, footer, borders, margins) are saved with the project
+    // as the sheet options are: a change of either is a change of the project.
+    const TPaginaRelatorio page = dialog.Page();
     const TOpcoesRelatorio options = dialog.Options();
-    const bool changed = !(options == project.ReportOptions);
+    const bool changed = !(page == project.ReportPage) || !(options == project.ReportOptions);
+    project.ReportPage = page;
     project.ReportOptions = options;
     return changed;
 }

@@ -31,8 +31,8 @@ public:
     TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelatorio& options, QWidget* parent = nullptr);
 
     // Opens the dialog on the project's records. With OK they are written back; true
-    // when the sheet options changed (the project is then modified: a change of the page
-    // alone is not). With "Grava nas Pref." ticked the borders, header and footer go to
+    // when the page settings or the sheet options changed (the project is then
+    // modified: both are saved with it). With "Grava nas Pref." ticked the borders, header and footer go to
     // the preferences whichever button closed the dialog.
     static bool Edit(ProjectDocument& project, QWidget* parent = nullptr);
 

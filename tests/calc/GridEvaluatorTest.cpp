@@ -1,5 +1,6 @@
 #include "calc/GridEvaluator.h"
 #include "calc/CalcFixtures.h"
+#include "calc/CalculationInputs.h"
 #include "calc/DirectCalculation.h"
 #include "calc/Illuminance.h"
 
@@ -91,11 +92,14 @@ RandomScene MakeScene(unsigned seed)
     return s;
 }
 
-// The same scene with every luminaire referenced, as the calculation needs it.
+// The same scene as the calculation takes it: every luminaire referenced and above the
+// working plane (the evaluator alone is also checked with luminaires level with it).
 RandomScene MakeCompleteScene(unsigned seed)
 {
     RandomScene s = MakeScene(seed);
-    std::erase_if(s.Luminaires, [](const TObjectoLuminaria& l) { return l.Ref == nullptr; });
+    std::erase_if(s.Luminaires, [&s](const TObjectoLuminaria& l) {
+        return l.Ref == nullptr || LuminaireMountingHeight(s.Project, l) != MountingHeight::Inside;
+    });
     return s;
 }
 

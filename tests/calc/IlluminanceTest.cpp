@@ -234,5 +234,42 @@ TEST(CalcDirect, RefusesWhatCannotBeCalculated)
     }
 }
 
+// A luminaire belongs between the working plane and the ceiling: mounted on the ceiling
+// (Z equal to the room's height) it is inside; above the ceiling, or at or below the
+// working plane, the calculation refuses it and names it by number and reference.
+TEST(CalcDirect, RefusesALuminaireOutsideTheRoomHeight)
+{
+    auto ref = UniformReference();
+    ref->Data.Reference = "REF 236";
+    struct Case {
+        float Z;
+        MountingHeight Where;
+    };
+    const Case cases[] = {
+        {3.0f, MountingHeight::Inside}, // on the ceiling
+        {3.0004f, MountingHeight::Inside}, // within the half millimetre the page cannot show
+        {2.8f, MountingHeight::Inside},        {0.81f, MountingHeight::Inside},
+        {3.2f, MountingHeight::AboveCeiling},  {0.8f, MountingHeight::NotAbovePlane}, // at the working plane
+        {0.5f, MountingHeight::NotAbovePlane},
+    };
+    for (const Case& c : cases) {
+        TDadosProjecto p = TestRoom(); // 3 m high, working plane at 0.8 m
+        std::vector<TObjectoLuminaria> lums = {Place(*ref, 2, 3, 2.8f), Place(*ref, 5, 3, c.Z)};
+        lums[0].Number = 1;
+        lums[1].Number = 2;
+        EXPECT_EQ(LuminaireMountingHeight(p, lums[1]), c.Where) << c.Z;
+        const std::vector<std::size_t> outside = LuminairesOutsideHeight(p, lums);
+        EXPECT_EQ(outside, c.Where == MountingHeight::Inside ? std::vector<std::size_t>{} : std::vector<std::size_t>{1})
+            << c.Z;
+        const Status status = DirectCalculation(p, lums);
+        EXPECT_EQ(bool(status), c.Where == MountingHeight::Inside) << c.Z;
+        if (!status) {
+            EXPECT_NE(status.Text().Render().find("A luminária 2 (REF 236)"), std::string::npos)
+                << status.Text().Render();
+            EXPECT_FALSE(p.Results.DirectDone);
+        }
+    }
+}
+
 } // namespace
 } // namespace lumivar

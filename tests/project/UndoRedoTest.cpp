@@ -166,7 +166,6 @@ TEST_F(UndoRedoHistory, UndoToDataEntryTakesLuminairesFromTheNearestHolder)
     EXPECT_FALSE(m_doc.PlanChanged);
     EXPECT_TRUE(change.Luminaires);
     EXPECT_FALSE(change.Texts); // observations were already those of the data page
-    EXPECT_FALSE(change.Report);
     ExpectLuminairesAttached(m_doc);
 }
 
@@ -263,12 +262,15 @@ TEST_F(UndoRedoHistory, EveryWalkLandsOnTheRecordedState)
         ExpectLuminairesAttached(m_doc);
     }
 
-    // The last line of the undo list restores the opening entry, report and zoom too.
+    // The last line of the undo list restores the opening entry, its zoom too; the
+    // report settings, which no entry records, stay as they were last set.
     m_doc.ReportPage.MarginTop = 30;
     m_doc.ZoomPercent = 300;
     const HistoryChange change = m_history.UndoSteps(last);
+    EXPECT_EQ(m_doc.ReportPage.MarginTop, 30);
+    m_doc.ReportPage.MarginTop = 15;
     EXPECT_EQ(Describe(m_doc), recorded[0]);
-    EXPECT_TRUE(change.Report && change.Zoom && change.Texts && change.References);
+    EXPECT_TRUE(change.Zoom && change.Texts && change.References);
 }
 
 // Undoing past an edit of the references puts back the list without the new one,

@@ -2,6 +2,7 @@
 // cancelling edits, the calculation in its worker, and the close query.
 
 #include "app/PreferencesStore.h"
+#include "base/TextEncoding.h"
 #include "calc/DirectCalculation.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PlanWidget.h"
@@ -30,6 +31,8 @@
 #include <QTest>
 #include <QTimer>
 #include <QTreeWidget>
+
+#include <cmath>
 
 using namespace lumivar;
 
@@ -106,6 +109,8 @@ private slots:
     void SummaryFollowsTheLocale();
     void NumberFieldShowsAProjectNumberWhole_data();
     void NumberFieldShowsAProjectNumberWhole();
+    void RoomChangedUnderItsLuminaires_data();
+    void RoomChangedUnderItsLuminaires();
 };
 
 void ProjectWindowTest::ChecksRunInOrderAndKeepEditMode_data()
@@ -675,6 +680,65 @@ void ProjectWindowTest::NumberFieldShowsAProjectNumberWhole()
         h.Window.Document().Modified = false;
     }
     QApplication::setFont(saved);
+}
+
+void ProjectWindowTest::RoomChangedUnderItsLuminaires_data()
+{
+    // New heights of the ceiling and the working plane, in metres from the lowest
+    // luminaire; NaN leaves the field alone.
+    QTest::addColumn<double>("ceiling");
+    QTest::addColumn<double>("plane");
+    QTest::addColumn<QString>("refusal"); // what the calculation then says; empty: it runs
+    const double keep = std::nan("");
+    QTest::newRow("ceiling below the luminaires") << -0.1 << keep << "acima do tecto";
+    QTest::newRow("working plane at the luminaires") << 1.0 << 0.0 << "não está acima do plano";
+    QTest::newRow("name only") << keep << keep << "";
+}
+
+// Lowering the ceiling under the placed luminaires (or raising the working plane to them)
+// names them when the data page is applied, and the calculation refuses to run with them
+// outside the room's height, naming the first.
+void ProjectWindowTest::RoomChangedUnderItsLuminaires()
+{
+    QFETCH(double, ceiling);
+    QFETCH(double, plane);
+    QFETCH(QString, refusal);
+    Harness h;
+    QVERIFY(h.Open());
+    const auto& luminaires = h.Window.Document().Luminaires;
+    QVERIFY(!luminaires.empty());
+    float lowest = luminaires.front().Z;
+    for (const TObjectoLuminaria& l : luminaires)
+        lowest = std::min(lowest, l.Z);
+    QVERIFY(lowest > h.Window.Document().ProjectData.WorkPlaneHeight + 0.2f);
+    if (!std::isnan(ceiling))
+        h.Number("neAltura")->setValue(lowest + ceiling);
+    if (!std::isnan(plane))
+        h.Number("nePlanoTrabalho")->setValue(lowest + plane);
+    if (std::isnan(ceiling) && std::isnan(plane))
+        h.Field<QLineEdit>("edProjecto")->setText(QStringLiteral("Outro nome"));
+    h.ClickOk();
+    QVERIFY(!h.Window.IsEditing());
+    if (refusal.isEmpty()) {
+        QVERIFY(h.Warnings.isEmpty());
+        QVERIFY(h.Calculate());
+        return;
+    }
+    QCOMPARE(h.Warnings.size(), 1);
+    const QString first = QString::number(luminaires.front().Number) + QStringLiteral(" (") +
+                          QString::fromStdString(Cp1252ToUtf8(luminaires.front().Ref->Data.Reference.View())) +
+                          QLatin1Char(')');
+    QVERIFY2(h.Warnings.constFirst().contains(QStringLiteral("deixam %1 das %1 luminárias").arg(luminaires.size())),
+             qPrintable(h.Warnings.constFirst()));
+    QVERIFY2(h.Warnings.constFirst().contains(first), qPrintable(h.Warnings.constFirst()));
+
+    h.Warnings.clear();
+    QVERIFY(!h.Calculate());
+    QCOMPARE(h.Warnings.size(), 1);
+    QVERIFY2(h.Warnings.constFirst().contains(QStringLiteral("A luminária ") + first), qPrintable(h.Warnings[0]));
+    QVERIFY2(h.Warnings.constFirst().contains(refusal), qPrintable(h.Warnings.constFirst()));
+    QVERIFY(!h.Window.HasValidResults());
+    h.Window.Document().Modified = false;
 }
 
 QTEST_MAIN(ProjectWindowTest)
