@@ -95,16 +95,16 @@
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Kosten  =  Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Anschaffungskosten  =  Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1049,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Kosten = Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
@@ -1063,6 +1059,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Anos</source>
         <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Anschaffungskosten = Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2181,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Um die Kopf- oder Fußzeile zu ändern, wählen Sie die gewünschten Bereiche aus und
 geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, Titel, Datum und Uhrzeit einfügen...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>Das Zeichen „%1“ trennt die Abschnitte: Es kann nicht im Text eines Abschnitts stehen.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -2267,6 +2271,10 @@ geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, T
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, unter den geforderten %2 lux</translation>
     </message>
 </context>
 <context>
@@ -3844,6 +3852,34 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>I&amp;dioma</source>
         <translation>&amp;Sprache</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Das Symbol, mit dem Preise und Kosten geschrieben werden; es darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>nach dem Betrag</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>vor dem Betrag</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Beispiel: %1</translation>
     </message>
 </context>
 <context>

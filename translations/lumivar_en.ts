@@ -95,16 +95,16 @@
         <translation>Total costs 1st year</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Costs  =  Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Annual Saving</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Purchase costs  =  Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1049,6 @@ Do you want to replace the existing file with the new one?</translation>
         <translation>Total Costs of the 1st Year</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Costs = Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Annual Saving</translation>
     </message>
@@ -1063,6 +1059,10 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Anos</source>
         <translation>Years</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Purchase costs = Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2181,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>To change the header or footer, select the sections you wish to use and
 type what you want; you can also include marks for the page number, title, date and time...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>The character &quot;%1&quot; separates the sections: it cannot be typed into the text of a section.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -2267,6 +2271,10 @@ type what you want; you can also include marks for the page number, title, date 
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, below the %2 lux required</translation>
     </message>
 </context>
 <context>
@@ -3844,6 +3852,34 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>I&amp;dioma</source>
         <translation>Lan&amp;guage</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>The symbol written with prices and costs; it may be left empty.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>after the amount</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>before the amount</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Example: %1</translation>
     </message>
 </context>
 <context>

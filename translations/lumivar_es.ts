@@ -95,16 +95,16 @@
         <translation>Suma de los costes del 1.er año</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Costes  =  Solución A - Solución B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Ahorro anual</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Costes de adquisición  =  Solución A - Solución B</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1049,6 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <translation>Suma de costes del 1.er año</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Costes = Solución A - Solución B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Ahorro anual</translation>
     </message>
@@ -1063,6 +1059,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Anos</source>
         <translation>Años</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Costes de adquisición = Solución A - Solución B</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2181,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Para modificar el encabezado o el pie de página, seleccione las secciones que desea usar y
 escriba el texto deseado; también puede incluir marcas para el n.º de página, el título, la fecha y la hora...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>El carácter «%1» separa las secciones: no se puede escribir en el texto de una sección.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -2267,6 +2271,10 @@ escriba el texto deseado; también puede incluir marcas para el n.º de página,
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, por debajo de los %2 lux requeridos</translation>
     </message>
 </context>
 <context>
@@ -3844,6 +3852,34 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>I&amp;dioma</source>
         <translation>I&amp;dioma</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>El símbolo que acompaña a los precios y costes; puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>después del importe</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>antes del importe</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Símbolo</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osición</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Ejemplo: %1</translation>
     </message>
 </context>
 <context>

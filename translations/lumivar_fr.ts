@@ -95,16 +95,16 @@
         <translation>Total des coûts 1re année</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Coûts  =  Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition  =  Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -1049,10 +1049,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Total des coûts de la 1re année</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Coûts = Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
@@ -1063,6 +1059,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Anos</source>
         <translation>ans</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition = Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -2181,6 +2181,10 @@ escrever o que deseja, pode também incluir marcas para o nº de página, títul
         <translation>Pour modifier l&apos;en-tête ou le pied de page, sélectionnez les sections à utiliser et
 saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de page, le titre, la date et l&apos;heure...</translation>
     </message>
+    <message>
+        <source>O carácter &quot;%1&quot; separa as secções: não pode ser escrito no texto de uma secção.</source>
+        <translation>Le caractère « %1 » sépare les sections : il ne peut pas être saisi dans le texte d’une section.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TCalcAuto</name>
@@ -2267,6 +2271,10 @@ saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, inférieur aux %2 lux demandés</translation>
     </message>
 </context>
 <context>
@@ -3844,6 +3852,34 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>I&amp;dioma</source>
         <translation>La&amp;ngue</translation>
+    </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Le symbole écrit avec les prix et les coûts ; il peut rester vide.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>après le montant</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>avant le montant</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbole</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Exemple : %1</translation>
     </message>
 </context>
 <context>

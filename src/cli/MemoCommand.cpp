@@ -16,7 +16,6 @@
 #include "memo/PrnRichEdit.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTextDocument>
 #endif
@@ -60,20 +59,17 @@ int RunMemo(const Args& args)
     }
     const HeadlessApplication app;
 
-    // The catalogue the program reads, unless one is named.
-    const QString catalogueFile =
-        cataloguePath.empty() ? ShippedCataloguePath() : QString::fromStdString(cataloguePath);
+    // The catalogue named on the command line must be read, as report asks; without one,
+    // the catalogue the program reads.
     DescriptionCatalogue catalogue;
-    QFile file(catalogueFile);
-    if (file.open(QIODevice::ReadOnly) && file.size() < 64 * 1024 * 1024) {
-        const QByteArray bytes = file.readAll();
-        Result<DescriptionCatalogue> c =
-            DescriptionCatalogue::FromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-        if (c)
-            catalogue = std::move(*c);
-    } else {
+    if (!cataloguePath.empty()) {
+        if (!LoadCatalogue(QString::fromStdString(cataloguePath), catalogue)) {
+            std::fprintf(stderr, "memo: %s: not a readable description catalogue\n", cataloguePath.c_str());
+            return 1;
+        }
+    } else if (const QString shipped = ShippedCataloguePath(); !LoadCatalogue(shipped, catalogue)) {
         std::fprintf(stderr, "memo: no description catalogue at %s; every family is reported as not found\n",
-                     catalogueFile.toStdString().c_str());
+                     shipped.toStdString().c_str());
     }
 
     QTextDocument memo;

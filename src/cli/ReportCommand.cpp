@@ -2,25 +2,25 @@
 //        [--language N]
 //
 // The project report without a window, so a folder of projects can be reported in one
-// go. Picture formats write one file per page (OUT001.jpg, ...). --language prints the
-// sheets in another language; without it they are Portuguese, with the system's number
-// conventions. Built with Qt only.
+// go. Picture formats write one file per page (OUT001.jpg, ...). A project saved without
+// results is calculated first when a chosen sheet shows results, and always with --calc.
+// --language prints the sheets in another language; without it they are Portuguese, with
+// the system's number conventions. Built with Qt only.
 
 #ifdef LUMIVAR_CLI_REPORTS
 
 #include "app/PreferencePresets.h"
-#include "calc/DirectCalculation.h"
 #include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/HeadlessApplication.h"
 #include "cli/ShippedCatalogue.h"
+#include "cli/StoredResults.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectFile.h"
 #include "reports/PrnRelatorio.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <cstdio>
@@ -75,18 +75,11 @@ std::optional<int> FormatOf(const QString& path)
     return std::nullopt;
 }
 
-bool LoadCatalogue(const QString& path, DescriptionCatalogue& out)
+// The sheets that print calculated results: the presentation with its summary, the
+// values and tone sheets, the isolux lines, the 3D view and the sections.
+bool ShowsResults(int sheet)
 {
-    QFile file(path);
-    if (!file.exists() || file.size() > 64 * 1024 * 1024 || !file.open(QIODevice::ReadOnly))
-        return false;
-    const QByteArray bytes = file.readAll();
-    Result<DescriptionCatalogue> read =
-        DescriptionCatalogue::FromBytes(std::string_view(bytes.constData(), std::size_t(bytes.size())));
-    if (!read)
-        return false;
-    out = std::move(*read);
-    return true;
+    return sheet == 1 || (sheet >= 5 && sheet <= 19);
 }
 
 } // namespace
@@ -144,12 +137,6 @@ int RunReport(const Args& args)
         return 1;
     }
     ProjectDocument& doc = read->Document;
-    if (calc && doc.ProjectData.Results.DirectDone == 0) {
-        if (Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, CalculationOptions{}); !done) {
-            std::fprintf(stderr, "report: %s\n", done.Message().c_str());
-            return 1;
-        }
-    }
     if (type >= 0) {
         const auto preset = SheetPreset(type);
         for (std::size_t i = 0; i < doc.ReportOptions.Sheets.size(); ++i)
@@ -158,6 +145,13 @@ int RunReport(const Args& args)
         for (std::size_t i = 0; i < doc.ReportOptions.Sheets.size(); ++i)
             doc.ReportOptions.Sheets[i] = i < sheets->size() && (*sheets)[i] ? 1 : 0;
     }
+    // A project saved without results is calculated when its report shows any (as view
+    // does); --calc calculates it also for a report of sheets that show none.
+    bool showsResults = calc;
+    for (int sheet = 0; sheet <= 20; ++sheet)
+        showsResults = showsResults || (doc.ReportOptions.Sheets[std::size_t(sheet)] != 0 && ShowsResults(sheet));
+    if (showsResults && !EnsureResults(doc, "report"))
+        return 1;
 
     const HeadlessApplication app;
     if (language)

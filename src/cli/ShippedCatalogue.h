@@ -1,18 +1,17 @@
 #pragma once
-// The description catalogue lumivar-cli reads when none is named: the one the program
-// reads, beside the program or where it is installed.
+// The description catalogue the commands read: the one named on the command line, or
+// else the one the program reads, beside the program or where it is installed.
 
-#include "app/DataFolders.h"
+#include "photometry/DescriptionCatalogue.h"
 
-#include <QCoreApplication>
 #include <QString>
 
 namespace lumivar::cli {
 
-inline QString ShippedCataloguePath()
-{
-    const std::string program = QCoreApplication::applicationDirPath().toStdString();
-    return QString::fromStdString(FindDataEntry(DataFolderCandidatesFromEnvironment(program), "LumivarM.Rtf"));
-}
+QString ShippedCataloguePath();
+
+// Reads a catalogue file; false when it is missing, unreadable, over 64 MiB or not a
+// catalogue, and `out` is then left as it was.
+bool LoadCatalogue(const QString& path, DescriptionCatalogue& out);
 
 } // namespace lumivar::cli

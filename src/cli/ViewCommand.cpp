@@ -3,10 +3,10 @@
 // --language N draws the picture's texts and numbers in another language; the JSON stays
 // as it is.
 
-#include "calc/DirectCalculation.h"
 #include "cli/CliLanguage.h"
 #include "cli/Commands.h"
 #include "cli/HeadlessApplication.h"
+#include "cli/StoredResults.h"
 #include "cli/ViewModes.h"
 #include "project/ProjectFile.h"
 #include "views/Legenda2.h"
@@ -172,13 +172,8 @@ int RunView(const Args& args)
         return 1;
     }
     ProjectDocument doc = std::move(read->Document);
-    TResultadosCalculo& results = doc.ProjectData.Results;
-    if (!results.DirectDone || !results.IndirectDone) {
-        if (Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, {}); !done) {
-            std::fprintf(stderr, "view: %s\n", done.Message().c_str());
-            return 1;
-        }
-    }
+    if (!EnsureResults(doc, "view"))
+        return 1;
 
     const HeadlessApplication app;
     if (language)

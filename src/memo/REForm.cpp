@@ -35,6 +35,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPainter>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QStyledItemDelegate>
 #include <QTextBlock>
@@ -475,8 +476,14 @@ void TRichEditForm::CreateToolBars()
     tbFormat->addActions({aBullets, aNumbering, aDecIndent, aIncIndent});
 
     connect(xcbiFontName, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontName);
-    // A size chosen from the list applies at once; a typed one when it is accepted.
+    // A size chosen from the list applies at once; a typed one when it is accepted. The
+    // box activates only the sizes of its list: any other typed size is taken here.
     connect(xcbiFontSize, &QComboBox::textActivated, this, &TRichEditForm::ApplyFontSize);
+    connect(xcbiFontSize->lineEdit(), &QLineEdit::returnPressed, this, [this] {
+        const QString typed = xcbiFontSize->currentText();
+        if (xcbiFontSize->findText(typed.trimmed()) < 0)
+            ApplyFontSize(typed);
+    });
 
     // The view items and their twins in the dock's pop-up menu follow the bars, also
     // when a bar is closed with its own button.
@@ -515,6 +522,18 @@ void TRichEditForm::FillFontNames()
 void TRichEditForm::BindProject(TProjMDIChild* project)
 {
     Project = project;
+}
+
+QString TRichEditForm::StartFolder() const
+{
+    // Memos are kept with the projects, not beside the program (which a user may not
+    // even be allowed to write to).
+    if (Project && Project->ProjectsFolder) {
+        const QString folder = Project->ProjectsFolder();
+        if (!folder.isEmpty())
+            return folder;
+    }
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
 void TRichEditForm::Assemble(const ProjectDocument& project)
@@ -670,7 +689,7 @@ QMessageBox::StandardButton TRichEditForm::Confirm(const QString& question)
 
 QString TRichEditForm::AskSaveFileName()
 {
-    QFileDialog dialog(this, tr("Grava Como"), QCoreApplication::applicationDirPath(),
+    QFileDialog dialog(this, tr("Grava Como"), StartFolder(),
                        tr("Ficheiros  Rich Text (*.rtf)") + QStringLiteral(";;") + tr("Ficheiros de texto (*.txt)"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
@@ -689,7 +708,7 @@ QString TRichEditForm::AskSaveFileName()
 
 QString TRichEditForm::AskOpenFileName(bool* readOnly)
 {
-    QFileDialog dialog(this, tr("Abrir"), QCoreApplication::applicationDirPath(),
+    QFileDialog dialog(this, tr("Abrir"), StartFolder(),
                        tr("Ficheiros  Rich Text (*.rtf)") + QStringLiteral(";;") + tr("ficheiros de texto (*.txt)"));
     dialog.setFileMode(QFileDialog::ExistingFile);
     *readOnly = false;
@@ -746,7 +765,14 @@ void TRichEditForm::SelectionChange()
     const QTextCursor c = Editor->textCursor();
     const QTextBlock block = c.block();
     Ruler->SetIndents(IndentsOf(block));
-    const QTextCharFormat f = Editor->currentCharFormat();
+    // A selection shows the format of its first character: the caret's own lies after the
+    // selection, in the next paragraph when a whole paragraph is selected.
+    QTextCharFormat f = Editor->currentCharFormat();
+    if (c.hasSelection()) {
+        QTextCursor first(Editor->document());
+        first.setPosition(c.selectionStart() + 1);
+        f = first.charFormat();
+    }
     const QFont font = f.font().resolve(Editor->document()->defaultFont());
     aBold->setChecked(font.weight() >= QFont::DemiBold);
     aItalic->setChecked(font.italic());
@@ -799,7 +825,8 @@ void TRichEditForm::ApplyFontSize(const QString& text)
         return;
     bool ok = false;
     const int size = text.trimmed().toInt(&ok);
-    if (!ok || size <= 0 || size > 1638) {
+    if (!ok || size <= 0 || size > kMaxFontSize) {
+        QApplication::beep();
         SelectionChange(); // not a size: the box shows the current one again
         return;
     }

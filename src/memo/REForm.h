@@ -32,6 +32,12 @@ public:
 
     // The project window the memo belongs to (its page frame when printed).
     void BindProject(TProjMDIChild* project);
+    // Where the open and save dialogs start: the projects folder of the frame (through
+    // the bound project window), else the user's documents folder.
+    QString StartFolder() const;
+
+    // The largest font size the size box takes, in points.
+    static constexpr int kMaxFontSize = 1638;
 
     // Fills the editor with the memo of the project's luminaire families and puts the
     // caret at the start.

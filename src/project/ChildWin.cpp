@@ -538,6 +538,7 @@ bool TProjMDIChild::OpenResultView(ResultView view)
 void TProjMDIChild::PreferencesChanged()
 {
     m_plan->SetDimensionMinimum(AppPreferences().DimensionMinimum);
+    m_costs->UpdateCosts(m_doc); // the money in the currency just chosen
 }
 
 void TProjMDIChild::FitPlan()

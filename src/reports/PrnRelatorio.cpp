@@ -1058,14 +1058,23 @@ void TPrnRelatorio::DrawCostSheet()
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço Tabela")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Utilização Anual"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'>', 20}}, c);
+        // Names are printed whole: they wrap onto more lines, and a single word wider
+        // than its cell is set smaller, instead of being cut at both edges.
+        const auto wrapNames = [&p](bool on) {
+            p.WordWrap = on;
+            p.ShrinkToFit = on;
+        };
+        wrapNames(true);
         s.Row({QString(), Text(l.Reference.Text()), QString::number(ref.Quantity), money(k.LuminairePrice),
                Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.AnnualUse, 0))});
+        wrapNames(false);
         head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}, {'^', 12}, {'^', 13}},
              {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "LÂMPADA(S)")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Referência")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço unit.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Balastro")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tempo vida"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'^', 20}, {'>', 12}, {'>', 13}}, c);
+        wrapNames(true);
         for (int i = 0; i < l.KindsInUse(); ++i) {
             const auto kk = std::size_t(i);
             s.Row({QString(), Text(l.LampName[kk].Text()), QString::number(l.LampCount[kk]), money(k.LampPrice[kk]),
@@ -1073,6 +1082,7 @@ void TPrnRelatorio::DrawCostSheet()
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 W")).arg(Fixed(k.Consumption[kk], 1)),
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.LampLife[kk], 0))});
         }
+        wrapNames(false);
         head({{'<', 15}, {'^', 13}, {'^', 14}, {'^', 13}, {'^', 20}},
              {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "CUSTOS")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Montagem")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Energia/KWh")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Limpeza")),

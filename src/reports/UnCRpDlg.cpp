@@ -12,6 +12,8 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -22,7 +24,15 @@ std::array<QString, 3> SplitHeaderFooter(const QString& format, const QString& t
 {
     std::array<QString, 3> out;
     const QStringList items = format.split(separator);
-    const QStringList texts = text.split(separator);
+    QStringList texts = text.split(separator);
+    // More texts than sections: a separator was typed inside a section before it was
+    // refused. The surplus is kept in the last section, so that editing the band loses
+    // none of its words; the printed page still reads the band as it always did.
+    if (texts.size() > items.size() && !items.isEmpty()) {
+        const QStringList surplus = texts.mid(items.size());
+        texts = texts.mid(0, items.size());
+        texts.back() += QLatin1Char(' ') + surplus.join(QLatin1Char(' '));
+    }
     for (int i = 0; i < items.size(); ++i) {
         const QString item = items[i].trimmed();
         if (item.isEmpty())
@@ -40,6 +50,9 @@ std::array<QString, 3> SplitHeaderFooter(const QString& format, const QString& t
 
 JoinedBand JoinHeaderFooter(std::array<QString, 3> s, double usableWidth, QChar separator)
 {
+    // A separator inside a section would split it into two when the band is read back.
+    for (QString& t : s)
+        t.replace(separator, QLatin1Char(' '));
     int used = 0;
     for (const QString& t : s)
         used += t.isEmpty() ? 0 : 1;
@@ -109,6 +122,7 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
         QTextOption option = memo->document()->defaultTextOption();
         option.setAlignment(aligns[i]);
         memo->document()->setDefaultTextOption(option);
+        connect(memo, &QTextEdit::textChanged, this, [this, memo] { RefuseSeparator(memo); });
         auto* label = new QLabel(captions[i], this);
         label->setBuddy(memo);
         grid->addWidget(label, 0, i);
@@ -116,6 +130,13 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
         m_memos[std::size_t(i)] = memo;
     }
     layout->addLayout(grid);
+
+    m_separatorNote = new QLabel(
+        tr("O carácter \"%1\" separa as secções: não pode ser escrito no texto de uma secção.").arg(kSeparator), this);
+    m_separatorNote->setObjectName(QStringLiteral("SeparatorNote"));
+    m_separatorNote->setWordWrap(true);
+    m_separatorNote->hide();
+    layout->addWidget(m_separatorNote);
 
     SetBandColour(m_colour);
 
@@ -127,7 +148,27 @@ TCabecRodapeDlg::TCabecRodapeDlg(QWidget* parent) : QDialog(parent)
 void TCabecRodapeDlg::SetSections(const std::array<QString, 3>& sections)
 {
     for (std::size_t i = 0; i < 3; ++i)
-        m_memos[i]->setPlainText(sections[i]);
+        m_memos[i]->setPlainText(QString(sections[i]).replace(kSeparator, QLatin1Char(' ')));
+    m_separatorNote->hide();
+}
+
+void TCabecRodapeDlg::RefuseSeparator(QTextEdit* memo)
+{
+    if (m_refusing || !memo->toPlainText().contains(kSeparator))
+        return;
+    // Typed or pasted: taken out again where it went in, the caret staying where it was.
+    m_refusing = true;
+    QTextCursor found = memo->document()->find(QString(kSeparator));
+    QTextCursor edit(memo->document());
+    edit.joinPreviousEditBlock();
+    while (!found.isNull()) {
+        found.removeSelectedText();
+        found = memo->document()->find(QString(kSeparator), found);
+    }
+    edit.endEditBlock();
+    m_refusing = false;
+    m_separatorNote->show();
+    QApplication::beep();
 }
 
 std::array<QString, 3> TCabecRodapeDlg::Sections() const

@@ -14,12 +14,15 @@
 #include <array>
 #include <functional>
 
+class QLabel;
 class QTextEdit;
 class QToolButton;
 
 namespace lumivar {
 
-// The three sections of a stored band, left, centre, right; each trimmed of blanks.
+// The three sections of a stored band, left, centre, right; each trimmed of blanks. The
+// separator never belongs to a section's text: texts beyond the format's sections (a
+// separator once typed into a section) join the last section after a blank.
 std::array<QString, 3> SplitHeaderFooter(const QString& format, const QString& text,
                                          QChar separator = QLatin1Char('|'));
 
@@ -29,7 +32,8 @@ struct JoinedBand {
 };
 // The stored form of three sections on a page `usableWidth` wide (measure unit). A
 // centre section beside a single side section gets a blank partner on the other side
-// so that it stays in the middle of the page; carriage returns are dropped.
+// so that it stays in the middle of the page; carriage returns are dropped and a
+// separator inside a section becomes a blank.
 JoinedBand JoinHeaderFooter(std::array<QString, 3> sections, double usableWidth, QChar separator = QLatin1Char('|'));
 
 class TCabecRodapeDlg : public QDialog {
@@ -53,12 +57,18 @@ public:
     // Inserts a mark ("{$PAGE}", ...) at the caret of the memo that has the focus.
     void InsertMark(const QString& mark);
 
+    // The separator of the stored band: refused (with a beep and a note) where typed.
+    static constexpr QChar kSeparator = QLatin1Char('|');
+
 private:
     void ChooseFont();
+    void RefuseSeparator(QTextEdit* memo);
     void ChooseColour();
 
     std::array<QTextEdit*, 3> m_memos{};
     QToolButton* m_colourButton = nullptr;
+    QLabel* m_separatorNote = nullptr;
+    bool m_refusing = false;
     QFont m_font;
     QColor m_colour = Qt::black;
 };

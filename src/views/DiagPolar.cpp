@@ -29,6 +29,11 @@ const QColor kBackground(255, 255, 255);
 const QColor kC0Colour(255, 0, 0);
 const QColor kC90Colour(0, 0, 255);
 
+// The legend: the curves' names in their colours, and the unit of the radii.
+const std::pair<QString, QColor> kCurveNames[] = {{QStringLiteral("C0–C180"), kC0Colour},
+                                                  {QStringLiteral("C90–C270"), kC90Colour}};
+const QString kUnit = QStringLiteral("cd/klm");
+
 // Intensities are drawn as radii: a negative or unreadable value would put its point on
 // the opposite side of the centre, so it counts as no light.
 float Radius(double value)
@@ -130,7 +135,13 @@ void TDiagPolar::Paint()
     PainterState state(p);
     p->setPen(QPen(QColor(0, 0, 0), 1, Qt::SolidLine));
     p->setBrush(Qt::NoBrush);
+    // The legend is painted over the grid's top corners: labels keep clear of it.
+    m_keepClear.clear();
+    if (RawCount > 0)
+        for (const QRect& box : LegendBoxes())
+            m_keepClear.push_back(box);
     DrawPolarGrid(false, 0, 0, 0, 0, 1, 90, 15, RadiusStep);
+    m_keepClear.clear();
     if (RawCount == 0)
         return;
     p->setPen(QPen(kC0Colour, 1, Qt::SolidLine));
@@ -144,26 +155,19 @@ void TDiagPolar::DrawLegend()
 {
     QPainter* p = DrawCanvas();
     PainterState state(p);
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSize(std::max(AxisFontSize(), 7));
-    p->setFont(font);
+    p->setFont(LegendFont());
     const QFontMetrics fm = p->fontMetrics();
-    const DeviceRect& vp = Viewport();
+    const std::array<QRect, 2> boxes = LegendBoxes();
     const int pad = 3;
     const int line = fm.height();
     const int sample = fm.horizontalAdvance(QStringLiteral("MM"));
 
     // The two plane pairs with their colours in the top left corner, which the curves
     // and the circles leave free.
-    const std::pair<QString, QColor> curves[] = {{QStringLiteral("C0–C180"), kC0Colour},
-                                                 {QStringLiteral("C90–C270"), kC90Colour}};
-    int textWidth = 0;
-    for (const auto& [text, colour] : curves)
-        textWidth = std::max(textWidth, fm.horizontalAdvance(text));
-    const QRect box(vp.Left + 1, vp.Top + 1, 3 * pad + sample + textWidth, 2 * pad + 2 * line);
+    const QRect& box = boxes[0];
     p->fillRect(box, kBackground);
     int y = box.top() + pad;
-    for (const auto& [text, colour] : curves) {
+    for (const auto& [text, colour] : kCurveNames) {
         p->setPen(QPen(colour, 2, Qt::SolidLine));
         p->drawLine(box.left() + pad, y + line / 2, box.left() + pad + sample, y + line / 2);
         p->setPen(QColor(0, 0, 0));
@@ -172,12 +176,34 @@ void TDiagPolar::DrawLegend()
     }
 
     // The unit of the radii in the top right corner.
-    const QString unit = QStringLiteral("cd/klm");
-    const int unitWidth = fm.horizontalAdvance(unit) + 2 * pad;
-    const QRect unitBox(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad);
-    p->fillRect(unitBox, kBackground);
+    p->fillRect(boxes[1], kBackground);
     p->setPen(QColor(0, 0, 0));
-    p->drawText(unitBox, Qt::AlignCenter, unit);
+    p->drawText(boxes[1], Qt::AlignCenter, kUnit);
+}
+
+QFont TDiagPolar::LegendFont() const
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(std::max(AxisFontSize(), 7));
+    return font;
+}
+
+std::array<QRect, 2> TDiagPolar::LegendBoxes() const
+{
+    QPainter* p = DrawCanvas();
+    if (!p)
+        return {};
+    const QFontMetrics fm(LegendFont(), p->device());
+    const DeviceRect& vp = Viewport();
+    const int pad = 3;
+    const int line = fm.height();
+    int textWidth = 0;
+    for (const auto& [text, colour] : kCurveNames)
+        textWidth = std::max(textWidth, fm.horizontalAdvance(text));
+    const int unitWidth = fm.horizontalAdvance(kUnit) + 2 * pad;
+    return {QRect(vp.Left + 1, vp.Top + 1, 3 * pad + fm.horizontalAdvance(QStringLiteral("MM")) + textWidth,
+                  2 * pad + 2 * line),
+            QRect(vp.Right - 1 - unitWidth, vp.Top + 1, unitWidth, line + 2 * pad)};
 }
 
 void TDiagPolar::FitWorld(std::span<const TPontoMundo> points, int last, float xFactor, float yFactor, bool init)
@@ -295,22 +321,52 @@ std::vector<PolarRay> TDiagPolar::PolarRays(int angleStep, int labelHeight) cons
     return rays;
 }
 
-void TDiagPolar::EdgeLabel(int px, int py, const QString& text)
+PolarLabelLayout::PolarLabelLayout(const QFontMetrics& metrics, const QRect& viewport, const QRect& picture,
+                                   std::vector<QRect> keepClear)
+    : m_metrics(metrics), m_viewport(viewport), m_picture(picture), m_taken(std::move(keepClear))
 {
-    const DeviceRect& vp = Viewport();
-    TextHAlign h = TextHAlign::Centred;
-    if (px >= vp.Right) {
-        px += 2;
-        h = TextHAlign::BeginsAtX;
-    } else if (px <= vp.Left) {
-        px -= 2;
-        h = TextHAlign::EndsAtX;
+}
+
+bool PolarLabelLayout::Free(const QRect& box) const
+{
+    // Boxes reach a pixel beyond their text: touching boxes leave two pixels between texts.
+    if (!m_picture.contains(box))
+        return false;
+    return std::none_of(m_taken.begin(), m_taken.end(), [&](const QRect& r) { return r.intersects(box); });
+}
+
+bool PolarLabelLayout::Place(const QString& text, QPoint at)
+{
+    const int w = m_metrics.horizontalAdvance(text);
+    const int h = m_metrics.height();
+    const bool right = at.x() >= m_viewport.right();
+    const bool left = at.x() <= m_viewport.left();
+    const bool bottom = at.y() >= m_viewport.bottom();
+    const bool top = at.y() <= m_viewport.top();
+    // Outside the frame first, as a plotted grid has it; just inside where there is no
+    // room outside (the picture's edge, a neighbour).
+    for (const bool outside : {true, false}) {
+        const bool after = outside ? right : left; // the text begins 2 pixels after the point
+        const bool before = outside ? left : right;
+        int x = after ? at.x() + 2 : before ? at.x() - 2 - w : at.x() - w / 2;
+        const bool below = outside ? bottom : top;
+        const bool above = outside ? top : bottom;
+        // Clear of the frame line by a pixel.
+        int y = below ? at.y() + 2 : above ? at.y() - h - 1 : at.y() - h / 2;
+        // Along its edge a label may slide back into the picture.
+        if (left || right)
+            y = std::clamp(y, m_picture.top() + 1, std::max(m_picture.top() + 1, m_picture.bottom() - h));
+        else
+            x = std::clamp(x, m_picture.left() + 1, std::max(m_picture.left() + 1, m_picture.right() - 1 - w));
+        // The box of the opaque background the text is written on.
+        const QRect box(x - 1, y - 1, w + 3, h + 2);
+        if (Free(box)) {
+            m_taken.push_back(box);
+            m_labels.push_back({text, box});
+            return true;
+        }
     }
-    const TextVAlign v = py >= vp.Bottom ? TextVAlign::BelowY : py <= vp.Top ? TextVAlign::AboveY : TextVAlign::Centred;
-    // The opaque box is asked for by a negative X; a point off the picture gets no label.
-    if (px <= 0 || py < 0)
-        return;
-    TextAt(-px, py, text, h, v);
+    return false;
 }
 
 void TDiagPolar::DrawPolarGrid(bool reserveLabels, int leftMargin, int topMargin, int rightMargin, int bottomMargin,
@@ -350,19 +406,14 @@ void TDiagPolar::DrawPolarGrid(bool reserveLabels, int leftMargin, int topMargin
     const QString degree = QStringLiteral("°");
     const QBrush opaque(kBackground);
 
-    // Rays with their angle labels.
+    // Rays.
     QPen gridPen = p->pen();
     gridPen.setColor(GridColor);
     gridPen.setStyle(Qt::SolidLine);
     p->setPen(gridPen);
     const std::vector<PolarRay> rays = PolarRays(angleStep, fm.height());
-    for (const PolarRay& ray : rays) {
+    for (const PolarRay& ray : rays)
         Line(cx, cy, ray.End.x(), ray.End.y());
-        if (ray.Labelled) {
-            p->setBrush(opaque);
-            EdgeLabel(ray.End.x(), ray.End.y(), AngleLabel(static_cast<float>(ray.Angle) + angleOffset) + degree);
-        }
-    }
 
     // Circles: the innermost filled, covering where the rays meet.
     if (radiusStep > 0) {
@@ -375,35 +426,63 @@ void TDiagPolar::DrawPolarGrid(bool reserveLabels, int leftMargin, int topMargin
         RestoreClip();
     }
 
-    // Half-axes with their labels.
+    // Half-axes.
     QPen axisPen = p->pen();
     axisPen.setColor(QColor(0, 0, 0));
     p->setPen(axisPen);
-    p->setBrush(opaque);
     const struct {
         int Angle;
-        int X;
-        int Y;
-    } axes[] = {{0, vp.Right, cy}, {90, cx, vp.Top}, {180, vp.Left, cy}, {270, cx, vp.Bottom}};
-    for (const auto& axis : axes) {
-        Line(cx, cy, axis.X, axis.Y);
-        EdgeLabel(axis.X, axis.Y, AngleLabel(angleOffset + static_cast<float>(axis.Angle)) + degree);
-    }
+        QPoint End;
+    } axes[] = {{270, {cx, vp.Bottom}}, {0, {vp.Right, cy}}, {180, {vp.Left, cy}}, {90, {cx, vp.Top}}};
+    for (const auto& axis : axes)
+        Line(cx, cy, axis.End.x(), axis.End.y());
 
-    // Radius labels on the vertical axis, above and below the centre.
+    // Radius labels on the vertical axis, above and below the centre; only those that
+    // fit inside the frame: one cut by the frame reads as another number.
+    struct RadiusLabel {
+        QString Text;
+        int Y;
+    };
+    std::vector<RadiusLabel> radii;
+    std::vector<QRect> keepClear = m_keepClear;
     if (radiusStep > 0 && cx > 0) {
-        ClipTo(vp.Left + 1, vp.Top + 1, vp.Right - 1, vp.Bottom - 1);
-        // Only labels that fit inside the frame: one cut by the frame reads as another number.
         const int half = fm.height() / 2;
         for (int i = 1; i <= 7; ++i) {
             const float r = static_cast<float>(i) * radiusStep;
             const QString text = QString::number(RoundEven(r));
             for (const int y : {YToScreen(r), YToScreen(-r)})
-                if (y > 0 && y - half > vp.Top && y + half < vp.Bottom)
-                    TextAt(-cx, y, text, TextHAlign::Centred, TextVAlign::Centred);
+                if (y > 0 && y - half > vp.Top && y + half < vp.Bottom) {
+                    radii.push_back({text, y});
+                    const int w = fm.horizontalAdvance(text);
+                    keepClear.emplace_back(cx - w / 2 - 1, y - half - 1, w + 3, fm.height() + 2);
+                }
         }
-        RestoreClip();
     }
+    p->setBrush(opaque);
+    ClipTo(vp.Left + 1, vp.Top + 1, vp.Right - 1, vp.Bottom - 1);
+    for (const RadiusLabel& label : radii)
+        TextAt(-cx, label.Y, label.Text, TextHAlign::Centred, TextVAlign::Centred);
+    RestoreClip();
+
+    // Angle labels: the half-axes' first, as they are always wanted, then those of the
+    // rays where they find room.
+    const QRect picture = ClientWidth() > 0 && ClientHeight() > 0 ? QRect(0, 0, ClientWidth(), ClientHeight())
+                                                                  : QRect(0, 0, INT_MAX / 2, INT_MAX / 2);
+    PolarLabelLayout layout(fm, QRect(QPoint(vp.Left, vp.Top), QPoint(vp.Right, vp.Bottom)), picture,
+                            std::move(keepClear));
+    const auto write = [&](const QString& text, QPoint at, const QPen& pen) {
+        if (!layout.Place(text, at))
+            return;
+        const QRect& box = layout.Labels().back().Box;
+        p->setPen(pen);
+        TextAt(-(box.left() + 1), box.top() + 1, text, TextHAlign::BeginsAtX, TextVAlign::BelowY);
+    };
+    for (const auto& axis : axes)
+        write(AngleLabel(angleOffset + static_cast<float>(axis.Angle)) + degree, axis.End, axisPen);
+    for (const PolarRay& ray : rays)
+        if (ray.Labelled)
+            write(AngleLabel(static_cast<float>(ray.Angle) + angleOffset) + degree, ray.End, gridPen);
+    p->setPen(axisPen);
 
     if (frame > 0) {
         p->setBrush(Qt::NoBrush);

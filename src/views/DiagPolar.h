@@ -8,7 +8,10 @@
 #include "photometry/RefLuminaria.h"
 
 #include <QColor>
+#include <QFont>
+#include <QFontMetrics>
 #include <QPoint>
+#include <QRect>
 #include <QString>
 
 #include <array>
@@ -27,6 +30,34 @@ struct PolarRay {
     int Angle = 0; // degrees, counter-clockwise from the right half-axis
     QPoint End; // device pixels, on the viewport's border
     bool Labelled = false; // false when its label would crowd the previous one
+};
+
+// An angle label as placed: its text and the box its opaque background covers.
+struct PolarLabel {
+    QString Text;
+    QRect Box;
+};
+
+// Where angle labels go: each at its point of the grid's border, outside the viewport
+// (or, when there is no room for it there, just inside), kept inside the picture and
+// clear of every box placed before it and of `keepClear`. A label that finds no such
+// place is left out.
+class PolarLabelLayout {
+public:
+    PolarLabelLayout(const QFontMetrics& metrics, const QRect& viewport, const QRect& picture,
+                     std::vector<QRect> keepClear);
+    // Places the label of the border point `at`; false when it is left out.
+    bool Place(const QString& text, QPoint at);
+    const std::vector<PolarLabel>& Labels() const { return m_labels; }
+
+private:
+    bool Free(const QRect& box) const;
+
+    QFontMetrics m_metrics;
+    QRect m_viewport;
+    QRect m_picture;
+    std::vector<QRect> m_taken;
+    std::vector<PolarLabel> m_labels;
 };
 
 class TDiagPolar : public TMundoGrafico {
@@ -88,9 +119,13 @@ private:
     // The curves' names in their colours (top left) and the unit (top right), inside the
     // viewport on white boxes.
     void DrawLegend();
-    // A label at a point of the grid's border: outside the viewport where the point lies
-    // on its edge, centred otherwise, on an opaque box.
-    void EdgeLabel(int px, int py, const QString& text);
+    // The legend's font, and the boxes it is painted on over the viewport's top corners:
+    // the curves' names (top left) and the unit (top right).
+    QFont LegendFont() const;
+    std::array<QRect, 2> LegendBoxes() const;
+
+    // Boxes the grid's labels keep clear of (the legend, when Paint draws the grid).
+    std::vector<QRect> m_keepClear;
 };
 
 } // namespace lumivar

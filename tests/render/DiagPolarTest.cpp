@@ -3,10 +3,14 @@
 
 #include "views/DiagPolar.h"
 #include "render/GuiApplication.h"
+#include "reports/PagePrinter.h"
 #include "views/BSpline.h"
 
 #include <QImage>
+#include <QPaintDevice>
+#include <QPaintEngine>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
 
@@ -402,4 +406,210 @@ TEST(DiagPolarPaintTest, SeriesWithoutTwoPointsDrawsNothing)
 }
 
 } // namespace
+} // namespace lumivar
+
+// ---------------------------------------------------------------------------------------
+// Angle labels, measured where they are drawn
+
+namespace lumivar {
+namespace {
+
+// Records the rectangle of every text drawn on it, in its pixels at `dpi`.
+class TextBoxes : public QPaintDevice {
+public:
+    TextBoxes(QSize size, int dpi) : m_size(size), m_dpi(dpi), m_engine(this) {}
+    struct Box {
+        QString Text;
+        QRectF Rect;
+    };
+    std::vector<Box> Boxes;
+    QPaintEngine* paintEngine() const override { return const_cast<Engine*>(&m_engine); }
+
+protected:
+    int metric(PaintDeviceMetric m) const override
+    {
+        switch (m) {
+        case PdmWidth:
+            return m_size.width();
+        case PdmHeight:
+            return m_size.height();
+        case PdmDpiX:
+        case PdmDpiY:
+        case PdmPhysicalDpiX:
+        case PdmPhysicalDpiY:
+            return m_dpi;
+        case PdmDepth:
+            return 32;
+        case PdmNumColors:
+            return 1 << 24;
+        case PdmDevicePixelRatio:
+            return 1;
+        case PdmDevicePixelRatioScaled:
+            return static_cast<int>(devicePixelRatioFScale());
+        default:
+            return 0;
+        }
+    }
+
+private:
+    class Engine : public QPaintEngine {
+    public:
+        explicit Engine(TextBoxes* device) : QPaintEngine(AllFeatures), m_device(device) {}
+        bool begin(QPaintDevice*) override { return true; }
+        bool end() override { return true; }
+        void updateState(const QPaintEngineState&) override {}
+        void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
+        void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
+        void drawPath(const QPainterPath&) override {}
+        void drawTextItem(const QPointF& p, const QTextItem& item) override
+        {
+            const QRectF box(p.x(), p.y() - item.ascent(), item.width(), item.ascent() + item.descent());
+            m_device->Boxes.push_back({item.text(), painter()->transform().mapRect(box)});
+        }
+        Type type() const override { return User; }
+
+    private:
+        TextBoxes* m_device;
+    };
+    QSize m_size;
+    int m_dpi;
+    Engine m_engine;
+};
+
+// Intensity tables of the shapes a catalogue holds, cd/klm by gamma (5° rows).
+struct Distribution {
+    const char* Name;
+    int GammaCount;
+    double (*C0)(double gamma);
+    double (*C90)(double gamma);
+};
+
+IntensityTable TableOf(const Distribution& d)
+{
+    IntensityTable table{};
+    for (int g = 0; g < d.GammaCount; ++g) {
+        const double gamma = 5.0 * g;
+        for (int c : {0, 12})
+            table[std::size_t(g)][std::size_t(c)] = d.C0(gamma);
+        for (int c : {6, 18})
+            table[std::size_t(g)][std::size_t(c)] = d.C90(gamma);
+    }
+    return table;
+}
+
+double Radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+const Distribution kDistributions[] = {
+    {"downlight", 19, [](double g) { return 320 * std::cos(Radians(g)); },
+     [](double g) { return 280 * std::pow(std::cos(Radians(g)), 1.5); }},
+    {"batwing", 19, [](double g) { return 120 + 180 * std::sin(Radians(g)) * std::cos(Radians(g)) * 2; },
+     [](double g) { return 200 * std::cos(Radians(g)) + 1; }},
+    {"narrow", 19, [](double g) { return 1500 * std::pow(std::cos(Radians(g)), 12); },
+     [](double g) { return 1300 * std::pow(std::cos(Radians(g)), 14); }},
+    {"all round", 37, [](double) { return 160.0; }, [](double g) { return 120 + 60 * std::cos(Radians(g)); }},
+    {"up and down", 37, [](double g) { return 80 + 220 * std::abs(std::cos(Radians(g))); },
+     [](double g) { return g > 90 ? 300 * -std::cos(Radians(g)) : 100 * std::cos(Radians(g)); }},
+};
+
+bool IsAngleLabel(const QString& text)
+{
+    return text.endsWith(QStringLiteral("°"));
+}
+
+// The angle labels as they come out: on the screen at 96 dpi, or, for the report, the
+// 400 x 400 picture of the data sheet replayed onto a page (600 dpi, 90 mm wide), where
+// the texts are laid out again at the page's resolution.
+struct Drawn {
+    std::vector<TextBoxes::Box> Labels;
+    QRectF Picture;
+};
+
+Drawn AngleLabelsOf(const Distribution& dist, QSize size, bool report)
+{
+    TDiagPolar d;
+    d.SetClientSize(size.width(), size.height());
+    if (report) {
+        d.SetViewport(20, 17, 380, 380, false);
+    } else {
+        int left = 20, top = 17, w = std::max(size.width() - 40, 1), h = std::max(size.height() - 37, 1);
+        FitAspect(left, top, w, h, 1.0f);
+        d.SetViewport(left, top, left + w, top + h, false);
+    }
+    d.SetData(TableOf(dist), dist.GammaCount, 24);
+    Drawn out;
+    std::vector<TextBoxes::Box> boxes;
+    if (report) {
+        QPicture picture;
+        {
+            QPainter painter(&picture);
+            d.PaintOn(&painter);
+        }
+        picture.setBoundingRect(QRect(QPoint(0, 0), size));
+        const double side = 90 / 25.4 * TPagePrinter::Resolution;
+        out.Picture = QRectF(0, 0, side, side);
+        TextBoxes page(QSize(int(side) + 1, int(side) + 1), int(TPagePrinter::Resolution));
+        QPainter painter(&page);
+        TPagePrinter::DrawPicture(painter, picture, out.Picture);
+        painter.end();
+        boxes = page.Boxes;
+    } else {
+        out.Picture = QRectF(QPointF(0, 0), QSizeF(size));
+        TextBoxes screen(size, 96);
+        QPainter painter(&screen);
+        d.PaintOn(&painter);
+        painter.end();
+        boxes = screen.Boxes;
+    }
+    for (const TextBoxes::Box& box : boxes)
+        if (IsAngleLabel(box.Text))
+            out.Labels.push_back(box);
+    return out;
+}
+
+} // namespace
+
+TEST(DiagPolarLabelTest, AngleLabelsNeitherOverlapNorLeaveThePicture)
+{
+    EnsureGuiApplication();
+    // The report's picture and the references dialog's tab at the sizes a user gives it.
+    struct Size {
+        int Width;
+        int Height;
+        bool Report;
+    };
+    std::vector<Size> sizes{{400, 400, true}};
+    for (int w : {180, 260, 340, 420, 560, 760, 1000})
+        for (int h : {170, 250, 330, 450, 620, 860})
+            sizes.push_back({w, h, false});
+    for (const Distribution& dist : kDistributions) {
+        for (const Size& size : sizes) {
+            const Drawn drawn = AngleLabelsOf(dist, QSize(size.Width, size.Height), size.Report);
+            const std::vector<TextBoxes::Box>& labels = drawn.Labels;
+            const std::string where =
+                std::string(dist.Name) + (size.Report ? " on the report's page" : " at ") +
+                (size.Report ? std::string() : std::to_string(size.Width) + " x " + std::to_string(size.Height));
+            // The four half-axes are always labelled: down 0°, the sides 90°, up 180°.
+            int axes = 0;
+            QStringList all;
+            for (const auto& label : labels) {
+                axes += label.Text == QStringLiteral("0°") || label.Text == QStringLiteral("180°") ||
+                        label.Text == QStringLiteral("90°");
+                all << label.Text;
+            }
+            EXPECT_GE(axes, 4) << where << ": " << all.join(QLatin1Char(' ')).toStdString();
+            for (std::size_t i = 0; i < labels.size(); ++i) {
+                EXPECT_TRUE(drawn.Picture.contains(labels[i].Rect))
+                    << where << ": " << labels[i].Text.toStdString() << " leaves the picture";
+                for (std::size_t j = i + 1; j < labels.size(); ++j)
+                    EXPECT_FALSE(labels[i].Rect.intersects(labels[j].Rect))
+                        << where << ": " << labels[i].Text.toStdString() << " overlaps "
+                        << labels[j].Text.toStdString();
+            }
+        }
+    }
+}
+
 } // namespace lumivar

@@ -13,12 +13,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextEdit>
 #include <QTextList>
 #include <QTimer>
@@ -62,6 +65,18 @@ protected:
     QString AskOpenFileName(bool*) override { return {}; }
     void ShowError(const QString& message) override { Errors << message; }
 };
+
+// Types into an editable box and presses Enter, the keys going where the keyboard sends
+// them: to the widget that has the focus.
+void TypeInto(QComboBox* box, const QString& text)
+{
+    box->setFocus();
+    box->lineEdit()->selectAll();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus);
+    QTest::keyClicks(focus, text);
+    QTest::keyClick(focus, Qt::Key_Return);
+}
 
 ProjectDocument SampleProject()
 {
@@ -225,6 +240,75 @@ private slots:
         form.SelectionChange();
         QCOMPARE(IndentsOf(form.Editor->document()->begin()), (MemoIndents{43, -20, 15}));
         QCOMPARE(form.Ruler->Indents(), (MemoIndents{43, -20, 15}));
+    }
+
+    void fontSizeBoxTakesWhatIsTyped()
+    {
+        struct Case {
+            const char* typed;
+            int size; // the selection's size afterwards
+        };
+        // From 12: sizes of the list and others typed apply; nonsense keeps the size.
+        const Case cases[] = {{"14", 14},  {"13", 13},   {" 7 ", 7}, {"100", 100}, {"0", 12},
+                              {"abc", 12}, {"10,5", 12}, {"-3", 12}, {"5000", 12}};
+        for (const Case& c : cases) {
+            ScriptedForm form;
+            form.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&form));
+            form.Editor->setPlainText(QStringLiteral("texto"));
+            form.Editor->selectAll();
+            form.ApplyFontSize(QStringLiteral("12"));
+            TypeInto(form.xcbiFontSize, QString::fromLatin1(c.typed));
+            QTextCursor all(form.Editor->document());
+            all.movePosition(QTextCursor::End, QTextCursor::KeepAnchor);
+            QCOMPARE(int(all.charFormat().fontPointSize()), c.size);
+            QCOMPARE(form.xcbiFontSize->currentText(), QString::number(c.size));
+        }
+        // A whole paragraph selected (as a triple click does, up to the next one): the
+        // size goes to it, and the box shows that size, not the next paragraph's.
+        ScriptedForm form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        form.Editor->setPlainText(QStringLiteral("título\ntexto"));
+        QTextCursor heading(form.Editor->document());
+        heading.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
+        form.Editor->setTextCursor(heading);
+        const auto sizeOf = [](const QTextBlock& block) {
+            return block.begin().fragment().charFormat().fontPointSize();
+        };
+        const double rest = sizeOf(form.Editor->document()->lastBlock());
+        QVERIFY(rest != 13);
+        TypeInto(form.xcbiFontSize, QStringLiteral("13"));
+        QCOMPARE(sizeOf(form.Editor->document()->firstBlock()), 13.0);
+        QCOMPARE(sizeOf(form.Editor->document()->lastBlock()), rest);
+        QCOMPARE(form.xcbiFontSize->currentText(), QStringLiteral("13"));
+    }
+
+    void saveAsStartsInTheProjectsFolder()
+    {
+        TMainForm frame;
+        frame.show();
+        frame.NewProjectWindow(QStringLiteral(LUMIVAR_DATA_DIR "/samples/Escritorio.prj"), false);
+        QString folder;
+        QTimer::singleShot(100, [&folder] {
+            TRichEditForm* form = nullptr;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* f = qobject_cast<TRichEditForm*>(w); f && f->isVisible())
+                    form = f;
+            QVERIFY(form);
+            QTimer::singleShot(100, [&folder] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog);
+                folder = dialog->directory().absolutePath();
+                dialog->reject();
+            });
+            form->aSaveAs->trigger();
+            form->close();
+        });
+        frame.Action(QStringLiteral("aMemDescr"))->trigger();
+        QVERIFY(!frame.ProjectsFolder().isEmpty());
+        QCOMPARE(QDir(folder).canonicalPath(), QDir(frame.ProjectsFolder()).canonicalPath());
+        QVERIFY(QDir(folder).canonicalPath() != QDir(QCoreApplication::applicationDirPath()).canonicalPath());
     }
 
     void frameCommandOpensTheMemo()
