@@ -851,6 +851,17 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1508,6 +1519,14 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Schnitt %1</translation>
     </message>
     <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(Raster %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Nutzebene, Berechnungsraster %1 × %2</translation>
+    </message>
+    <message>
         <source>o projecto não tem secções definidas</source>
         <translation>im Projekt sind keine Schnitte festgelegt</translation>
     </message>
@@ -1535,10 +1554,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
 <context>
     <name>TResPlanoGrf</name>
     <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
     </message>
@@ -1547,6 +1562,14 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1648,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Diagramm abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2082,6 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <translation>Beleuchtungsst.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2100,46 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Raster %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Welche Ergebnisse möchten Sie sehen?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Beleuchtungsstärkewerte...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Falschfarbendarstellung...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>3D-Darstellung</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Schnitte...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Bild abgebrochen: %1 von %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 Schnittpunkte</translation>
     </message>
 </context>
 <context>
@@ -4334,14 +4397,14 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
         <translation>Kostenberechnung</translation>
     </message>
     <message>
-        <source>Esta folha não entra no relatório: %1.</source>
-        <translation>Dieses Blatt ist nicht Teil des Berichts: %1.</translation>
-    </message>
-    <message>
         <source>%1
     (fica de fora: %2)</source>
         <translation>%1
     (entfällt: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Dieses Blatt ist nicht Teil des Berichts: %1.</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,17 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1508,6 +1519,14 @@ Do you want to replace the existing file with the new one?</translation>
         <translation>Section %1</translation>
     </message>
     <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grid %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Working plane, calculation grid %1 × %2</translation>
+    </message>
+    <message>
         <source>o projecto não tem secções definidas</source>
         <translation>the project has no sections defined</translation>
     </message>
@@ -1535,10 +1554,6 @@ Do you want to replace the existing file with the new one?</translation>
 <context>
     <name>TResPlanoGrf</name>
     <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
         <source> Ilum = %1  lux</source>
         <translation> Illum = %1  lux</translation>
     </message>
@@ -1547,6 +1562,14 @@ Do you want to replace the existing file with the new one?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Illum = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1648,10 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Chart interrupted</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2082,6 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <translation>Illum.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2100,46 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grid %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Which results would you like to see?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Illuminance Values...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Tone Scale...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Sections...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrupted)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Picture interrupted: %1 of %2 columns</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 section points</translation>
     </message>
 </context>
 <context>
@@ -4334,14 +4397,14 @@ The calculation is only possible after correcting the mounting height (Z) of the
         <translation>Cost Calculation</translation>
     </message>
     <message>
-        <source>Esta folha não entra no relatório: %1.</source>
-        <translation>This sheet is not part of the report: %1.</translation>
-    </message>
-    <message>
         <source>%1
     (fica de fora: %2)</source>
         <translation>%1
     (left out: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>This sheet is not part of the report: %1.</translation>
     </message>
 </context>
 <context>

@@ -851,6 +851,17 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1508,6 +1519,14 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <translation>Sección %1</translation>
     </message>
     <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(retícula %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plano de trabajo, retícula de cálculo %1 × %2</translation>
+    </message>
+    <message>
         <source>o projecto não tem secções definidas</source>
         <translation>el proyecto no tiene secciones definidas</translation>
     </message>
@@ -1535,10 +1554,6 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
 <context>
     <name>TResPlanoGrf</name>
     <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
         <source> Ilum = %1  lux</source>
         <translation> Ilum = %1  lux</translation>
     </message>
@@ -1547,6 +1562,14 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Ilum = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1648,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Linhas Isolux</source>
         <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Gráfico interrumpido</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2082,6 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>Ilumin.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Mín.</translation>
     </message>
@@ -2077,6 +2100,46 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Retícula %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>¿Qué resultados desea ver?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valores de iluminancia...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Escala de tonos...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Representación 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Secciones...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrumpida)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Imagen interrumpida: %1 de %2 columnas</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 puntos de las secciones</translation>
     </message>
 </context>
 <context>
@@ -4334,14 +4397,14 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
         <translation>Cálculo de los costes</translation>
     </message>
     <message>
-        <source>Esta folha não entra no relatório: %1.</source>
-        <translation>Esta hoja no entra en el informe: %1.</translation>
-    </message>
-    <message>
         <source>%1
     (fica de fora: %2)</source>
         <translation>%1
     (queda fuera: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Esta hoja no entra en el informe: %1.</translation>
     </message>
 </context>
 <context>

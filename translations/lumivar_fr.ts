@@ -851,6 +851,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+</context>
+<context>
     <name>TMainForm</name>
     <message>
         <source>ainda não disponível nesta versão</source>
@@ -1508,6 +1519,14 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Coupe %1</translation>
     </message>
     <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grille %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plan utile, grille de calcul %1 × %2</translation>
+    </message>
+    <message>
         <source>o projecto não tem secções definidas</source>
         <translation>le projet n&apos;a aucune coupe définie</translation>
     </message>
@@ -1535,10 +1554,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
 <context>
     <name>TResPlanoGrf</name>
     <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
-    <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
     </message>
@@ -1547,6 +1562,14 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1648,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Graphique interrompu</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2082,6 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Éclair.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2100,46 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grille %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Quels résultats voulez-vous voir ?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valeurs d&apos;éclairement...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Échelle de teintes...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Représentation 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Coupes...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrompue)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Image interrompue : %1 colonnes sur %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 points des coupes</translation>
     </message>
 </context>
 <context>
@@ -4334,14 +4397,14 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
         <translation>Calcul des coûts</translation>
     </message>
     <message>
-        <source>Esta folha não entra no relatório: %1.</source>
-        <translation>Cette feuille ne fait pas partie du rapport : %1.</translation>
-    </message>
-    <message>
         <source>%1
     (fica de fora: %2)</source>
         <translation>%1
     (omise : %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Cette feuille ne fait pas partie du rapport : %1.</translation>
     </message>
 </context>
 <context>

@@ -328,10 +328,13 @@ void TMainForm::CreateActions()
                        tr("Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos "
                           "planos do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::TonesView));
-    MakeAction("aIsolux", tr("&Linhas Isolux"), {},
-               tr("Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto"));
-    MakeAction("a3D", tr("Representação em &3D"), {},
-               tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
+    connect(
+        MakeAction("aIsolux", tr("&Linhas Isolux"), {},
+                   tr("Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto")),
+        &QAction::triggered, this, openView(TProjMDIChild::IsoluxView));
+    connect(MakeAction("a3D", tr("Representação em &3D"), {},
+                       tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho")),
+            &QAction::triggered, this, openView(TProjMDIChild::SurfaceView));
     connect(MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                        tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::SectionsView));

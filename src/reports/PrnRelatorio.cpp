@@ -308,6 +308,12 @@ void AppendRich(QTextCursor& cursor, const RtfText& rich)
     }
 }
 
+// "(grelha 33 × 17)": which grid a sheet's statistics come from.
+QString GridName(int pointsX, int pointsY)
+{
+    return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "(grelha %1 × %2)")).arg(pointsX).arg(pointsY);
+}
+
 } // namespace
 
 std::optional<double> UniformityRatio(double over, double minimum)
@@ -654,6 +660,10 @@ void TPrnRelatorio::DrawPresentationSheet()
     s.Font(Narrow(16, true));
     s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Resultados luminotécnicos")));
     s.Font(Narrow(12));
+    // The calculation's own grid on the working plane: the result pictures name theirs.
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano de trabalho, grelha de cálculo %1 × %2"))
+                .arg(int(d.GridDivisions[0]))
+                .arg(int(d.GridDivisions[1])));
     s.Columns({{'<', 9}, {'<', 6}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
     const TResultadoSuperficie& plane = d.Results.Surfaces[5];
     const double average = plane.Average + plane.Indirect;
@@ -1134,10 +1144,11 @@ QSize LogicalSize(int width, int boxWidth, int boxHeight)
     return {width, std::max(height, 1)};
 }
 
-// A project whose isolux levels were never set (the first three all 0) keeps the levels
-// the chart proposes for its grid, rounded to whole lux, with their colours: the isolux
-// dialog then opens on the lines that were printed, and later reports keep them. Levels
-// set by the user are left alone. True when the levels were filled.
+// A project whose isolux levels were never set (the first three all 0) keeps round
+// levels for its grid with their colours: with automatic lines the ones printed, else
+// as many as it asks for (its chart then has lines instead of none). The isolux dialog
+// then opens on them and later reports keep them. Levels set by the user are left
+// alone. True when the levels were filled.
 bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
 {
     if (isolux.Levels[0] != 0 || isolux.Levels[1] != 0 || isolux.Levels[2] != 0)
@@ -1145,11 +1156,12 @@ bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
     const IlluminanceGrid3D& grid = chart.Grid();
     if (!(grid.Maximum > grid.Minimum)) // a plane without light has no lines to keep
         return false;
-    const std::vector<double> proposed = AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
+    const std::vector<double> proposed = isolux.AutoLines != 0
+                                             ? AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount())
+                                             : RoundLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
     for (std::size_t i = 0; i < proposed.size() && i < isolux.Levels.size(); ++i) {
-        const ToneRgb rgb = ToneColour(chart.Tones(), proposed[i]);
         isolux.Levels[i] = std::int32_t(std::lround(proposed[i]));
-        isolux.Colours[i] = std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16;
+        isolux.Colours[i] = LevelColour(int(i), int(proposed.size()));
     }
     return true;
 }
@@ -1166,7 +1178,7 @@ int TPrnRelatorio::StatisticsBandHeight() const
     return ImprimPag.LineHeightOf(Narrow(16, true)) + 5 * ImprimPag.LineHeightOf(Narrow(12));
 }
 
-void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
+void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st, const QString& grid)
 {
     Sheet s(*this);
     const TDadosProjecto& d = Project->ProjectData;
@@ -1177,7 +1189,8 @@ void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
         Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura do plano de trabalho : %1 m")).arg(Fixed(d.WorkPlaneHeight, 2)));
     s.Font(Narrow(16, true));
     s.Columns({{'<', 8}, {'<', 13.5}, {'<', 10.5}});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminâncias:")), QString(),
+    // The grid is named: its minimum is not the calculation's of the presentation sheet.
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminâncias:")), grid,
            Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidades:"))});
     s.Font(Narrow(12));
     s.Columns({{'<', 4}, {'^', 0.5}, {'>', 3}, {'<', 14}, {'<', 6}, {'^', 0.5}, {'<', 4}});
@@ -1254,9 +1267,8 @@ void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
     TResPlanoGrf view(tones ? TResPlanoGrf::TonesMode : TResPlanoGrf::ValuesMode);
     view.MaxAxisFontSize = 9;
     view.SetData(&d, Project->Luminaires, surface);
-    const bool initStats = ViewInitStats(d, surface, workAreaOnly);
-    const PlaneStats stats = tones ? view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly, initStats)
-                                   : view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly, initStats);
+    const PlaneStats stats = tones ? view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly)
+                                   : view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly);
 
     const int top = s.T() + ImprimPag.CursorY;
     const int height = s.H() - ImprimPag.CursorY - StatisticsBandHeight() - (tones ? LegendStripHeight() : 0);
@@ -1273,7 +1285,7 @@ void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
         legend.SetRange(-4, 0, ToneMaximum(d.Results, surface));
         DrawSheetLegend(legend);
     }
-    DrawStatisticsBand(stats);
+    DrawStatisticsBand(stats, GridName(nx, ny));
     EndSheet();
 }
 
@@ -1291,9 +1303,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         ImprimPag.NewLine();
     TIluminChart3D chart;
     chart.SetData(&d, Project->Luminaires);
-    PlaneStats stats;
     // The same grid the chart window computes by default.
-    if (!chart.Compute(30, 30, stats)) {
+    if (!chart.Compute(30, 30)) {
         EndSheet();
         return;
     }
@@ -1317,7 +1328,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         legend.SetEntries(entries);
     }
     DrawSheetLegend(legend);
-    DrawStatisticsBand(stats);
+    const IlluminanceGrid3D& grid = chart.Grid();
+    DrawStatisticsBand(chart.Stats(), grid.Empty() ? QString() : GridName(grid.NX + 1, grid.NY + 1));
     EndSheet();
 }
 

@@ -74,7 +74,8 @@ private:
     void DrawChartSheet(bool surfaceMode);
     void DrawSectionsSheet();
     int StatisticsBandHeight() const;
-    void DrawStatisticsBand(const PlaneStats& stats);
+    // The statistics of a result picture with the grid they come from ("(grelha 33 × 17)").
+    void DrawStatisticsBand(const PlaneStats& stats, const QString& grid);
     int LegendStripHeight() const;
     void DrawSheetLegend(TLegenda2& legend);
 

@@ -11,6 +11,7 @@
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectDocument.h"
 #include "reports/PrnRelatorio.h"
+#include "views/ResPlanoGrf.h"
 
 #include <gtest/gtest.h>
 
@@ -227,8 +228,8 @@ TEST(ReportSheetsTest, ValuesSheetWritesThePlaneNumbersAndItsStatistics)
     EXPECT_TRUE(page.Has(QStringLiteral("Iluminâncias directas Plano Trabalho")));
     EXPECT_TRUE(page.Has(QStringLiteral("Altura do plano de trabalho : 0.80 m")));
 
-    // The 8 x 5 grid's numbers, within the band's minimum and maximum (the band's
-    // extremes are searched more finely than the printed grid).
+    // The 8 x 5 grid's numbers; the band's extremes are this grid's, and say so.
+    EXPECT_TRUE(page.Has(QStringLiteral("(grelha 8 × 5)")));
     const QString least = After(page, QStringLiteral("Mínima"));
     const QString most = After(page, QStringLiteral("Máxima"));
     ASSERT_FALSE(least.isEmpty());
@@ -242,9 +243,32 @@ TEST(ReportSheetsTest, ValuesSheetWritesThePlaneNumbersAndItsStatistics)
             numbers.push_back(n);
     }
     ASSERT_EQ(numbers.size(), 40u);
-    EXPECT_GE(*std::min_element(numbers.begin(), numbers.end()), least.toInt());
+    EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), least.toInt());
     EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), most.toInt());
     EXPECT_GT(least.toInt(), 0);
+}
+
+// The presentation sheet's minimum is the calculation's, the picture sheets' their
+// own grids': each names its grid, and printing changes no stored result.
+TEST(ReportSheetsTest, EachMinimumNamesItsGrid)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    doc.ProjectData.TonesView = {3, 40, 24, 2, 0, 0, {}};
+    doc.ReportOptions.UseProjectTones = 1;
+    const TResultadosCalculo stored = doc.ProjectData.Results;
+    Select(doc, {1, 16});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 2u);
+    EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("Plano de trabalho, grelha de cálculo 10 × 6")));
+    EXPECT_TRUE(report.Pages[1].Has(QStringLiteral("(grelha 40 × 24)")));
+    EXPECT_EQ(doc.ProjectData.Results, stored);
+
+    // The tone sheet's minimum is the least value of its own grid.
+    TResPlanoGrf view(TResPlanoGrf::TonesMode);
+    view.SetData(&doc.ProjectData, doc.Luminaires, WorkPlane);
+    const PlaneStats own = view.ComputeTones(2, 40, 24, false, false);
+    EXPECT_EQ(After(report.Pages[1], QStringLiteral("Mínima")), QString::number(std::lround(own.Minimum)));
 }
 
 int ColouredPixels(const QImage& image, const QRect& box)
@@ -575,8 +599,15 @@ TEST(ReportSheetsTest, IsoluxSheetKeepsTheLevelsItPrinted)
         const Composed first = Compose(doc);
         ASSERT_EQ(first.Pages.size(), 1u);
         const TOpcoesIsolux filled = doc.ProjectData.Isolux;
-        for (std::size_t i = 0; i < 5; ++i) {
+        // Round levels: automatic lines draw at most the count asked for, chosen ones all.
+        const std::size_t count = automatic ? std::size_t(std::count_if(filled.Levels.begin(), filled.Levels.end(),
+                                                                        [](std::int32_t v) { return v != 0; }))
+                                            : 5u;
+        EXPECT_GE(count, 2u);
+        EXPECT_LE(count, 5u);
+        for (std::size_t i = 0; i < count; ++i) {
             EXPECT_GT(filled.Levels[i], i > 0 ? filled.Levels[i - 1] : 0) << automatic << " level " << i;
+            EXPECT_EQ(filled.Levels[i] % 10, 0) << automatic << " level " << i;
             EXPECT_NE(filled.Colours[i], 0u) << automatic << " level " << i;
             // The legend shows the lines printed.
             EXPECT_TRUE(first.Pages[0].Has(QString::number(filled.Levels[i]))) << automatic << " level " << i;

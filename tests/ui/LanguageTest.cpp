@@ -231,7 +231,8 @@ private slots:
             ResultsPage page;
             page.resize(900, 500);
             page.show();
-            page.ShowStats(PlaneStats{.Minimum = 12345.6, .Average = 23456.7, .Maximum = 34567.8});
+            page.ShowStats(PlaneStats{.Minimum = 12345.6, .Average = 23456.7, .Maximum = 34567.8},
+                           ResultsPage::GridCaption(999, 999));
             QTreeWidget* stats = page.StatsList();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             const QHeaderView* header = stats->header();
