@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Die im Projekt gespeicherten Seitenränder des Berichts lassen keinen Platz zum Drucken: Stattdessen werden die Standardränder verwendet (15 mm; unten 25 mm).</translation>
+    </message>
+</context>
+<context>
     <name>PhotometryReaders</name>
     <message>
         <source>da assinatura</source>
@@ -1559,18 +1566,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Minimum/Mittel</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>Es sind keine Schnitte festgelegt.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Die Schnitte werden in der Schnittansicht des Projekts gewählt (Schnitte...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Die Berichtsoptionen enthalten keinen Schnitt.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Schnitte:</translation>
     </message>
@@ -1585,6 +1580,30 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
         <translation>Nutzebene, Berechnungsraster %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>im Projekt sind keine Schnitte festgelegt</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>im Projekt sind keine Leuchten platziert</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Technisches Datenblatt der Leuchten</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>Das Blatt „%1“ entfällt: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -3623,8 +3642,8 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>&amp;Rechts:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Die Ränder lassen keinen Platz zum Drucken.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Die Ränder lassen keinen Platz zum Drucken: Das Papier zwischen ihnen muss mindestens %1 mm breit und %2 mm hoch sein.</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4454,16 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
     <message>
         <source>Cálculo dos custos</source>
         <translation>Kostenberechnung</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (entfällt: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Dieses Blatt ist nicht Teil des Berichts: %1.</translation>
     </message>
 </context>
 <context>

@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>The report page margins stored in the project leave no room to print: the default margins are used instead (15 mm; 25 mm at the bottom).</translation>
+    </message>
+</context>
+<context>
     <name>PhotometryReaders</name>
     <message>
         <source>da assinatura</source>
@@ -1559,18 +1566,6 @@ Do you want to replace the existing file with the new one?</translation>
         <translation>Minimum/Average</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>No sections are defined.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Sections are chosen in the project&apos;s sections view (Sections...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>The report options name no section.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Sections:</translation>
     </message>
@@ -1585,6 +1580,30 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
         <translation>Working plane, calculation grid %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>the project has no sections defined</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>the project has no luminaires placed</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Luminaire Data Sheets</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>The sheet &quot;%1&quot; is left out: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -3623,8 +3642,8 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Right:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>The margins leave no room to print.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>The margins leave no room to print: the paper between them must be at least %1 mm wide and %2 mm high.</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4454,16 @@ The calculation is only possible after correcting the mounting height (Z) of the
     <message>
         <source>Cálculo dos custos</source>
         <translation>Cost Calculation</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (left out: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>This sheet is not part of the report: %1.</translation>
     </message>
 </context>
 <context>

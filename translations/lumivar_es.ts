@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Los márgenes de las páginas del informe guardados en el proyecto no dejan espacio para imprimir: se usan los márgenes predeterminados (15 mm; 25 mm abajo).</translation>
+    </message>
+</context>
+<context>
     <name>PhotometryReaders</name>
     <message>
         <source>da assinatura</source>
@@ -1559,18 +1566,6 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <translation>Mínima/Media</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>No hay secciones definidas.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Las secciones se eligen en la vista de secciones del proyecto (Secciones...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Las opciones del informe no indican ninguna sección.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Secciones:</translation>
     </message>
@@ -1585,6 +1580,30 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
         <translation>Plano de trabajo, retícula de cálculo %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>el proyecto no tiene secciones definidas</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>el proyecto no tiene luminarias colocadas</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Ficha técnica de las luminarias</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>La hoja «%1» queda fuera: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -3623,8 +3642,8 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Derecho:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Los márgenes no dejan espacio para imprimir.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Los márgenes no dejan espacio para imprimir: el papel entre ellos debe tener al menos %1 mm de ancho y %2 mm de alto.</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4454,16 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
     <message>
         <source>Cálculo dos custos</source>
         <translation>Cálculo de los costes</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (queda fuera: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Esta hoja no entra en el informe: %1.</translation>
     </message>
 </context>
 <context>

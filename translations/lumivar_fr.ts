@@ -300,6 +300,13 @@
     </message>
 </context>
 <context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Les marges des pages du rapport enregistrées dans le projet ne laissent aucune place pour imprimer : les marges par défaut sont utilisées (15 mm ; 25 mm en bas).</translation>
+    </message>
+</context>
+<context>
     <name>PhotometryReaders</name>
     <message>
         <source>da assinatura</source>
@@ -1559,18 +1566,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Minimum/Moyenne</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>Aucune coupe définie.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Les coupes se choisissent dans la vue des coupes du projet (Coupes...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Les options du rapport n&apos;indiquent aucune coupe.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Coupes :</translation>
     </message>
@@ -1585,6 +1580,30 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
         <translation>Plan utile, grille de calcul %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>le projet n&apos;a aucune coupe définie</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>le projet n&apos;a aucun luminaire placé</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Fiches techniques des luminaires</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>La feuille « %1 » est omise : %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
     </message>
 </context>
 <context>
@@ -3623,8 +3642,8 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>&amp;Droite :</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Les marges ne laissent pas d&apos;espace pour l&apos;impression.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Les marges ne laissent aucune place pour imprimer : le papier entre elles doit mesurer au moins %1 mm de large et %2 mm de haut.</translation>
     </message>
 </context>
 <context>
@@ -4435,6 +4454,16 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
     <message>
         <source>Cálculo dos custos</source>
         <translation>Calcul des coûts</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (omise : %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Cette feuille ne fait pas partie du rapport : %1.</translation>
     </message>
 </context>
 <context>

@@ -884,6 +884,8 @@ bool TProjMDIChild::OpenProject(const QString& path)
     }
     if (!read->ConversionNotice.Empty())
         ShowInformation(TranslateText(read->ConversionNotice));
+    if (!read->PageNote.Empty())
+        ShowInformation(TranslateText(read->PageNote));
     m_doc = std::move(read->Document);
     setWindowTitle(QFileInfo(path).completeBaseName());
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
