@@ -4253,6 +4253,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten oder die Raummaße korrigiert wurden.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>Die Datei %1 ist in einem anderen Fenster geöffnet. Schließen Sie dieses Fenster oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>

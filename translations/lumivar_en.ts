@@ -4253,6 +4253,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 The calculation is only possible after correcting the mounting height (Z) of these luminaires or the room dimensions.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>The file %1 is open in another window. Close that window or save under another name.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>

@@ -4253,6 +4253,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 El cálculo solo será posible después de corregir la altura de montaje (Z) de estas luminarias o las medidas del local.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>El archivo %1 está abierto en otra ventana. Cierre esa ventana o guarde con otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>

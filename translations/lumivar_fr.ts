@@ -4253,6 +4253,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z) de ces luminaires ou des dimensions du local.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>Le fichier %1 est ouvert dans une autre fenêtre. Fermez cette fenêtre ou enregistrez sous un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>

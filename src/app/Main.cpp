@@ -735,9 +735,7 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
     connect(window, &TProjMDIChild::ZoomStateChanged, this, &TMainForm::UpdateZoomControls);
     connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateMenuItems);
     window->ProjectsFolder = [this] { return m_projectsFolder; };
-    window->FileOpenElsewhere = [this, window](const QString& path) {
-        return ProjectOfFile(path, window) != nullptr;
-    };
+    window->FileOpenElsewhere = [this, window](const QString& path) { return ProjectOfFile(path, window) != nullptr; };
     connect(window, &TProjMDIChild::ProjectsFolderChosen, this,
             [this](const QString& folder) { m_projectsFolder = folder; });
     connect(window, &TProjMDIChild::Closed, this, [this](const QString& fileName) {
