@@ -95,16 +95,16 @@
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Kosten  =  Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortisation</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Anschaffungskosten  =  Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Der temporäre Ordner %1 konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Der temporäre Ordner konnte nicht angelegt werden: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Es wurde kein E-Mail-Programm gefunden.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Die Datei %1 existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Das E-Mail-Programm konnte nicht geöffnet werden: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Das E-Mail-Programm wurde mit einem Fehler beendet.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Das E-Mail-Programm hat die Nachricht nicht geöffnet (Code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -266,6 +297,13 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>%1 konnte nicht gespeichert werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Die im Projekt gespeicherten Seitenränder des Berichts lassen keinen Platz zum Drucken: Stattdessen werden die Standardränder verwendet (15 mm; unten 25 mm).</translation>
     </message>
 </context>
 <context>
@@ -797,14 +835,6 @@ Sie wird in ein neues Projekt für Lumivar 3.1 umgewandelt</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap-Bilder (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG-Bilder (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Speichern unter</translation>
     </message>
@@ -824,6 +854,38 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <source>Cancela</source>
         <translation>Abbrechen</translation>
     </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap-Bilder (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG-Bilder (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Gespeichert: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 Seiten gespeichert: %2 bis %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>%1 konnte nicht gespeichert werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Der temporäre Ordner für den Anhang konnte nicht angelegt werden.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Die Blätter wurden nicht an das E-Mail-Programm übergeben:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>
@@ -841,6 +903,17 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Anos</source>
         <translation>Jahre</translation>
+    </message>
+</context>
+<context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1115,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Summe der Kosten im 1. Jahr</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Kosten = Variante A - Variante B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Jährliche Einsparung</translation>
     </message>
@@ -1056,6 +1125,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Anos</source>
         <translation>Jahre</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Anschaffungskosten = Variante A - Variante B</translation>
     </message>
 </context>
 <context>
@@ -1493,18 +1566,6 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <translation>Minimum/Mittel</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>Es sind keine Schnitte festgelegt.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Die Schnitte werden in der Schnittansicht des Projekts gewählt (Schnitte...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Die Berichtsoptionen enthalten keinen Schnitt.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Schnitte:</translation>
     </message>
@@ -1512,13 +1573,41 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <source>Secção %1</source>
         <translation>Schnitt %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(Raster %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Nutzebene, Berechnungsraster %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>im Projekt sind keine Schnitte festgelegt</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>im Projekt sind keine Leuchten platziert</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Technisches Datenblatt der Leuchten</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>Das Blatt „%1“ entfällt: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
@@ -1528,6 +1617,14 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1722,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Isoluxlinien</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Diagramm abgebrochen</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2156,6 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
         <translation>Beleuchtungsst.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2174,46 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Beleuchtungsstärke-Schnitte</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Raster %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Welche Ergebnisse möchten Sie sehen?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Beleuchtungsstärkewerte...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Falschfarbendarstellung...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>3D-Darstellung</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Schnitte...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(abgebrochen)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Bild abgebrochen: %1 von %2 Spalten</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 Schnittpunkte</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2408,10 @@ geben den gewünschten Text ein; Sie können auch Platzhalter für Seitenzahl, T
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, unter den geforderten %2 lux</translation>
     </message>
 </context>
 <context>
@@ -3318,10 +3459,6 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>&amp;Nebeneinander</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Symbole anordnen</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Alle &amp;minimieren</translation>
     </message>
@@ -3433,6 +3570,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <source>Projecto de Iluminação %1</source>
         <translation>Beleuchtungsprojekt %1</translation>
     </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Symbole anordnen</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Das Projekt %1 ist bereits geöffnet.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -3528,8 +3673,8 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>&amp;Rechts:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Die Ränder lassen keinen Platz zum Drucken.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Die Ränder lassen keinen Platz zum Drucken: Das Papier zwischen ihnen muss mindestens %1 mm breit und %2 mm hoch sein.</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +4006,34 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <source>I&amp;dioma</source>
         <translation>&amp;Sprache</translation>
     </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Währung</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Das Symbol, mit dem Preise und Kosten geschrieben werden; es darf leer bleiben.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>nach dem Betrag</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>vor dem Betrag</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Beispiel: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TPrintPreviewWindow</name>
@@ -4111,6 +4284,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten oder die Raummaße korrigiert wurden.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>Die Datei %1 ist in einem anderen Fenster geöffnet. Schließen Sie dieses Fenster oder speichern Sie unter einem anderen Namen.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -4312,6 +4489,16 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
     <message>
         <source>Cálculo dos custos</source>
         <translation>Kostenberechnung</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (entfällt: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Dieses Blatt ist nicht Teil des Berichts: %1.</translation>
     </message>
 </context>
 <context>

@@ -95,16 +95,16 @@
         <translation>Total costs 1st year</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Costs  =  Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Annual Saving</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Payback</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Purchase costs  =  Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Could not create the temporary folder %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Could not create the temporary folder: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>No e-mail program was found.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>The file %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Could not open the e-mail program: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>The e-mail program ended with an error.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>The e-mail program did not open the message (code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -266,6 +297,13 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Could not save %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>The report page margins stored in the project leave no room to print: the default margins are used instead (15 mm; 25 mm at the bottom).</translation>
     </message>
 </context>
 <context>
@@ -797,14 +835,6 @@ It will be converted to a new Lumivar 3.1 project</translation>
         <translation>Enhanced Metafiles (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Bitmap images (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>JPEG images (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Save As</translation>
     </message>
@@ -824,6 +854,38 @@ Do you want to replace the existing file with the new one?</translation>
         <source>Cancela</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Bitmap images (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>JPEG images (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Saved: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Saved %1 pages: %2 to %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Could not save %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Could not create the temporary folder for the attachment.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>The sheets were not handed to the e-mail program:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>
@@ -841,6 +903,17 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Anos</source>
         <translation>Years</translation>
+    </message>
+</context>
+<context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1115,6 @@ Do you want to replace the existing file with the new one?</translation>
         <translation>Total Costs of the 1st Year</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Costs = Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Annual Saving</translation>
     </message>
@@ -1056,6 +1125,10 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Anos</source>
         <translation>Years</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Purchase costs = Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -1493,18 +1566,6 @@ Do you want to replace the existing file with the new one?</translation>
         <translation>Minimum/Average</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>No sections are defined.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Sections are chosen in the project&apos;s sections view (Sections...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>The report options name no section.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Sections:</translation>
     </message>
@@ -1512,13 +1573,41 @@ Do you want to replace the existing file with the new one?</translation>
         <source>Secção %1</source>
         <translation>Section %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grid %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Working plane, calculation grid %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>the project has no sections defined</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>the project has no luminaires placed</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Luminaire Data Sheets</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>The sheet &quot;%1&quot; is left out: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> Illum = %1  lux</translation>
@@ -1528,6 +1617,14 @@ Do you want to replace the existing file with the new one?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Illum = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1722,10 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Isolux Lines</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Chart interrupted</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2156,6 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
         <translation>Illum.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2174,46 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Illuminance Sections</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grid %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Which results would you like to see?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Illuminance Values...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Tone Scale...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>3D View</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Sections...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrupted)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Picture interrupted: %1 of %2 columns</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 section points</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2408,10 @@ type what you want; you can also include marks for the page number, title, date 
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, below the %2 lux required</translation>
     </message>
 </context>
 <context>
@@ -3318,10 +3459,6 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Tile</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Arrange Icons</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>&amp;Minimise All</translation>
     </message>
@@ -3433,6 +3570,14 @@ This makes it impossible to determine a payback point.</translation>
         <source>Projecto de Iluminação %1</source>
         <translation>Lighting Project %1</translation>
     </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Arrange Icons</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>The project %1 is already open.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -3528,8 +3673,8 @@ This makes it impossible to determine a payback point.</translation>
         <translation>&amp;Right:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>The margins leave no room to print.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>The margins leave no room to print: the paper between them must be at least %1 mm wide and %2 mm high.</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +4006,34 @@ This makes it impossible to determine a payback point.</translation>
         <source>I&amp;dioma</source>
         <translation>Lan&amp;guage</translation>
     </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Currency</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>The symbol written with prices and costs; it may be left empty.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>after the amount</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>before the amount</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbol</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Example: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TPrintPreviewWindow</name>
@@ -4111,6 +4284,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 The calculation is only possible after correcting the mounting height (Z) of these luminaires or the room dimensions.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>The file %1 is open in another window. Close that window or save under another name.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -4312,6 +4489,16 @@ The calculation is only possible after correcting the mounting height (Z) of the
     <message>
         <source>Cálculo dos custos</source>
         <translation>Cost Calculation</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (left out: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>This sheet is not part of the report: %1.</translation>
     </message>
 </context>
 <context>

@@ -95,16 +95,16 @@
         <translation>Suma de los costes del 1.er año</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Costes  =  Solución A - Solución B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Ahorro anual</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortización</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Costes de adquisición  =  Solución A - Solución B</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>No se pudo crear la carpeta temporal %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>No se pudo crear la carpeta temporal: %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>No se encontró ningún programa de correo electrónico.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>El archivo %1 no existe.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>No se pudo abrir el programa de correo electrónico: %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>El programa de correo electrónico terminó con un error.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>El programa de correo electrónico no abrió el mensaje (código %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -266,6 +297,13 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>No se ha podido guardar %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Los márgenes de las páginas del informe guardados en el proyecto no dejan espacio para imprimir: se usan los márgenes predeterminados (15 mm; 25 mm abajo).</translation>
     </message>
 </context>
 <context>
@@ -797,14 +835,6 @@ Se convertirá en un nuevo proyecto Lumivar 3.1</translation>
         <translation>Metarchivos mejorados (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Imágenes de mapa de bits (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Imágenes JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Guardar como</translation>
     </message>
@@ -824,6 +854,38 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <source>Cancela</source>
         <translation>Cancelar</translation>
     </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Imágenes de mapa de bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Imágenes JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Guardado: %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>Guardadas %1 páginas: %2 a %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>No se pudo guardar %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>No se pudo crear la carpeta temporal del adjunto.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Las hojas no se entregaron al programa de correo electrónico:
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>
@@ -841,6 +903,17 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Anos</source>
         <translation>Años</translation>
+    </message>
+</context>
+<context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1115,6 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <translation>Suma de costes del 1.er año</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Costes = Solución A - Solución B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Ahorro anual</translation>
     </message>
@@ -1056,6 +1125,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Anos</source>
         <translation>Años</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Costes de adquisición = Solución A - Solución B</translation>
     </message>
 </context>
 <context>
@@ -1493,18 +1566,6 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <translation>Mínima/Media</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>No hay secciones definidas.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Las secciones se eligen en la vista de secciones del proyecto (Secciones...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Las opciones del informe no indican ninguna sección.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Secciones:</translation>
     </message>
@@ -1512,13 +1573,41 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <source>Secção %1</source>
         <translation>Sección %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(retícula %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plano de trabajo, retícula de cálculo %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>el proyecto no tiene secciones definidas</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>el proyecto no tiene luminarias colocadas</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Ficha técnica de las luminarias</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>La hoja «%1» queda fuera: %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> Ilum = %1  lux</translation>
@@ -1528,6 +1617,14 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  Ilum = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1722,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Linhas Isolux</source>
         <translation>Curvas isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Gráfico interrumpido</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2156,6 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
         <translation>Ilumin.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Mín.</translation>
     </message>
@@ -2077,6 +2174,46 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Secciones de iluminancia</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Retícula %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>¿Qué resultados desea ver?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valores de iluminancia...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Escala de tonos...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Representación 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Secciones...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrumpida)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Imagen interrumpida: %1 de %2 columnas</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 puntos de las secciones</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2408,10 @@ escriba el texto deseado; también puede incluir marcas para el n.º de página,
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, por debajo de los %2 lux requeridos</translation>
     </message>
 </context>
 <context>
@@ -3318,10 +3459,6 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Mosaico</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Organizar iconos</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>M&amp;inimizar todas</translation>
     </message>
@@ -3433,6 +3570,14 @@ Esto impide determinar un punto de amortización.</translation>
         <source>Projecto de Iluminação %1</source>
         <translation>Proyecto de iluminación %1</translation>
     </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Organizar iconos</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>El proyecto %1 ya está abierto.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -3528,8 +3673,8 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>&amp;Derecho:</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Los márgenes no dejan espacio para imprimir.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Los márgenes no dejan espacio para imprimir: el papel entre ellos debe tener al menos %1 mm de ancho y %2 mm de alto.</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +4006,34 @@ Esto impide determinar un punto de amortización.</translation>
         <source>I&amp;dioma</source>
         <translation>I&amp;dioma</translation>
     </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Moneda</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>El símbolo que acompaña a los precios y costes; puede quedar vacío.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>después del importe</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>antes del importe</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Símbolo</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osición</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Ejemplo: %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TPrintPreviewWindow</name>
@@ -4111,6 +4284,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 El cálculo solo será posible después de corregir la altura de montaje (Z) de estas luminarias o las medidas del local.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>El archivo %1 está abierto en otra ventana. Cierre esa ventana o guarde con otro nombre.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -4312,6 +4489,16 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
     <message>
         <source>Cálculo dos custos</source>
         <translation>Cálculo de los costes</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (queda fuera: %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Esta hoja no entra en el informe: %1.</translation>
     </message>
 </context>
 <context>

@@ -95,16 +95,16 @@
         <translation>Total des coûts 1re année</translation>
     </message>
     <message>
-        <source>Custos  =  Solução A - Solução B</source>
-        <translation>Coûts  =  Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
     <message>
         <source>Amortização</source>
         <translation>Amortissement</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição  =  Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition  =  Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -254,6 +254,37 @@
     </message>
 </context>
 <context>
+    <name>MailHandoff</name>
+    <message>
+        <source>Não foi possível criar a pasta temporária %1.</source>
+        <translation>Impossible de créer le dossier temporaire %1.</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária: %1</source>
+        <translation>Impossible de créer le dossier temporaire : %1</translation>
+    </message>
+    <message>
+        <source>Não foi encontrado um programa de correio electrónico.</source>
+        <translation>Aucun programme de messagerie n&apos;a été trouvé.</translation>
+    </message>
+    <message>
+        <source>Não existe o ficheiro %1.</source>
+        <translation>Le fichier %1 n&apos;existe pas.</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o programa de correio electrónico: %1</source>
+        <translation>Impossible d&apos;ouvrir le programme de messagerie : %1</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico terminou com um erro.</source>
+        <translation>Le programme de messagerie s&apos;est terminé sur une erreur.</translation>
+    </message>
+    <message>
+        <source>O programa de correio electrónico não abriu a mensagem (código %1).</source>
+        <translation>Le programme de messagerie n&apos;a pas ouvert le message (code %1).</translation>
+    </message>
+</context>
+<context>
     <name>MemoDocument</name>
     <message>
         <source>Não foi possível abrir %1: %2</source>
@@ -266,6 +297,13 @@
     <message>
         <source>Não foi possível gravar %1: %2</source>
         <translation>Impossible d&apos;enregistrer %1 : %2</translation>
+    </message>
+</context>
+<context>
+    <name>PageMargins</name>
+    <message>
+        <source>As margens das páginas do relatório guardadas no projecto não deixam espaço para imprimir: são usadas as margens por omissão (15 mm; 25 mm em baixo).</source>
+        <translation>Les marges des pages du rapport enregistrées dans le projet ne laissent aucune place pour imprimer : les marges par défaut sont utilisées (15 mm ; 25 mm en bas).</translation>
     </message>
 </context>
 <context>
@@ -797,14 +835,6 @@ Il va être converti en un nouveau projet Lumivar 3.1</translation>
         <translation>Métafichiers améliorés (*.emf)</translation>
     </message>
     <message>
-        <source>Bitmap imagens (*.bmp)</source>
-        <translation>Images bitmap (*.bmp)</translation>
-    </message>
-    <message>
-        <source>JPEG imagens (*.jpg)</source>
-        <translation>Images JPEG (*.jpg)</translation>
-    </message>
-    <message>
         <source>Gravar como</source>
         <translation>Enregistrer sous</translation>
     </message>
@@ -824,6 +854,38 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <source>Cancela</source>
         <translation>Annuler</translation>
     </message>
+    <message>
+        <source>Imagens Bitmap (*.bmp)</source>
+        <translation>Images bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Imagens JPEG (*.jpg)</source>
+        <translation>Images JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>Gravado: %1</source>
+        <translation>Enregistré : %1</translation>
+    </message>
+    <message>
+        <source>Gravadas %1 páginas: %2 a %3</source>
+        <translation>%1 pages enregistrées : %2 à %3</translation>
+    </message>
+    <message>
+        <source>Não foi possível gravar %1:
+%2</source>
+        <translation>Impossible d&apos;enregistrer %1 :
+%2</translation>
+    </message>
+    <message>
+        <source>Não foi possível criar a pasta temporária do anexo.</source>
+        <translation>Impossible de créer le dossier temporaire de la pièce jointe.</translation>
+    </message>
+    <message>
+        <source>As folhas não foram entregues ao programa de correio electrónico:
+%1</source>
+        <translation>Les feuilles n&apos;ont pas été transmises au programme de messagerie :
+%1</translation>
+    </message>
 </context>
 <context>
     <name>RtfReader</name>
@@ -841,6 +903,17 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Anos</source>
         <translation>Années</translation>
+    </message>
+</context>
+<context>
+    <name>TIluminChart3D</name>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1042,10 +1115,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Total des coûts de la 1re année</translation>
     </message>
     <message>
-        <source>Custos = Solução A - Solução B</source>
-        <translation>Coûts = Solution A - Solution B</translation>
-    </message>
-    <message>
         <source>Poupança Anual</source>
         <translation>Économie annuelle</translation>
     </message>
@@ -1056,6 +1125,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Anos</source>
         <translation>ans</translation>
+    </message>
+    <message>
+        <source>Custos de aquisição = Solução A - Solução B</source>
+        <translation>Coûts d&apos;acquisition = Solution A - Solution B</translation>
     </message>
 </context>
 <context>
@@ -1493,18 +1566,6 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <translation>Minimum/Moyenne</translation>
     </message>
     <message>
-        <source>Não existem secções definidas.</source>
-        <translation>Aucune coupe définie.</translation>
-    </message>
-    <message>
-        <source>As secções escolhem-se na vista de secções do projecto (Secções...).</source>
-        <translation>Les coupes se choisissent dans la vue des coupes du projet (Coupes...).</translation>
-    </message>
-    <message>
-        <source>As opções do relatório não indicam nenhuma secção.</source>
-        <translation>Les options du rapport n&apos;indiquent aucune coupe.</translation>
-    </message>
-    <message>
         <source>Secções:</source>
         <translation>Coupes :</translation>
     </message>
@@ -1512,13 +1573,41 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <source>Secção %1</source>
         <translation>Coupe %1</translation>
     </message>
+    <message>
+        <source>(grelha %1 × %2)</source>
+        <translation>(grille %1 × %2)</translation>
+    </message>
+    <message>
+        <source>Plano de trabalho, grelha de cálculo %1 × %2</source>
+        <translation>Plan utile, grille de calcul %1 × %2</translation>
+    </message>
+    <message>
+        <source>o projecto não tem secções definidas</source>
+        <translation>le projet n&apos;a aucune coupe définie</translation>
+    </message>
+    <message>
+        <source>o projecto não tem luminárias colocadas</source>
+        <translation>le projet n&apos;a aucun luminaire placé</translation>
+    </message>
+    <message>
+        <source>Secções de Iluminância</source>
+        <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>Ficha Técnica das Luminárias</source>
+        <translation>Fiches techniques des luminaires</translation>
+    </message>
+    <message>
+        <source>A folha &quot;%1&quot; fica de fora: %2.</source>
+        <translation>La feuille « %1 » est omise : %2.</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
 </context>
 <context>
     <name>TResPlanoGrf</name>
-    <message>
-        <source>lux</source>
-        <translation>lux</translation>
-    </message>
     <message>
         <source> Ilum = %1  lux</source>
         <translation> E = %1  lux</translation>
@@ -1528,6 +1617,14 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
  Ilum = %3  lux</source>
         <translation> X= %1   Y= %2
  E = %3  lux</translation>
+    </message>
+    <message>
+        <source>m</source>
+        <translation>m</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
     </message>
 </context>
 <context>
@@ -1625,6 +1722,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Linhas Isolux</source>
         <translation>Courbes isolux</translation>
+    </message>
+    <message>
+        <source>Gráfico interrompido</source>
+        <translation>Graphique interrompu</translation>
     </message>
 </context>
 <context>
@@ -2055,10 +2156,6 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
         <translation>Éclair.</translation>
     </message>
     <message>
-        <source>Lux</source>
-        <translation>Lux</translation>
-    </message>
-    <message>
         <source>Mín.</source>
         <translation>Min.</translation>
     </message>
@@ -2077,6 +2174,46 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>Secções de Iluminância</source>
         <translation>Coupes d&apos;éclairement</translation>
+    </message>
+    <message>
+        <source>lx</source>
+        <translation>lx</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2</source>
+        <translation>Grille %1 × %2</translation>
+    </message>
+    <message>
+        <source>Que resultados quer ver?</source>
+        <translation>Quels résultats voulez-vous voir ?</translation>
+    </message>
+    <message>
+        <source>Valores de iluminância...</source>
+        <translation>Valeurs d&apos;éclairement...</translation>
+    </message>
+    <message>
+        <source>Escala de tons...</source>
+        <translation>Échelle de teintes...</translation>
+    </message>
+    <message>
+        <source>Representação 3D</source>
+        <translation>Représentation 3D</translation>
+    </message>
+    <message>
+        <source>Secções...</source>
+        <translation>Coupes...</translation>
+    </message>
+    <message>
+        <source>(interrompida)</source>
+        <translation>(interrompue)</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 colunas</source>
+        <translation>Image interrompue : %1 colonnes sur %2</translation>
+    </message>
+    <message>
+        <source>%1 × %2 pontos das secções</source>
+        <translation>%1 × %2 points des coupes</translation>
     </message>
 </context>
 <context>
@@ -2271,6 +2408,10 @@ saisissez le texte voulu ; vous pouvez aussi insérer des marques pour le n° de
     <message>
         <source>Em = %1 lux</source>
         <translation>Em = %1 lux</translation>
+    </message>
+    <message>
+        <source>Em = %1 lux, abaixo dos %2 lux pedidos</source>
+        <translation>Em = %1 lux, inférieur aux %2 lux demandés</translation>
     </message>
 </context>
 <context>
@@ -3318,10 +3459,6 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>&amp;Mosaïque</translation>
     </message>
     <message>
-        <source>&amp;Arranja Icons</source>
-        <translation>&amp;Réorganiser les icônes</translation>
-    </message>
-    <message>
         <source>M&amp;inimiza Todas</source>
         <translation>Réduire &amp;tout</translation>
     </message>
@@ -3433,6 +3570,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <source>Projecto de Iluminação %1</source>
         <translation>Projet d&apos;éclairage %1</translation>
     </message>
+    <message>
+        <source>&amp;Arranja Ícones</source>
+        <translation>&amp;Réorganiser les icônes</translation>
+    </message>
+    <message>
+        <source>O projecto %1 já está aberto.</source>
+        <translation>Le projet %1 est déjà ouvert.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -3528,8 +3673,8 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>&amp;Droite :</translation>
     </message>
     <message>
-        <source>As margens não deixam espaço para imprimir.</source>
-        <translation>Les marges ne laissent pas d&apos;espace pour l&apos;impression.</translation>
+        <source>As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo menos %1 mm de largura e %2 mm de altura.</source>
+        <translation>Les marges ne laissent aucune place pour imprimer : le papier entre elles doit mesurer au moins %1 mm de large et %2 mm de haut.</translation>
     </message>
 </context>
 <context>
@@ -3861,6 +4006,34 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <source>I&amp;dioma</source>
         <translation>La&amp;ngue</translation>
     </message>
+    <message>
+        <source>Moeda</source>
+        <translation>Devise</translation>
+    </message>
+    <message>
+        <source>O símbolo escrito com os preços e os custos; pode ficar vazio.</source>
+        <translation>Le symbole écrit avec les prix et les coûts ; il peut rester vide.</translation>
+    </message>
+    <message>
+        <source>depois do valor</source>
+        <translation>après le montant</translation>
+    </message>
+    <message>
+        <source>antes do valor</source>
+        <translation>avant le montant</translation>
+    </message>
+    <message>
+        <source>&amp;Símbolo</source>
+        <translation>&amp;Symbole</translation>
+    </message>
+    <message>
+        <source>P&amp;osição</source>
+        <translation>P&amp;osition</translation>
+    </message>
+    <message>
+        <source>Exemplo: %1</source>
+        <translation>Exemple : %1</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TPrintPreviewWindow</name>
@@ -4111,6 +4284,10 @@ O cálculo só é possível depois de corrigir a altura de montagem (Z) destas l
 %3
 Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z) de ces luminaires ou des dimensions du local.</translation>
     </message>
+    <message>
+        <source>O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.</source>
+        <translation>Le fichier %1 est ouvert dans une autre fenêtre. Fermez cette fenêtre ou enregistrez sous un autre nom.</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TREAboutBox</name>
@@ -4312,6 +4489,16 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
     <message>
         <source>Cálculo dos custos</source>
         <translation>Calcul des coûts</translation>
+    </message>
+    <message>
+        <source>%1
+    (fica de fora: %2)</source>
+        <translation>%1
+    (omise : %2)</translation>
+    </message>
+    <message>
+        <source>Esta folha não entra no relatório: %1.</source>
+        <translation>Cette feuille ne fait pas partie du rapport : %1.</translation>
     </message>
 </context>
 <context>

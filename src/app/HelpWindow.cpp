@@ -120,7 +120,11 @@ QString HelpWindow::TopicsFolder()
     const QString base = HelpFolder();
     if (base.isEmpty())
         return {};
-    const QString preferred = QDir(base).filePath(LanguageCode(AppPreferences().Language));
+    // The language shown this run, which a "/I:" option may have chosen over the
+    // preference; the preference's before any was applied.
+    const std::optional<UiLanguage> shown = ShownLanguage();
+    const QString code = shown ? lumivar::LanguageCode(*shown) : LanguageCode(AppPreferences().Language);
+    const QString preferred = QDir(base).filePath(code);
     if (QFileInfo::exists(QDir(preferred).filePath(QStringLiteral("index.html"))))
         return preferred;
     return QDir(base).filePath(QStringLiteral("pt"));

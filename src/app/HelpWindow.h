@@ -54,7 +54,7 @@ public:
     // it shows ("pt", "en", "fr", "es", "de"); TopicsFolder reads "pt" where a language's
     // topics are not written.
     static QString LanguageCode(int language);
-    // The topics' folder of the preferred language; empty when none was found.
+    // The topics' folder of the language shown; empty when none was found.
     static QString TopicsFolder();
 
 protected:

@@ -34,6 +34,7 @@ const LanguageFacts& FactsOf(UiLanguage language)
 // What the last ApplyLanguage installed; owned by the application object.
 QPointer<QTranslator> g_program;
 QPointer<QTranslator> g_toolkit;
+std::optional<UiLanguage> g_shown;
 
 void RemoveInstalled()
 {
@@ -114,7 +115,13 @@ UiLanguage ApplyLanguage(int number)
         }
     }
     QLocale::setDefault(ChoiceLocale(choice, system));
+    g_shown = choice.Language;
     return choice.Language;
+}
+
+std::optional<UiLanguage> ShownLanguage()
+{
+    return g_shown;
 }
 
 } // namespace lumivar

@@ -1,12 +1,14 @@
 #pragma once
 // The language of the user interface, chosen by number: the preference "Idioma",
-// replaced for one run by the command line's "/I:". 0 shows the texts as designed and
-// 1 Portuguese (the same texts), 2 English, 3 French, 4 Spanish, 5 German; -1 leaves it
-// to the system. Qt's own texts (standard buttons, file and print dialogs) follow, and so
-// do numbers, dates and money. lumivar-cli's report and view choose the same way.
+// replaced for one run by the command line's "/I:" (which leaves the preference as it is). 0 shows the texts as
+// designed and 1 Portuguese (the same texts), 2 English, 3 French, 4 Spanish, 5 German; -1 leaves it to the system.
+// Qt's own texts (standard buttons, file and print dialogs) follow, and so do numbers, dates and money. lumivar-cli's
+// report and view choose the same way.
 
 #include <QLocale>
 #include <QString>
+
+#include <optional>
 
 namespace lumivar {
 
@@ -42,5 +44,8 @@ QString LanguageCode(UiLanguage language);
 // earlier one installed. A missing program translation falls back to Portuguese.
 // Returns the language now shown.
 UiLanguage ApplyLanguage(int number);
+
+// The language the last ApplyLanguage shows; empty before the first call.
+std::optional<UiLanguage> ShownLanguage();
 
 } // namespace lumivar

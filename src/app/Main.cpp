@@ -4,6 +4,7 @@
 #include "app/ActionIcons.h"
 #include "app/HelpWindow.h"
 #include "app/PreferencesStore.h"
+#include "app/SameFile.h"
 #include "app/SettingsBackend.h"
 #include "app/ShippedData.h"
 #include "app/StartupRules.h"
@@ -104,9 +105,8 @@ TMainForm::TMainForm(const QStringList& parameters, QWidget* parent) : QMainWind
 
     PreferencesStore& prefs = AppPreferences();
     LoadPreferences(prefs);
-    // The language option holds for this run and is what is stored at exit; its
-    // translations were installed before any window was built (see ApplyLanguage).
-    prefs.Language = LanguageFromParameters(StdParameters(m_parameters), prefs.Language);
+    // A language option holds for this run only: its translations were installed before
+    // any window was built (see ApplyLanguage), and the stored preference stays as it is.
 
     ApplyPlacement();
     m_projectsFolder = QString::fromStdString(prefs.ProjectsFolder);
@@ -258,6 +258,7 @@ void TMainForm::CreateActions()
             ReportRequest request;
             request.Action = action;
             request.SelectionSheet = p->CurrentPageSheet();
+            request.UnsavedFileName = UnsavedReportName(*p);
             RunReport(p->Document(), request, this);
         }
     };
@@ -328,10 +329,13 @@ void TMainForm::CreateActions()
                        tr("Escala de tons da iluminância|A escala de tonalidades da iluminância nos diversos "
                           "planos do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::TonesView));
-    MakeAction("aIsolux", tr("&Linhas Isolux"), {},
-               tr("Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto"));
-    MakeAction("a3D", tr("Representação em &3D"), {},
-               tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho"));
+    connect(
+        MakeAction("aIsolux", tr("&Linhas Isolux"), {},
+                   tr("Linhas isolux da iluminância|As linhas isolux da iluminância nos diversos planos do projecto")),
+        &QAction::triggered, this, openView(TProjMDIChild::IsoluxView));
+    connect(MakeAction("a3D", tr("Representação em &3D"), {},
+                       tr("Iluminância em 3D|Representação em 3D das iluminâncias no plano de trabalho")),
+            &QAction::triggered, this, openView(TProjMDIChild::SurfaceView));
     connect(MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                        tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::SectionsView));
@@ -362,7 +366,7 @@ void TMainForm::CreateActions()
     MakeAction("MColar", tr("Co&lar"), QKeySequence(tr("Ctrl+V")), {});
     connect(MakeAction("MCascata", tr("&Cascata"), {}, {}), &QAction::triggered, m_mdi, &QMdiArea::cascadeSubWindows);
     connect(MakeAction("MMosaico", tr("&Mosaico"), {}, {}), &QAction::triggered, m_mdi, &QMdiArea::tileSubWindows);
-    connect(MakeAction("MArranjaIcons", tr("&Arranja Icons"), {}, {}), &QAction::triggered, this,
+    connect(MakeAction("MArranjaIcons", tr("&Arranja Ícones"), {}, {}), &QAction::triggered, this,
             &TMainForm::ArrangeIcons);
     connect(MakeAction("MMinimizaTodas", tr("M&inimiza Todas"), {}, {}), &QAction::triggered, this, [this] {
         for (QMdiSubWindow* sub : m_mdi->subWindowList())
@@ -671,8 +675,38 @@ QList<TProjMDIChild*> TMainForm::Projects() const
     return out;
 }
 
+TProjMDIChild* TMainForm::ProjectOfFile(const QString& path, const TProjMDIChild* except) const
+{
+    for (TProjMDIChild* p : Projects())
+        if (p != except && SameFile(p->FileName().toStdString(), path.toStdString()))
+            return p;
+    return nullptr;
+}
+
+void TMainForm::BringToFront(TProjMDIChild* project)
+{
+    auto* sub = qobject_cast<QMdiSubWindow*>(project->parentWidget());
+    if (sub) {
+        if (sub->isMinimized())
+            sub->showNormal();
+        m_mdi->setActiveSubWindow(sub);
+    }
+    // The request may come from outside the frame (a drop, the command line).
+    raise();
+    activateWindow();
+    statusBar()->showMessage(tr("O projecto %1 já está aberto.").arg(QDir::toNativeSeparators(project->FileName())),
+                             10000);
+    UpdateMenuItems();
+}
+
 TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
 {
+    if (!isNew) {
+        if (TProjMDIChild* open = ProjectOfFile(text)) {
+            BringToFront(open);
+            return open;
+        }
+    }
     // The first project window takes the stored state; later ones the state of the
     // window that was active before them.
     int state = TProjMDIChild::FirstWindowState();
@@ -695,11 +729,13 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
                 request.Action = preview ? ReportAction::Preview : ReportAction::Print;
                 request.Sheet = sheet;
                 request.PlanAsShown = planAsShown;
+                request.UnsavedFileName = UnsavedReportName(*window);
                 RunReport(window->Document(), request, this);
             });
     connect(window, &TProjMDIChild::ZoomStateChanged, this, &TMainForm::UpdateZoomControls);
     connect(window, &TProjMDIChild::EditModeChanged, this, &TMainForm::UpdateMenuItems);
     window->ProjectsFolder = [this] { return m_projectsFolder; };
+    window->FileOpenElsewhere = [this, window](const QString& path) { return ProjectOfFile(path, window) != nullptr; };
     connect(window, &TProjMDIChild::ProjectsFolderChosen, this,
             [this](const QString& folder) { m_projectsFolder = folder; });
     connect(window, &TProjMDIChild::Closed, this, [this](const QString& fileName) {
@@ -732,10 +768,25 @@ TProjMDIChild* TMainForm::NewProjectWindow(const QString& text, bool isNew)
             UpdateMenuItems();
             return nullptr;
         }
+        // The same file may have been opened by input that arrived while this one waited.
+        if (TProjMDIChild* open = ProjectOfFile(window->FileName(), window)) {
+            delete sub;
+            BringToFront(open);
+            return open;
+        }
     }
     m_mdi->setActiveSubWindow(sub);
     UpdateMenuItems();
     return window;
+}
+
+QString TMainForm::UnsavedReportName(const TProjMDIChild& project) const
+{
+    // The window's caption names a project never saved ("Projecto de Iluminação 1"); a
+    // separator in it would point into another folder.
+    QString name = project.windowTitle();
+    name.replace(QLatin1Char('/'), QLatin1Char('-')).replace(QLatin1Char('\\'), QLatin1Char('-'));
+    return QDir(m_projectsFolder).filePath(name.trimmed());
 }
 
 void TMainForm::AddRecentFile(const QString& path)
@@ -871,8 +922,9 @@ void TMainForm::NewProject()
 
 void TMainForm::OpenProjectDialog()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Abrir"), m_projectsFolder,
-                                                      tr("Projectos de iluminação Lumivar   (*.prj)"));
+    const QString path = AskOpenName ? AskOpenName(m_projectsFolder)
+                                     : QFileDialog::getOpenFileName(this, tr("Abrir"), m_projectsFolder,
+                                                                    tr("Projectos de iluminação Lumivar   (*.prj)"));
     if (!path.isEmpty())
         OpenChosenFile(path);
 }
@@ -880,9 +932,10 @@ void TMainForm::OpenProjectDialog()
 void TMainForm::OpenChosenFile(const QString& path)
 {
     m_projectsFolder = QFileInfo(path).absolutePath();
-    // Only a file that opened goes to the top of the list.
-    if (NewProjectWindow(path, false))
-        AddRecentFile(path);
+    // Only a file that opened goes to the top of the list, under the name its window
+    // holds (a file open already keeps one entry whatever spelling reached it).
+    if (TProjMDIChild* project = NewProjectWindow(path, false))
+        AddRecentFile(project->FileName());
 }
 
 void TMainForm::CloseProject()
@@ -940,6 +993,15 @@ void TMainForm::OpenDroppedFiles(const QStringList& paths)
 {
     if (!paths.isEmpty())
         NewProjectWindow(paths.constFirst(), false);
+}
+
+void TMainForm::OpenFromAnotherStart(const QString& path)
+{
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+    NewProjectWindow(path, false);
 }
 
 void TMainForm::showEvent(QShowEvent* event)

@@ -13,6 +13,7 @@
 #include <QStringList>
 
 #include <array>
+#include <functional>
 
 class QCheckBox;
 class QLabel;
@@ -51,7 +52,12 @@ public:
 
     // Creates a project window: a new project captioned `text` when isNew, else one
     // that opens the file `text` (and disappears again when that fails). Null on failure.
+    // A file that is already open is not read again: its window comes to the front and
+    // is returned, so that two windows never save over each other's edits.
     TProjMDIChild* NewProjectWindow(const QString& text, bool isNew);
+    // The open project whose file is `path` (any spelling of it: links, "..", a relative
+    // name), `except` aside, or null.
+    TProjMDIChild* ProjectOfFile(const QString& path, const TProjMDIChild* except = nullptr) const;
     TProjMDIChild* ActiveProject() const;
     QList<TProjMDIChild*> Projects() const;
 
@@ -80,8 +86,15 @@ public:
     // Opens the first of the dropped files.
     void OpenDroppedFiles(const QStringList& paths);
 
+    // A file another start of the program handed over: the frame comes to the front with
+    // the project, opened or already open.
+    void OpenFromAnotherStart(const QString& path);
+
     // The "&Abrir..." command after its dialog returned `path`.
     void OpenChosenFile(const QString& path);
+    // The open dialog of "&Abrir...": the path chosen in `folder`, or empty (tests
+    // replace it).
+    std::function<QString(const QString& folder)> AskOpenName;
 
     QMenu* createPopupMenu() override;
 
@@ -107,6 +120,10 @@ private:
     // edits its data.
     void UpdateBarsForEditMode();
     void UpdateRecentMenu();
+    void BringToFront(TProjMDIChild* project);
+    // Where the report's save dialog proposes to write for a project never saved: the
+    // projects folder and the window's caption.
+    QString UnsavedReportName(const TProjMDIChild& project) const;
     void FillWindowMenu();
     void ArrangeIcons();
     void ApplyPlacement();

@@ -49,6 +49,12 @@ ValueRef HundredthsValue(double& v)
     return {Form::Hundredths, nullptr, nullptr, nullptr, &v};
 }
 
+// The currency, beside the price decimals; written only once it is known, so that
+// settings without it still read (the program then takes the system's).
+constexpr const char* kCurrencySection = "Projecto";
+constexpr const char* kCurrencySymbol = "Moeda";
+constexpr const char* kCurrencyFirst = "Moeda Antes";
+
 // Every stored value in the order it is read and written.
 template <typename Visit> void ForEachValue(PreferencesStore& s, Visit&& visit)
 {
@@ -229,12 +235,25 @@ PreferencesStore PreferencesStore::Defaults(const PreferencesLocations& location
     return s;
 }
 
+std::optional<CurrencyFormat> PreferencesStore::ReadCurrency(const PreferencesBackend& backend)
+{
+    // The symbol says whether a currency was chosen; an empty one is a choice too.
+    const std::optional<std::string> symbol = backend.ReadText(kCurrencySection, kCurrencySymbol);
+    if (!symbol)
+        return std::nullopt;
+    CurrencyFormat currency;
+    currency.Symbol = *symbol;
+    ReadValue(backend, kCurrencySection, kCurrencyFirst, BooleanValue(currency.SymbolFirst));
+    return currency;
+}
+
 bool PreferencesStore::Load(const PreferencesBackend& backend, const PreferencesLocations& locations)
 {
     *this = Defaults(locations);
     ForEachValue(*this, [&](const std::string& section, const std::string& name, const ValueRef& v) {
         ReadValue(backend, section, name, v);
     });
+    Currency = ReadCurrency(backend);
     // Everything that joins a file name onto a folder relies on the separator at its end.
     ApparatusFolder = WithTrailingSeparator(ApparatusFolder);
     ImagesFolder = WithTrailingSeparator(ImagesFolder);
@@ -257,6 +276,10 @@ void PreferencesStore::Save(PreferencesBackend& backend) const
     ForEachValue(copy, [&](const std::string& section, const std::string& name, const ValueRef& v) {
         backend.WriteText(section, name, ValueText(v));
     });
+    if (copy.Currency) {
+        backend.WriteText(kCurrencySection, kCurrencySymbol, copy.Currency->Symbol);
+        backend.WriteText(kCurrencySection, kCurrencyFirst, ValueText(BooleanValue(copy.Currency->SymbolFirst)));
+    }
 }
 
 ProjectDefaults PreferencesStore::NewProjectDefaults() const

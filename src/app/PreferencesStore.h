@@ -5,12 +5,14 @@
 // backend (falling back to the default of each missing or malformed one), Save
 // writes every value back. Texts are UTF-8.
 
+#include "app/CurrencyFormat.h"
 #include "app/PreferencePresets.h"
 #include "app/PreferencesBackend.h"
 #include "project/ProjectDefaults.h"
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 namespace lumivar {
@@ -53,6 +55,10 @@ public:
     double DimensionMinimum = 0.5; // metres, stored ×100
     std::int32_t PriceDecimals = 2; // money
     std::int32_t EnergyPriceDecimals = 3; // price per kWh
+    // "Moeda", "Moeda Antes": the currency of money on screen and paper. Nothing until
+    // stored: the program then takes the system's and stores it (settings of older
+    // versions have none).
+    std::optional<CurrencyFormat> Currency;
 
     // "Calculo": divisions of working plane x, y; walls x, y; ceiling x, y.
     std::array<std::int32_t, 6> GridDivisions{15, 15, 15, 15, 15, 15};
@@ -92,6 +98,9 @@ public:
 
     // Writes every value as text under its section and name.
     void Save(PreferencesBackend& backend) const;
+
+    // The stored currency alone (what lumivar-cli reads); nothing when none is stored.
+    static std::optional<CurrencyFormat> ReadCurrency(const PreferencesBackend& backend);
 
     // What a new project starts from.
     ProjectDefaults NewProjectDefaults() const;

@@ -2,7 +2,6 @@
 
 #include "app/ShippedData.h"
 
-#include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QStandardPaths>
@@ -67,22 +66,6 @@ PreferencesLocations CurrentPreferencesLocations()
 {
     return {FolderText(ShippedDataFolder()),
             FolderText(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation))};
-}
-
-bool LoadPreferences(PreferencesStore& store)
-{
-    SettingsBackend backend;
-    if (store.Load(backend, CurrentPreferencesLocations()))
-        return true;
-    QApplication::beep();
-    return false;
-}
-
-bool SavePreferences(const PreferencesStore& store)
-{
-    SettingsBackend backend;
-    store.Save(backend);
-    return backend.Sync();
 }
 
 } // namespace lumivar

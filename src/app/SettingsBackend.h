@@ -38,8 +38,9 @@ private:
 // The program's folder and the user's documents folder.
 PreferencesLocations CurrentPreferencesLocations();
 
-// Fills `store` from the user's preferences; a projects folder that cannot be created
-// is signalled by a beep. Returns false in that case.
+// The desktop program's start and exit (PreferencesFile.cpp, with the widgets).
+// Fills `store` from the user's preferences, the system's currency when none is stored; a projects folder that cannot
+// be created is signalled by a beep. Returns false in that case.
 bool LoadPreferences(PreferencesStore& store);
 
 // Writes `store` into the user's preferences; false when they could not be written.

@@ -49,9 +49,12 @@ std::int32_t LanguageFromParameters(const std::vector<std::string>& parameters, 
 
 std::string StartupFileParameter(const std::vector<std::string>& parameters)
 {
-    if (parameters.empty() || IsLanguageOption(parameters.front()))
-        return {};
-    return parameters.front();
+    // Options may come before the file ("/I:2 obra.prj"): the file is the first parameter
+    // that is not a language option.
+    for (const std::string& p : parameters)
+        if (!IsLanguageOption(p))
+            return p;
+    return {};
 }
 
 WindowPlacement UsablePlacement(WindowPlacement stored, std::int32_t maximisedWidth, std::int32_t maximisedHeight)

@@ -20,8 +20,8 @@ bool IsLanguageOption(const std::string& parameter);
 // value before it.
 std::int32_t LanguageFromParameters(const std::vector<std::string>& parameters, std::int32_t current);
 
-// The project file to open once the frame is first shown: the first parameter when
-// it is not a language option; empty otherwise.
+// The project file to open once the frame is first shown: the first parameter that is
+// not a language option, wherever the options stand; empty when there is none.
 std::string StartupFileParameter(const std::vector<std::string>& parameters);
 
 // The frame's placement in pixels and its state (0 normal, 1 minimised, 2 maximised).

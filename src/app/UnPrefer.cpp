@@ -3,6 +3,7 @@
 #include "app/FileTypeRegistration.h"
 #include "app/HelpWindow.h"
 #include "base/TranslateText.h"
+#include "graphics/LocaleFormat.h"
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -261,8 +262,44 @@ QWidget* TPreferenciasDlg::BuildProjectPage()
     m_dimensionMinimum = DecimalSpin(page, "neCotasMin", 0.0, 999.99, 0.25);
     grid->addWidget(Label(tr("&Valor mínimo para Cotas (m)"), m_dimensionMinimum, page), 3, 0);
     grid->addWidget(m_dimensionMinimum, 3, 1);
-    grid->setRowStretch(4, 1);
+
+    // The currency of every price and cost; it does not change with the language.
+    auto* currency = new QGroupBox(tr("Moeda"), page);
+    auto* cgrid = new QGridLayout(currency);
+    m_currencySymbol = new QComboBox(currency);
+    m_currencySymbol->setObjectName(QStringLiteral("cbMoeda"));
+    m_currencySymbol->setEditable(true);
+    m_currencySymbol->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* symbol : {"€", "£", "$", "CHF", "R$", "Kz", "MT"})
+        m_currencySymbol->addItem(QString::fromUtf8(symbol));
+    m_currencySymbol->setToolTip(tr("O símbolo escrito com os preços e os custos; pode ficar vazio."));
+    m_currencyPosition = new QComboBox(currency);
+    m_currencyPosition->setObjectName(QStringLiteral("cbMoedaPosicao"));
+    m_currencyPosition->addItem(tr("depois do valor"));
+    m_currencyPosition->addItem(tr("antes do valor"));
+    m_currencyExample = new QLabel(currency);
+    m_currencyExample->setObjectName(QStringLiteral("lbMoedaExemplo"));
+    cgrid->addWidget(Label(tr("&Símbolo"), m_currencySymbol, currency), 0, 0);
+    cgrid->addWidget(m_currencySymbol, 0, 1);
+    cgrid->addWidget(Label(tr("P&osição"), m_currencyPosition, currency), 1, 0);
+    cgrid->addWidget(m_currencyPosition, 1, 1);
+    cgrid->addWidget(m_currencyExample, 2, 0, 1, 2);
+    connect(m_currencySymbol, &QComboBox::currentTextChanged, this, &TPreferenciasDlg::ShowCurrencyExample);
+    connect(m_currencyPosition, &QComboBox::currentIndexChanged, this, &TPreferenciasDlg::ShowCurrencyExample);
+    grid->addWidget(currency, 4, 0, 1, 2);
+    grid->setRowStretch(5, 1);
     return page;
+}
+
+CurrencyFormat TPreferenciasDlg::ShownCurrency() const
+{
+    return {m_currencySymbol->currentText().trimmed().toStdString(), m_currencyPosition->currentIndex() == 1};
+}
+
+void TPreferenciasDlg::ShowCurrencyExample()
+{
+    m_currencyExample->setText(
+        tr("Exemplo: %1").arg(FormatMoney(1234.5, m_store.PriceDecimals, QLocale(), ShownCurrency())));
 }
 
 QButtonGroup* TPreferenciasDlg::QualityGroup(QWidget* box, const char* name, QSpinBox* x, QSpinBox* y, int kind)
@@ -408,6 +445,10 @@ void TPreferenciasDlg::ShowStore()
     for (std::size_t i = 0; i < m_reflectance.size(); ++i)
         m_reflectance[i]->setValue(s.Reflectance[i]);
     m_dimensionMinimum->setValue(s.DimensionMinimum);
+    const CurrencyFormat currency = s.Currency.value_or(LocaleCurrency());
+    m_currencySymbol->setCurrentText(QString::fromStdString(currency.Symbol));
+    m_currencyPosition->setCurrentIndex(currency.SymbolFirst ? 1 : 0);
+    ShowCurrencyExample();
 
     for (std::size_t i = 0; i < m_gridDivisions.size(); ++i)
         m_gridDivisions[i]->setValue(s.GridDivisions[i]);
@@ -450,6 +491,7 @@ void TPreferenciasDlg::CopyToStore()
     for (std::size_t i = 0; i < m_reflectance.size(); ++i)
         s.Reflectance[i] = m_reflectance[i]->value();
     s.DimensionMinimum = m_dimensionMinimum->value();
+    s.Currency = ShownCurrency();
 
     for (std::size_t i = 0; i < m_gridDivisions.size(); ++i)
         s.GridDivisions[i] = m_gridDivisions[i]->value();

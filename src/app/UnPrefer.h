@@ -64,6 +64,8 @@ private:
     void SelectCustomReport();
     void ShowSheets();
     void RegisterFileTypeNow();
+    CurrencyFormat ShownCurrency() const;
+    void ShowCurrencyExample();
 
     PreferencesStore& m_store;
     std::array<bool, kReportSheetFlags> m_sheets{};
@@ -83,6 +85,9 @@ private:
     QDoubleSpinBox* m_maintenanceFactor = nullptr;
     std::array<QSpinBox*, 6> m_reflectance{}; // walls A..D, ceiling, working plane
     QDoubleSpinBox* m_dimensionMinimum = nullptr;
+    QComboBox* m_currencySymbol = nullptr; // editable: any symbol, or none
+    QComboBox* m_currencyPosition = nullptr; // after the amount (0) or before it (1)
+    QLabel* m_currencyExample = nullptr;
 
     std::array<QSpinBox*, 6> m_gridDivisions{}; // plane x, y; walls x, y; ceiling x, y
     QButtonGroup* m_valuesQuality = nullptr;

@@ -4,6 +4,7 @@
 #include "app/ActionIcons.h"
 #include "app/FileTypeRegistration.h"
 #include "app/Language.h"
+#include "app/SingleStart.h"
 #include "app/SplashWindow.h"
 #include "app/StartupLanguage.h"
 #include "app/StartupRules.h"
@@ -19,6 +20,15 @@ int main(int argc, char** argv)
     QGuiApplication::setDesktopFileName(QStringLiteral("lumivar")); // the installed lumivar.desktop
     QStringList parameters = QApplication::arguments();
     parameters.removeFirst();
+    std::vector<std::string> stdParameters;
+    for (const QString& p : parameters)
+        stdParameters.push_back(p.toStdString());
+    // A project already open in a running program is shown there, not opened again here.
+    lumivar::SingleStart single;
+    const std::string file = lumivar::StartupFileParameter(stdParameters);
+    if (!file.empty() && !lumivar::IsRegisterOnlyCommand(stdParameters) &&
+        single.HandOver(QString::fromStdString(file)))
+        return 0;
     // The language (stored preference or "/I:") before any text is shown, the
     // start-up picture's included.
     lumivar::ApplyLanguage(lumivar::StartupLanguageNumber(parameters));
@@ -27,9 +37,6 @@ int main(int argc, char** argv)
     splash->show();
     QApplication::processEvents();
 
-    std::vector<std::string> stdParameters;
-    for (const QString& p : parameters)
-        stdParameters.push_back(p.toStdString());
     if (lumivar::IsRegisterOnlyCommand(stdParameters)) {
         const auto registered = lumivar::RegisterFileType(QApplication::applicationFilePath().toStdString());
         delete splash;
@@ -42,6 +49,7 @@ int main(int argc, char** argv)
     mail.CleanUp();
 
     lumivar::TMainForm frame(parameters);
+    single.Listen([&frame](const QString& path) { frame.OpenFromAnotherStart(path); });
     frame.show();
     splash->SetClosable(true);
     const int result = QApplication::exec();

@@ -51,15 +51,28 @@ struct IsoluxLevel {
     std::vector<ContourPath> Paths;
 };
 
-// The levels the contouring proposes for count lines between the grid's extremes:
-// minimum + j (maximum - minimum) / count, the lowest raised by 2 lux so that it
-// encloses the darkest spots instead of touching them.
+// Statistics of the grid's own points: minimum and maximum with their positions
+// (metres on the plan), the mean of all points.
+PlaneStats Grid3DStats(const IlluminanceGrid3D& grid);
+
+// Automatic isolux levels: round values a designer would draw, the multiples of a
+// 1-2-5 step (1, 2, 5, 10, 20, 50 ... lux) strictly between minimum and maximum, with
+// the finest such step that gives at most count of them. None when the range is empty.
 std::vector<double> AutomaticLevels(double minimum, double maximum, int count);
+// Exactly count round levels: the multiples of the coarsest 1-2-5 step of which count
+// lie strictly between minimum and maximum, from the lowest up (the starting values
+// of levels a user then edits). None when the range is empty.
+std::vector<double> RoundLevels(double minimum, double maximum, int count);
+// Levels for count rows of the isolux options: the given (drawn) levels, completed
+// with round levels of the range not among them, from the lowest up, then sorted.
+std::vector<double> CompleteLevels(std::vector<double> levels, double minimum, double maximum, int count);
+// Colour (0x00BBGGRR) of automatic level j of count: dark blue for the lowest through
+// green to dark red for the highest, each dark enough to read on white paper.
+std::uint32_t LevelColour(int j, int count);
 
 // The isolux levels with their lines. With automatic lines (or no options) the
-// proposed levels coloured by the tone scale; otherwise the options' levels and colours.
-// count is limited to 1..10.
-std::vector<IsoluxLevel> IsoluxLevels(const IlluminanceGrid3D& grid, const TOpcoesIsolux* options, int count,
-                                      const ToneScale& tones);
+// automatic levels with their colours; otherwise the options' first count levels and
+// colours. count is limited to 1..10.
+std::vector<IsoluxLevel> IsoluxLevels(const IlluminanceGrid3D& grid, const TOpcoesIsolux* options, int count);
 
 } // namespace lumivar

@@ -83,11 +83,6 @@ GridArea ViewGridArea(const TDadosProjecto& project, int surface, bool workAreaO
     return {0, 0, extent.X, extent.Y};
 }
 
-bool ViewInitStats(const TDadosProjecto& project, int surface, bool workAreaOnly)
-{
-    return (surface == WorkPlane && project.Margin > 0) || workAreaOnly;
-}
-
 double SurfaceB(int surface, float extentX, float x)
 {
     return surface == WallC || surface == WallD ? double(extentX - x) : double(x);
@@ -184,22 +179,10 @@ Status PlaneGrid::Compute(const TDadosProjecto& project, std::span<const TObject
     return Done{};
 }
 
-PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int columns, bool initStats)
+PlaneStats GridStats(const PlaneGrid& grid, int columns)
 {
     const PlaneGridSetup& setup = grid.Setup();
     PlaneStats stats;
-    if (setup.Surface < 0 || setup.Surface > 5) {
-        return stats;
-    }
-    const TResultadoSuperficie& s = results.Surfaces[std::size_t(setup.Surface)];
-    stats = {s.Minimum, s.MinX, s.MinY, s.Average, s.Maximum, s.MaxX, s.MaxY};
-    if (setup.Kind == 1) {
-        stats.Minimum = stats.Average = stats.Maximum = s.Indirect;
-    } else if (setup.Kind == 2) {
-        stats.Minimum += s.Indirect;
-        stats.Average += s.Indirect;
-        stats.Maximum += s.Indirect;
-    }
     columns = std::clamp(columns, 0, setup.PointsX);
     double sum = 0;
     for (int i = 0; i < setup.PointsY; ++i) {
@@ -208,7 +191,7 @@ PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, i
             sum += v;
             const float x = setup.CellX(k);
             const float y = setup.CellY(i);
-            if (initStats && i == 0 && k == 0) {
+            if (i == 0 && k == 0) {
                 stats.Minimum = stats.Maximum = v;
                 stats.MinX = stats.MaxX = x;
                 stats.MinY = stats.MaxY = y;
@@ -224,7 +207,7 @@ PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, i
         }
     }
     const long long count = (long long)columns * setup.PointsY;
-    if (initStats && count > 0) {
+    if (count > 0) {
         stats.Average = sum / double(count);
     }
     return stats;
@@ -240,8 +223,8 @@ SectionCurves ComputeSectionCurves(const TDadosProjecto& project, std::span<cons
     const float limit = across ? project.Length : project.Width;
 
     const TResultadoSuperficie& plane = project.Results.Surfaces[WorkPlane];
-    out.Stats = {plane.Minimum + plane.Indirect, plane.MinX, plane.MinY, plane.Average + plane.Indirect,
-                 plane.Minimum + plane.Indirect, plane.MaxX, plane.MaxY};
+    double sum = 0;
+    int count = 0;
 
     std::array<double, kSectionSamples> samples{};
     for (int k = 0; k < kSectionSamples; ++k) {
@@ -264,14 +247,28 @@ SectionCurves ComputeSectionCurves(const TDadosProjecto& project, std::span<cons
         (void)evaluator.Evaluate({&request, 1});
         for (int k = 0; k < kSectionSamples; ++k) {
             const double v = values[std::size_t(k)] + plane.Indirect;
-            curve.Distance[std::size_t(k)] = float(samples[std::size_t(k)]);
+            const float s = float(samples[std::size_t(k)]);
+            curve.Distance[std::size_t(k)] = s;
             curve.Lux[std::size_t(k)] = v;
-            if (v < out.Stats.Minimum) {
+            // Plan coordinates of the sample.
+            const float x = across ? p : s;
+            const float y = across ? s : p;
+            if (count == 0 || v < out.Stats.Minimum) {
                 out.Stats.Minimum = v;
-            } else if (v > out.Stats.Maximum) {
-                out.Stats.Maximum = v;
+                out.Stats.MinX = x;
+                out.Stats.MinY = y;
             }
+            if (count == 0 || v > out.Stats.Maximum) {
+                out.Stats.Maximum = v;
+                out.Stats.MaxX = x;
+                out.Stats.MaxY = y;
+            }
+            sum += v;
+            ++count;
         }
+    }
+    if (count > 0) {
+        out.Stats.Average = sum / count;
     }
     return out;
 }

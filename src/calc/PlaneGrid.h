@@ -70,10 +70,6 @@ SurfaceExtent SurfaceExtentOf(const TDadosProjecto& project, int surface);
 // project has one and the view asks for it, else the room less its margin when there
 // is one; the whole surface otherwise.
 GridArea ViewGridArea(const TDadosProjecto& project, int surface, bool workAreaOnly);
-// Whether a view's statistics start from its own grid (InitStats) rather than from the
-// stored results: on a working plane with a margin, or when the view shows the
-// working area only.
-bool ViewInitStats(const TDadosProjecto& project, int surface, bool workAreaOnly);
 
 struct PlaneGridSetup {
     int Surface = 5;
@@ -127,13 +123,13 @@ private:
     std::atomic<int> m_columnsDone{0};
 };
 
-// The statistics of the first `columns` columns of a grid: the surface's stored results for
-// the kind first (direct as stored; indirect: minimum, average and maximum all the
-// surface's Indirect; both: each value plus Indirect); then every grid value in order
-// (row by row from the bottom, left to right). With initStats the first point sets
-// both extremes and the average becomes the grid's mean; a value below the minimum
-// replaces it, otherwise one above the maximum replaces that.
-PlaneStats GridStats(const TResultadosCalculo& results, const PlaneGrid& grid, int columns, bool initStats);
+// The statistics of the first `columns` columns of a grid, of its own values only
+// (row by row from the bottom, left to right): the first point sets both extremes, a
+// value below the minimum replaces it, otherwise one above the maximum replaces that;
+// the average is their mean. Positions are the cell centres in the view's frame. The
+// stored results of the calculation, computed on their own grid, are not mixed in: a
+// view's numbers belong to the grid it shows.
+PlaneStats GridStats(const PlaneGrid& grid, int columns);
 
 // ---------------------------------------------------------------------------------------
 // Sections of the working plane
@@ -156,9 +152,8 @@ struct SectionCurves {
 
 // The curves of sections A..E, orientation 0 at constant Y (along the room's
 // length), 1 at constant X. A zero position is no section; a position beyond the
-// room is clamped to it and written back. Statistics start from the working plane's
-// stored minimum and average plus its Indirect, the maximum equal to that minimum;
-// then each sample lowers the minimum or raises the maximum.
+// room is clamped to it and written back. The statistics are those of the samples of
+// the present curves (minimum, mean and maximum, positions in plan coordinates).
 SectionCurves ComputeSectionCurves(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
                                    int orientation, std::array<float, kSectionCount>& positions);
 

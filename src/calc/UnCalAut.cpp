@@ -29,6 +29,9 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cmath>
+
 namespace lumivar {
 
 namespace {
@@ -143,15 +146,16 @@ void TCalcAuto::Build()
     auto* counts = new QFormLayout;
     eCol = new QSpinBox(this);
     eCol->setObjectName(QStringLiteral("eCol"));
-    eCol->setRange(0, 9999);
+    eCol->setRange(0, kMaxGroupLuminaires);
     counts->addRow(tr("&Colunas"), eCol);
     eLin = new QSpinBox(this);
     eLin->setObjectName(QStringLiteral("eLin"));
-    eLin->setRange(0, 9999);
+    eLin->setRange(0, kMaxGroupLuminaires);
     counts->addRow(tr("&Linhas"), eLin);
     middle->addLayout(counts);
     lbIluminMedia = new QLabel(this);
     lbIluminMedia->setObjectName(QStringLiteral("lbIluminMedia"));
+    lbIluminMedia->setWordWrap(true); // a marked figure takes a second line, not the dialog's width
     lbIluminMedia->setToolTip(tr("Iluminância média da disposição proposta, pelo método dos lúmens"));
     middle->addWidget(lbIluminMedia);
 
@@ -270,13 +274,27 @@ void TCalcAuto::RefLuminChange()
 
 void TCalcAuto::ColLinChange()
 {
-    // Counts that give no array, or one too large to place, leave the proposal as
-    // it was.
-    if (m_settingCounts || !GroupSizeOk(eCol->value(), eLin->value()))
+    if (m_settingCounts)
+        return;
+    // The boxes' limits keep the array within what can be placed; counts that give no
+    // array (a 0) leave the proposal as it was.
+    UpdateCountLimits();
+    if (!GroupSizeOk(eCol->value(), eLin->value()))
         return;
     m_cols = eCol->value();
     m_rows = eLin->value();
     UpdateProposal();
+}
+
+void TCalcAuto::UpdateCountLimits()
+{
+    // Each box goes as far as the other allows: a count the array cannot take is
+    // refused as it is typed, so the box never shows a count the proposal does not use.
+    const auto limit = [](int other, int own) { return std::max(kMaxGroupLuminaires / std::max(other, 1), own); };
+    const QSignalBlocker blockCols(eCol);
+    const QSignalBlocker blockRows(eLin);
+    eCol->setMaximum(limit(eLin->value(), eCol->value()));
+    eLin->setMaximum(limit(eCol->value(), eLin->value()));
 }
 
 void TCalcAuto::PrioridadeClick()
@@ -306,8 +324,11 @@ void TCalcAuto::AnguloChange()
 void TCalcAuto::ShowCounts(int cols, int rows)
 {
     m_settingCounts = true;
+    eCol->setMaximum(kMaxGroupLuminaires);
+    eLin->setMaximum(kMaxGroupLuminaires);
     eCol->setValue(cols);
     eLin->setValue(rows);
+    UpdateCountLimits();
     m_settingCounts = false;
 }
 
@@ -322,10 +343,20 @@ void TCalcAuto::UpdateProposal()
     const int index = cbRefLumin->currentIndex();
     const bool chosen = m_refs && index >= 0 && std::size_t(index) < m_refs->size() && (*m_refs)[std::size_t(index)];
     OkBtn->setEnabled(chosen && count > 0);
-    if (m_lumen && count > 0)
-        lbIluminMedia->setText(tr("Em = %1 lux").arg(FormatFixed(LumenIlluminance(*m_lumen, count), 0)));
-    else
-        lbIluminMedia->clear();
+    lbIluminMedia->clear();
+    lbIluminMedia->setStyleSheet(QString());
+    if (m_lumen && count > 0) {
+        // The lumen method rounds the count to the nearest, so its array may fall short
+        // of the level asked for; the designer sees it at once (by the figure shown).
+        const double em = std::round(LumenIlluminance(*m_lumen, count));
+        if (em < m_project.Illuminance) {
+            lbIluminMedia->setText(tr("Em = %1 lux, abaixo dos %2 lux pedidos")
+                                       .arg(FormatFixed(em, 0), QLocale().toString(m_project.Illuminance)));
+            lbIluminMedia->setStyleSheet(QStringLiteral("color: #c00000; font-weight: bold"));
+        } else {
+            lbIluminMedia->setText(tr("Em = %1 lux").arg(FormatFixed(em, 0)));
+        }
+    }
 }
 
 Result<int> TCalcAuto::Apply(ProjectDocument& document, TUndoRedoList* history) const

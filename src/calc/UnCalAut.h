@@ -65,7 +65,7 @@ public:
     QRadioButton* rbAA = nullptr;
     QRadioButton* rbA2A = nullptr;
     QLabel* lbMensagem = nullptr; // why the lumen method gave no count
-    QLabel* lbIluminMedia = nullptr; // the proposed array's average by the lumen method
+    QLabel* lbIluminMedia = nullptr; // the proposed array's average by the lumen method, marked when short
     PreviewPanel* Panel1 = nullptr;
     QPushButton* OkBtn = nullptr;
     QPushButton* CancelaBtn = nullptr;
@@ -78,6 +78,8 @@ private:
     void UpdateProposal();
     // Writes the counts without running their handlers.
     void ShowCounts(int cols, int rows);
+    // The columns' and rows' limits for the other box's count.
+    void UpdateCountLimits();
 
     const RefList* m_refs = nullptr;
     TDadosProjecto m_project;

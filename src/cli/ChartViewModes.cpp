@@ -32,7 +32,8 @@ public:
         const int nx = options.PointsX > 0 ? options.PointsX : kDefaultIntervals;
         const int ny = options.PointsY > 0 ? options.PointsY : kDefaultIntervals;
         m_chart.SetData(&doc.ProjectData, doc.Luminaires);
-        m_status = m_chart.Compute(nx, ny, m_stats);
+        m_status = m_chart.Compute(nx, ny);
+        m_stats = m_chart.Stats();
         m_chart.Build(surface);
         m_legend.SetStyle(1, 0, !surface, true);
         m_legend.SetRange(0, 0, ToneMaximum(doc.ProjectData.Results, WorkPlane));

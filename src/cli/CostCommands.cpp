@@ -2,6 +2,7 @@
 // figures, per reference and in total) and compare (two projects side by side with
 // the annual saving and the payback time).
 
+#include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -40,25 +41,48 @@ std::optional<ProjectDocument> ReadProject(const char* command, const std::strin
     return std::move(read->Document);
 }
 
-std::string Money(double value)
+// Characters of UTF-8 text.
+std::size_t Characters(const std::string& text)
+{
+    std::size_t characters = 0;
+    for (unsigned char c : text)
+        characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    return characters;
+}
+
+std::string Fixed2(double value)
 {
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.2f", value == 0 ? 0.0 : value);
     return buffer;
 }
 
+// Two decimals with the user's currency ("1608.30 €", "$1608.30"); a build that cannot
+// read the preferences writes the amount alone.
+std::string Money(double value)
+{
+    const std::string amount = Fixed2(value);
+    const std::optional<CurrencyFormat>& currency = AppPreferences().Currency;
+    if (!currency || currency->Symbol.empty())
+        return amount;
+    if (!currency->SymbolFirst)
+        return amount + " " + currency->Symbol;
+    const std::string sign = value < 0 && amount.front() == '-' ? "-" : "";
+    const std::string space = Characters(currency->Symbol) == 1 ? "" : " ";
+    return sign + currency->Symbol + space + amount.substr(sign.size());
+}
+
 // Pads UTF-8 text with spaces to the given width in characters.
 std::string Pad(const std::string& text, std::size_t width)
 {
-    std::size_t characters = 0;
-    for (unsigned char c : text)
-        characters += (c & 0xC0) != 0x80 ? 1 : 0;
+    const std::size_t characters = Characters(text);
     return characters >= width ? text + " " : text + std::string(width - characters, ' ');
 }
 
 std::string PadLeft(const std::string& text, std::size_t width)
 {
-    return text.size() >= width ? " " + text : std::string(width - text.size(), ' ') + text;
+    const std::size_t characters = Characters(text);
+    return characters >= width ? " " + text : std::string(width - characters, ' ') + text;
 }
 
 } // namespace
@@ -103,6 +127,8 @@ int RunCosts(const Args& args)
         w.Key("ProjectAnnualEnergyCost").Value(f.Energy);
         w.Key("ProjectAnnualMaintenanceCost").Value(f.Maintenance);
         w.Key("FirstYearTotal").Value(f.FirstYearTotal());
+        if (AppPreferences().Currency)
+            w.Key("Currency").Value(AppPreferences().Currency->Symbol);
         w.EndObject();
         std::fputs(w.Text().c_str(), stdout);
         return 0;
@@ -194,14 +220,16 @@ int RunCompare(const Args& args)
         w.Key("Payback").Value(c.Payback);
         if (c.Outcome == ComparisonOutcome::CheaperOnBoth)
             w.Key("CheaperOnBoth").Value(std::string(1, c.Cheaper));
+        if (AppPreferences().Currency)
+            w.Key("Currency").Value(AppPreferences().Currency->Symbol);
         w.EndObject();
         std::fputs(w.Text().c_str(), stdout);
         return 0;
     }
-    std::printf("%s%s%s\n", Pad("Custos", 34).c_str(), PadLeft("Projecto A", 15).c_str(),
+    std::printf("%s%s%s\n", Pad("Custos", 48).c_str(), PadLeft("Projecto A", 15).c_str(),
                 PadLeft("Projecto B", 15).c_str());
     for (const ComparisonRow& row : ComparisonRows(c)) {
-        std::string line = Pad(row.Caption, 34);
+        std::string line = Pad(row.Caption, 48);
         switch (row.Type) {
         case ComparisonRow::Blank:
             line.clear();
@@ -213,7 +241,7 @@ int RunCompare(const Args& args)
             line += PadLeft(Money(row.A), 15);
             break;
         case ComparisonRow::Years:
-            line += PadLeft(row.A >= 0 ? Money(row.A) + " Anos" : std::string("?????"), 15);
+            line += PadLeft(row.A >= 0 ? Fixed2(row.A) + " Anos" : std::string("?????"), 15);
             break;
         }
         std::printf("%s\n", line.c_str());

@@ -44,12 +44,12 @@ public:
         const int kind = options.Kind >= 0 ? options.Kind : std::clamp<int>(stored.IlluminanceKind, 0, 2);
         const bool workAreaOnly = doc.ProjectData.WorkArea != 0 && stored.WorkAreaOnly != 0;
         const bool showLuminaires = stored.ShowLuminaires != 0 && (m_surface == Ceiling || m_surface == WorkPlane);
-        m_initStats = ViewInitStats(doc.ProjectData, m_surface, workAreaOnly);
         m_view.SetData(&doc.ProjectData, doc.Luminaires, m_surface);
         const int nx = points(options.PointsX, stored.PointsX);
         const int ny = points(options.PointsY, stored.PointsY);
-        m_stats = tones ? m_view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly, m_initStats)
-                        : m_view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly, m_initStats);
+        // The statistics are those of this grid (PointsX x PointsY), not the calculation's.
+        m_stats = tones ? m_view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly)
+                        : m_view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly);
         if (tones) {
             m_legend.SetStyle(1, 0, false, true);
             m_legend.SetRange(0, 0, ToneMaximum(doc.ProjectData.Results, m_surface));
@@ -82,7 +82,6 @@ public:
         json.Key("W").Value(a.W);
         json.Key("H").Value(a.H);
         json.EndObject();
-        json.Key("InitStats").Bool(m_initStats);
         json.Key("Values").BeginArray();
         if (const auto& grid = m_view.Grid()) {
             for (int i = 0; i < m_view.PointsY(); ++i) {
@@ -102,7 +101,6 @@ private:
     TResPlanoGrf m_view;
     TLegenda2 m_legend;
     int m_surface = WorkPlane;
-    bool m_initStats = false;
     PlaneStats m_stats;
 };
 

@@ -173,13 +173,19 @@ int RunReport(const Args& args)
     report.DimensionsForced = true;
     report.Catalogue = &catalogue;
     QString message;
-    report.Inform = [&message](const QString& text) { message = text; };
+    // What the program would show in a message box: why nothing was printed, or a note
+    // on what was printed (margins replaced, sheets left out).
+    report.Inform = [&message](const QString& text) {
+        message += (message.isEmpty() ? QString() : QStringLiteral("\nreport: ")) + text;
+    };
     report.ComposeReport();
     if (report.PageCount() == 0) {
         std::fprintf(stderr, "report: %s\n",
                      (message.isEmpty() ? QStringLiteral("nothing to print") : message).toLocal8Bit().constData());
         return 1;
     }
+    if (!message.isEmpty())
+        std::fprintf(stderr, "report: %s\n", message.toLocal8Bit().constData());
     if (!report.ExportPages(*format, outPath)) {
         std::fprintf(stderr, "report: %s: %s\n", output.c_str(), report.LastError.toLocal8Bit().constData());
         return 1;

@@ -2,6 +2,10 @@
 
 #include "cli/Commands.h"
 
+#ifdef LUMIVAR_CLI_REPORTS
+#include "cli/CliCurrency.h"
+#endif
+
 #include <cstdio>
 #include <map>
 #include <string>
@@ -60,5 +64,8 @@ int main(int argc, char** argv)
         Usage();
         return 2;
     }
+#ifdef LUMIVAR_CLI_REPORTS
+    UseUserCurrency();
+#endif
     return it->second(Args(argv + 2, argv + argc));
 }

@@ -40,6 +40,20 @@ void TAmortiGrf::Paint()
     p->setPen(QPen(Qt::black, 0, Qt::SolidLine));
     LineW(0, s.AcqA, s.EndX, s.EndA);
     LineW(0, s.AcqB, s.EndX, s.EndB);
+    // Each line named at its right end, the upper one above it and the lower one below,
+    // so the names stay apart however close the lines end.
+    {
+        PainterState labels(p);
+        QFont bold(QStringLiteral("Arial"), 9);
+        bold.setBold(true);
+        p->setFont(bold);
+        const int x = XToScreen(s.EndX) - 4;
+        const bool aAbove = s.EndA >= s.EndB;
+        TextAt(x, YToScreen(s.EndA) + (aAbove ? -3 : 3), QStringLiteral("A"), TextHAlign::EndsAtX,
+               aAbove ? TextVAlign::AboveY : TextVAlign::BelowY);
+        TextAt(x, YToScreen(s.EndB) + (aAbove ? 3 : -3), QStringLiteral("B"), TextHAlign::EndsAtX,
+               aAbove ? TextVAlign::BelowY : TextVAlign::AboveY);
+    }
 
     // One pixel wide rather than cosmetic: a cosmetic pen's dots are measured in the
     // output device's units and merge into a solid line on a scaled printed picture.

@@ -1,7 +1,7 @@
 #pragma once
 // The amortisation chart of a cost comparison: the accumulated costs of projects A and
-// B over the years, two straight lines from their purchase costs that meet at the
-// payback time, marked by a red dotted line and its value under the time axis.
+// B over the years, two straight lines from their purchase costs, named A and B, that
+// meet at the payback time, marked by a red dotted line and its value under the time axis.
 
 #include "costs/CostComparison.h"
 #include "graphics/UnGrafic.h"
@@ -20,6 +20,8 @@ public:
 
     // Takes the numbers of a comparison that has a payback; the chart is drawn from then on.
     void SetUp(const AmortisationChartSetup& setup);
+    // Nothing is drawn until the next SetUp (a comparison without a payback).
+    void Clear() { m_ready = false; }
     bool Ready() const { return m_ready; }
     const AmortisationChartSetup& Setup() const { return m_setup; }
 

@@ -1,5 +1,6 @@
 #include "costs/CostComparison.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace lumivar {
@@ -47,7 +48,10 @@ std::array<ComparisonRow, 10> ComparisonRows(const CostComparison& c)
         {LV_TR_NOOP("CostComparison", "Custos de manutenção anual"), R::BothProjects, c.A.Maintenance, c.B.Maintenance},
         {LV_TR_NOOP("CostComparison", "Somatório dos custos 1º Ano"), R::BothProjects, c.TotalA(), c.TotalB()},
         {},
-        {LV_TR_NOOP("CostComparison", "Custos  =  Solução A - Solução B"), R::OneFigure, c.TotalA() - c.TotalB(), 0},
+        // The purchase difference the saving pays back: this row divided by the saving is
+        // the payback below it.
+        {LV_TR_NOOP("CostComparison", "Custos de aquisição  =  Solução A - Solução B"), R::OneFigure,
+         c.A.Acquisition - c.B.Acquisition, 0},
         {},
         {LV_TR_NOOP("CostComparison", "Poupança Anual"), R::OneFigure, c.Saving, 0},
         {},
@@ -105,16 +109,16 @@ float TimeAxisStep(double endYears)
 
 AmortisationChartSetup AmortisationSetup(const CostComparison& c)
 {
-    const double totalA = c.TotalA();
-    const double totalB = c.TotalB();
-    const double y0 = c.Payback * c.Saving + (totalA > totalB ? totalA : totalB);
-    const double t = c.Payback == 0 ? 0.0000001 : c.Payback;
-    const double slopeA = (y0 - c.A.Acquisition) / t;
-    const double slopeB = (y0 - c.B.Acquisition) / t;
-    const double endX = 1.2 * t;
-    const double endA = slopeA * endX + c.A.Acquisition;
-    const double endB = slopeB * endX + c.B.Acquisition;
-    double maxY = 1.2 * (endA > endB ? endA : endB);
+    // Each project's cost accumulated over t years: its purchase plus t years of energy
+    // and maintenance. The lines meet at the payback, where the dearer purchase has been
+    // paid back by the saving.
+    const double t = c.Payback > 0 ? c.Payback : 0;
+    const double crossing = c.A.Acquisition + c.A.Running() * t;
+    // Paid back at once (equal purchases): a year shows the lines part.
+    const double endX = t > 0 ? 1.2 * t : 1.0;
+    const double endA = c.A.Acquisition + c.A.Running() * endX;
+    const double endB = c.B.Acquisition + c.B.Running() * endX;
+    double maxY = 1.2 * std::max(endA, endB);
     if (!(maxY > 0))
         maxY = 1; // costs entered as negative figures: keep the chart's world non-empty
 
@@ -127,7 +131,7 @@ AmortisationChartSetup AmortisationSetup(const CostComparison& c)
     s.EndA = float(endA);
     s.EndB = float(endB);
     s.PaybackX = float(t);
-    s.PaybackY = float(y0);
+    s.PaybackY = float(crossing);
     s.MaxY = float(maxY);
     return s;
 }

@@ -61,8 +61,9 @@ std::array<ComparisonRow, 10> ComparisonRows(const CostComparison& c);
 float ValueAxisStep(double maxValue);
 float TimeAxisStep(double endYears);
 
-// What the amortisation chart is drawn from: both cost lines start at their purchase
-// cost and meet at (PaybackX, PaybackY); the time axis ends at EndX, the value axis at MaxY.
+// What the amortisation chart is drawn from: each project's accumulated cost, its
+// purchase plus its energy and maintenance per year, a straight line from (0, Acq) to
+// (EndX, End); the lines meet at (PaybackX, PaybackY). The value axis ends at MaxY.
 struct AmortisationChartSetup {
     float StepX = 0;
     float StepY = 0;

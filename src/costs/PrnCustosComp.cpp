@@ -94,8 +94,9 @@ void DrawCostComparison(TPrintPreview& composer, const ComparedProject& a, const
     row({QCoreApplication::translate("TPrnCustosComp", "Somatório de Custos do 1º Ano"), money(c.TotalA()),
          money(c.TotalB())});
     page.NewLine();
-    row({QCoreApplication::translate("TPrnCustosComp", "Custos = Solução A - Solução B"),
-         money(c.TotalA() - c.TotalB())});
+    // The purchase difference that the saving pays back, as in the comparison window.
+    row({QCoreApplication::translate("TPrnCustosComp", "Custos de aquisição = Solução A - Solução B"),
+         money(c.A.Acquisition - c.B.Acquisition)});
     page.NewLine();
     row({QCoreApplication::translate("TPrnCustosComp", "Poupança Anual"), money(c.Saving)});
     page.NewLine();

@@ -221,13 +221,14 @@ void TCustosComp::ChooseProject(int index)
     TProjMDIChild* chosen = m_candidates[index];
     if (chosen == m_projectB)
         return;
-    m_projectB = chosen;
 
     const CostComparison c = CompareCosts(ProjectCosts(m_projectA->Document().LuminaireRefs),
                                           ProjectCosts(chosen->Document().LuminaireRefs));
     const QString nameA = ShortFileName(m_projectA);
     const QString nameB = ShortFileName(chosen);
     if (!c.HasFigures()) {
+        // Refused: project B, its figures, the chart and the choice shown stay those of
+        // the last comparison, so that all of them, and a printout, speak of one project.
         const QString& name = c.Outcome == ComparisonOutcome::ZeroTotalA ? nameA : nameB;
         ShowInformation(tr("O projecto: %1Não contêm informação suficiente para efectuar uma comparação de custos."
                            "\n\nSe realmente deseja efectuar a respectiva comparação, introduza os valores "
@@ -236,13 +237,16 @@ void TCustosComp::ChooseProject(int index)
         ReturnToLastIndex();
         return;
     }
+    // The figures shown from here on are the chosen project's, so it becomes B and stays
+    // chosen in the list, even when there is no payback to draw.
+    m_projectB = chosen;
+    m_lastIndex = index;
     m_comparison = c;
     if (c.Outcome == ComparisonOutcome::EqualRunning) {
         ShowInformation(tr("Entre o projecto:%1e o projecto:%2não existe um valor de poupança anual, porque os valores "
                            "anuais de consumo de energia e de manutênção são iguais.\nIsto impossibilita a "
                            "determinação de um ponto de amortização.")
                             .arg(Indented(nameA), Indented(nameB)));
-        ReturnToLastIndex();
     } else if (c.Outcome == ComparisonOutcome::CheaperOnBoth) {
         // The cheaper project never has to catch up with the other: there is no payback.
         ShowInformation(tr("Entre o projecto:%1e o projecto:%2não existe um ponto de amortização, porque o projecto %3 "
@@ -252,11 +256,12 @@ void TCustosComp::ChooseProject(int index)
     ShowRows();
     m_compared = true;
     m_print->setEnabled(true);
-    if (c.Payback >= 0) {
+    // A chart of an earlier comparison has no place beside these figures.
+    if (c.Payback >= 0)
         m_chart->SetUp(AmortisationSetup(c));
-        m_chartHost->update();
-        m_lastIndex = index;
-    }
+    else
+        m_chart->Clear();
+    m_chartHost->update();
 }
 
 void TCustosComp::PrintComparison()

@@ -58,6 +58,12 @@ std::string DecimalSeparator()
     return QLocale().decimalPoint().toStdString();
 }
 
+// The symbol of the user's currency, in which prices are typed and shown.
+QString CurrencySymbol()
+{
+    return QString::fromStdString(MoneyCurrency().Symbol);
+}
+
 QString FromCp1252(std::string_view text)
 {
     return QString::fromStdString(Cp1252ToUtf8(text));
@@ -830,8 +836,8 @@ QWidget* TLuminDlg::BuildCostsPage()
         spin->setDecimals(fields[i].Decimals);
         spin->setSingleStep(fields[i].Step);
         neCustos[std::size_t(i)] = spin;
-        // The money units name the currency the grid below shows: the locale's.
-        const QString unit = QString::fromUtf8(fields[i].Unit).replace(QStringLiteral("€"), QLocale().currencySymbol());
+        // The money units name the currency the grid below shows: the user's.
+        const QString unit = QString::fromUtf8(fields[i].Unit).replace(QStringLiteral("€"), CurrencySymbol());
         auto* label = new QLabel(tr(fields[i].Label) + QStringLiteral("  ") + unit, page);
         label->setBuddy(spin);
         const int row = 1 + i % 3;
@@ -851,7 +857,7 @@ QWidget* TLuminDlg::BuildCostsPage()
         2, new PickListDelegate([this](int row) { return BallastChoices(row); }, false, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(3, new SpinDelegate(QStringLiteral(" W"), 2, 1, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(
-        4, new SpinDelegate(QStringLiteral(" ") + QLocale().currencySymbol(), prefs.PriceDecimals, 1, dxtlCustos));
+        4, new SpinDelegate(QStringLiteral(" ") + CurrencySymbol(), prefs.PriceDecimals, 1, dxtlCustos));
     dxtlCustos->setItemDelegateForColumn(5, new SpinDelegate(QStringLiteral(" h"), 0, 500, dxtlCustos));
     dxtlCustos->setColumnWidth(0, 180);
     dxtlCustos->horizontalHeader()->setStretchLastSection(true);

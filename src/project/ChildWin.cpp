@@ -120,6 +120,9 @@ TProjMDIChild::TProjMDIChild(QWidget* parent) : QWidget(parent)
     connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
         if (index == PlanPage)
             FitPlan();
+        // The results page shows the last view again rather than an empty frame.
+        if (index == ResultsPage && !m_results->HasView())
+            ReopenLastResultView();
         if (index == CostsPage)
             UpdateCosts();
         emit ZoomStateChanged();
@@ -222,11 +225,13 @@ QWidget* TProjMDIChild::BuildResultsPage()
     m_results->SetProgressBar(m_progressBar);
     m_chart3D = new lumivar::Chart3DHost(m_results);
     m_chart3D->SetProgressBar(m_progressBar);
-    connect(m_results, &lumivar::ResultsPage::GridComputed, this, &TProjMDIChild::UpdateSurfaceExtremes);
-    connect(m_results, &lumivar::ResultsPage::ViewBuilt, this, [this] {
+    // Views never write into the results; only changed view settings are an edit.
+    connect(m_results, &lumivar::ResultsPage::SettingsChanged, this, [this] {
         m_doc.Modified = true;
         emit CommandsChanged();
     });
+    connect(m_results, &lumivar::ResultsPage::ViewRequested, this,
+            [this](int view) { OpenResultView(ResultView(view)); });
     return m_results;
 }
 
@@ -470,15 +475,6 @@ void TProjMDIChild::UpdateSummary()
     m_summary->topLevelItem(9)->setText(3, metres(plane.MaxY));
 }
 
-void TProjMDIChild::UpdateSurfaceExtremes(int surface, IlluminanceKind kind, const GridExtremes& grid)
-{
-    if (!lumivar::UpdateSurfaceExtremes(m_doc.ProjectData.Results, surface, kind, grid))
-        return;
-    UpdateSummary();
-    m_doc.Modified = true;
-    emit CommandsChanged();
-}
-
 void TProjMDIChild::UpdateCosts()
 {
     m_costs->UpdateCosts(m_doc);
@@ -528,8 +524,37 @@ bool TProjMDIChild::OpenResultView(ResultView view)
         emit ResultViewRequested(view);
         break;
     }
+    if (shown) {
+        m_lastResultView = view;
+        if (view == ValuesView || view == TonesView) // the dialogs' choice is program-wide
+            m_lastResultSurface = lumivar::ResultsPage::LastPlane(view == TonesView ? 1 : 0);
+    }
     emit CommandsChanged();
     return shown;
+}
+
+bool TProjMDIChild::ReopenLastResultView()
+{
+    if (m_lastResultView < 0 || !ResultViewAvailable(ResultView(m_lastResultView)))
+        return false;
+    switch (ResultView(m_lastResultView)) {
+    case ValuesView:
+    case TonesView: {
+        const bool tones = m_lastResultView == TonesView;
+        m_results->BuildPlaneView(m_doc, tones, m_lastResultSurface);
+        break;
+    }
+    case SectionsView:
+        m_results->BuildSections(m_doc);
+        break;
+    case IsoluxView:
+    case SurfaceView:
+        m_chart3D->Open(m_doc, m_lastResultView == SurfaceView, AppPreferences().Chart3DPointsX,
+                        AppPreferences().Chart3DPointsY);
+        break;
+    }
+    emit CommandsChanged();
+    return m_results->HasView();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -538,6 +563,7 @@ bool TProjMDIChild::OpenResultView(ResultView view)
 void TProjMDIChild::PreferencesChanged()
 {
     m_plan->SetDimensionMinimum(AppPreferences().DimensionMinimum);
+    m_costs->UpdateCosts(m_doc); // the money in the currency just chosen
 }
 
 void TProjMDIChild::FitPlan()
@@ -858,6 +884,8 @@ bool TProjMDIChild::OpenProject(const QString& path)
     }
     if (!read->ConversionNotice.Empty())
         ShowInformation(TranslateText(read->ConversionNotice));
+    if (!read->PageNote.Empty())
+        ShowInformation(TranslateText(read->PageNote));
     m_doc = std::move(read->Document);
     setWindowTitle(QFileInfo(path).completeBaseName());
     m_plan->SetDocument(&m_doc); // builds the dimension marks the file asks for
@@ -887,6 +915,11 @@ bool TProjMDIChild::SaveProject(bool askName)
         if (chosen.isEmpty())
             return false;
         path = QDir::cleanPath(QFileInfo(chosen).absoluteFilePath());
+        if (FileOpenElsewhere && FileOpenElsewhere(path)) {
+            ShowWarning(tr("O ficheiro %1 está aberto noutra janela. Feche essa janela ou grave com outro nome.")
+                            .arg(QDir::toNativeSeparators(path)));
+            return false;
+        }
     }
     m_doc.Modified = m_doc.Modified || m_doc.PlanChanged;
     const Status saved = SaveProjectFile(m_doc, ToUtf8(path));

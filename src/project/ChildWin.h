@@ -9,7 +9,6 @@
 #include "project/ProjectDataValidation.h"
 #include "project/ProjectDocument.h"
 #include "project/SavedImage.h"
-#include "project/SurfaceExtremes.h"
 
 #include <QMessageBox>
 #include <QPointer>
@@ -132,10 +131,6 @@ public:
     bool RunBlocks(int preselected = -1);
 
     void UpdateSummary();
-    // A result view computed a grid of surface (0 ceiling .. 5 working plane): its
-    // extremes sharpen the stored ones (see the engine's UpdateSurfaceExtremes); a
-    // change refreshes the summary and marks the project modified.
-    void UpdateSurfaceExtremes(int surface, IlluminanceKind kind, const GridExtremes& grid);
     void UpdateCosts();
     void FreeResultViews();
     // Stores the camera of an open 3D chart into the project; run before any report
@@ -166,6 +161,9 @@ public:
     // user cancelled or there is nothing to show. The isolux lines and the 3D surface
     // ask nothing and compute their grid on a worker.
     bool OpenResultView(ResultView view);
+    // Builds the view last shown in this window again from the stored settings, without
+    // asking; false when none was shown yet (the results page then asks which).
+    bool ReopenLastResultView();
     // The report sheet of the current page: 1 data and summary, 2 plan, 18 results
     // without a view, 20 costs.
     int CurrentPageSheet() const;
@@ -181,6 +179,9 @@ public:
     std::function<QString(const QString& suggestedPath)> AskSaveName;
     // The picture dialog: the path chosen, or empty.
     std::function<QString()> AskPhotoFile;
+    // Whether another project window holds the file at `path`: saving over it would lose
+    // one window's edits when the other is saved. By default no other window is known.
+    std::function<bool(const QString& path)> FileOpenElsewhere;
 
 signals:
     // Anything the main window's enabling rules read may have changed.
@@ -247,6 +248,8 @@ private:
     QTreeWidget* m_summary = nullptr;
     lumivar::ResultsPage* m_results = nullptr;
     lumivar::Chart3DHost* m_chart3D = nullptr; // the 3D charts on the results page
+    int m_lastResultView = -1; // a ResultView, once one was shown
+    int m_lastResultSurface = 5; // the surface of that view, when a values or tones view
     TCustosPage* m_costs = nullptr;
     QMenu* m_pageMenu = nullptr;
     QList<QAction*> m_viewItems; // the view items and their separators

@@ -1,6 +1,7 @@
 #include "project/ProjectDocument.h"
 
 #include "base/TextEncoding.h"
+#include "project/PageMargins.h"
 
 #include <algorithm>
 #include <array>
@@ -110,10 +111,7 @@ ProjectDocument ProjectDocument::New(const ProjectDefaults& defaults, double dat
     page.MeasureUnit = 1;
     page.Orientation = 0;
     page.PageBorders = LowByte(defaults.PageBorders);
-    page.MarginTop = 15;
-    page.MarginBottom = 25;
-    page.MarginLeft = 15;
-    page.MarginRight = 15;
+    SetDefaultMargins(page);
     page.HeaderFontName = Utf8ToCp1252(defaults.HeaderFontName);
     page.HeaderFontSize = defaults.HeaderFontSize;
     page.HeaderFontColour = defaults.HeaderFontColour;

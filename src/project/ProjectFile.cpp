@@ -1,6 +1,7 @@
 #include "project/ProjectFile.h"
 
 #include "photometry/RefLuminaria.h"
+#include "project/PageMargins.h"
 
 #include <algorithm>
 #include <array>
@@ -204,7 +205,7 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
         return fail(NotAProject());
     const ProjectLayout& layout = LayoutOf(*version);
 
-    ProjectReadResult result{ProjectDocument::New(defaults, now), *version, {}};
+    ProjectReadResult result{ProjectDocument::New(defaults, now), *version, {}, {}};
     ProjectDocument& doc = result.Document;
 
     if (!in.Take(layout.ProjectRecord, block))
@@ -271,6 +272,8 @@ Result<ProjectReadResult> ReadProjectBytes(ByteSpan bytes, const std::string& pa
     doc.PlanChanged = false;
     if (*version != ProjectVersion::V3_1)
         result.ConversionNotice = ConversionNotice(path, *version);
+    if (!MarginsUsable(doc.ReportPage))
+        result.PageNote = UnusableMarginsNote();
     return result;
 }
 

@@ -19,6 +19,9 @@ struct ProjectReadResult {
     // For versions 1.0 to 3.0, the information shown before the file is converted;
     // empty for 3.1.
     UiText ConversionNotice;
+    // When the stored page margins leave no room to print: the note that the reports
+    // use the default margins instead (the record keeps what the file holds).
+    UiText PageNote;
 };
 
 // Reads a project file (UTF-8 path). New-project values for fields an older version

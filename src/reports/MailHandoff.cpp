@@ -50,15 +50,18 @@ MailHandoff::MailHandoff(QString tempRoot, QString program)
 Result<QString> MailHandoff::NewAttachmentFolder() const
 {
     if (!QDir().mkpath(m_tempRoot))
-        return Error{"Não foi possível criar a pasta temporária " + m_tempRoot.toStdString() + "."};
+        return Error{
+            LV_TR("MailHandoff", "Não foi possível criar a pasta temporária %1.").Arg(m_tempRoot.toStdString())};
     // A fresh folder readable by this user only (QTemporaryDir makes it 0700).
     QTemporaryDir folder(QDir(m_tempRoot).filePath(FolderPrefix + QStringLiteral("XXXXXX")));
     if (!folder.isValid())
-        return Error{"Não foi possível criar a pasta temporária: " + folder.errorString().toStdString()};
+        return Error{LV_TR("MailHandoff", "Não foi possível criar a pasta temporária: %1")
+                         .Arg(folder.errorString().toStdString())};
     QFile marker(QDir(folder.path()).filePath(MarkerName));
     if (!marker.open(QIODevice::WriteOnly) || marker.write("Lumivar\n") < 0) {
         marker.close();
-        return Error{"Não foi possível criar a pasta temporária " + folder.path().toStdString() + "."};
+        return Error{
+            LV_TR("MailHandoff", "Não foi possível criar a pasta temporária %1.").Arg(folder.path().toStdString())};
     }
     marker.close();
     folder.setAutoRemove(false);
@@ -68,12 +71,12 @@ Result<QString> MailHandoff::NewAttachmentFolder() const
 Status MailHandoff::Send(const QStringList& attachments, std::chrono::milliseconds wait) const
 {
     if (m_program.isEmpty())
-        return Error{"Não foi encontrado um programa de correio electrónico."};
+        return Error{LV_TR("MailHandoff", "Não foi encontrado um programa de correio electrónico.")};
     QStringList arguments;
     for (const QString& file : attachments) {
         const QFileInfo info(file);
         if (!info.isFile())
-            return Error{"Não existe o ficheiro " + file.toStdString() + "."};
+            return Error{LV_TR("MailHandoff", "Não existe o ficheiro %1.").Arg(file.toStdString())};
         arguments << QStringLiteral("--attach") << info.absoluteFilePath();
     }
 
@@ -86,7 +89,7 @@ Status MailHandoff::Send(const QStringList& attachments, std::chrono::millisecon
     if (!process->waitForStarted()) {
         const std::string why = process->errorString().toStdString();
         delete process;
-        return Error{"Não foi possível abrir o programa de correio electrónico: " + why};
+        return Error{LV_TR("MailHandoff", "Não foi possível abrir o programa de correio electrónico: %1").Arg(why)};
     }
     if (!process->waitForFinished(int(wait.count()))) {
         QObject::connect(process, &QProcess::finished, process, &QObject::deleteLater);
@@ -96,11 +99,12 @@ Status MailHandoff::Send(const QStringList& attachments, std::chrono::millisecon
     const int code = process->exitCode();
     delete process;
     if (crashed)
-        return Error{"O programa de correio electrónico terminou com um erro."};
+        return Error{LV_TR("MailHandoff", "O programa de correio electrónico terminou com um erro.")};
     if (code == 3) // the desktop has no mail program configured
-        return Error{"Não foi encontrado um programa de correio electrónico."};
+        return Error{LV_TR("MailHandoff", "Não foi encontrado um programa de correio electrónico.")};
     if (code != 0)
-        return Error{"O programa de correio electrónico não abriu a mensagem (código " + std::to_string(code) + ")."};
+        return Error{
+            LV_TR("MailHandoff", "O programa de correio electrónico não abriu a mensagem (código %1).").Arg(code)};
     return Done{};
 }
 

@@ -187,7 +187,7 @@ double TPagePrinter::UsableWidth() const
 
 double TPagePrinter::UsableHeight() const
 {
-    return FromPixels(PagePixels().height()) - MarginTop - MarginBottom;
+    return FromPixels(UsableHeightPixels());
 }
 
 int TPagePrinter::LeftOffset() const
@@ -207,7 +207,14 @@ int TPagePrinter::UsableWidthPixels() const
 
 int TPagePrinter::UsableHeightPixels() const
 {
-    return std::max(1, PagePixels().height() - TopOffset() - static_cast<int>(std::lround(ToPixels(MarginBottom))));
+    return std::max(1, PagePixels().height() - TopOffset() - BottomPixels());
+}
+
+int TPagePrinter::BottomPixels() const
+{
+    const int margin = static_cast<int>(std::lround(ToPixels(MarginBottom)));
+    const double footer = BandHeight(Footer) > 0 ? PagePixels().height() - FooterTop() + MmToPixels(1.5) : 0;
+    return std::max(margin, FootReserve + static_cast<int>(std::ceil(footer)));
 }
 
 int TPagePrinter::LineHeight() const
@@ -341,30 +348,47 @@ QString TPagePrinter::ExpandTokens(const QString& text) const
     return out;
 }
 
+double TPagePrinter::BandHeight(const Band& band) const
+{
+    const std::vector<TableColumn> sections = ParseTableFormat(band.Format, CellSeparator);
+    const QStringList texts = band.Text.split(CellSeparator);
+    const QFontMetricsF metrics(band.Font);
+    constexpr int kUnbounded = 1 << 20;
+    double height = 0;
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const QString text =
+            ExpandTokens(i < static_cast<std::size_t>(texts.size()) ? texts[static_cast<int>(i)] : QString());
+        const double w = ToPixels(sections[i].Width);
+        height = std::max(height, metrics
+                                      .boundingRect(QRectF(0, 0, w, kUnbounded), Qt::TextWordWrap,
+                                                    text.isEmpty() ? QStringLiteral(" ") : text)
+                                      .height());
+    }
+    return height;
+}
+
+// The footer ends 10 mm above the paper's bottom edge, below the foot lines the page
+// frame writes under the usable area (BottomPixels keeps the area above both).
+double TPagePrinter::FooterTop() const
+{
+    return PagePixels().height() - MmToPixels(10.0) - BandHeight(Footer);
+}
+
 void TPagePrinter::DrawBand(QPainter& painter, const Band& band, bool header)
 {
     const std::vector<TableColumn> sections = ParseTableFormat(band.Format, CellSeparator);
     if (sections.empty())
         return;
     const QStringList texts = band.Text.split(CellSeparator);
-    const QFontMetricsF metrics(band.Font);
-    constexpr int kUnbounded = 1 << 20;
-
     QStringList expanded;
-    double height = 0;
-    double x = LeftOffset();
-    for (std::size_t i = 0; i < sections.size(); ++i) {
+    for (std::size_t i = 0; i < sections.size(); ++i)
         expanded.append(
             ExpandTokens(i < static_cast<std::size_t>(texts.size()) ? texts[static_cast<int>(i)] : QString()));
-        const double w = ToPixels(sections[i].Width);
-        height = std::max(
-            height, metrics.boundingRect(QRectF(0, 0, w, kUnbounded), Qt::TextWordWrap, expanded.back()).height());
-    }
-    // The header sits just above the top margin, the footer 10 mm above the paper's
-    // bottom edge, below the foot lines the page frame writes under the usable area.
+    const double height = BandHeight(band);
+    // The header sits just above the top margin.
     const double gap = MmToPixels(1.5);
-    const double y =
-        header ? std::max<double>(0, TopOffset() - gap - height) : PagePixels().height() - MmToPixels(10.0) - height;
+    const double y = header ? std::max<double>(0, TopOffset() - gap - height) : FooterTop();
+    double x = LeftOffset();
     painter.setFont(band.Font);
     painter.setPen(band.Colour);
     for (std::size_t i = 0; i < sections.size(); ++i) {
@@ -412,30 +436,22 @@ int TPagePrinter::TableLeftPixels() const
     return TableLeftOffset <= 0 ? LeftOffset() : TableLeftOffset;
 }
 
-int TPagePrinter::WriteTableRow(const QString& row, bool advance)
+std::vector<TPagePrinter::LaidCell> TPagePrinter::LayOutRow(const QString& row, int& height) const
 {
     const std::vector<TableColumn> columns = ParseTableFormat(TableFormat, CellSeparator);
+    height = 0;
     if (columns.empty())
-        return 0;
-    if (!m_painter)
-        BeginDoc();
+        return {};
     const QStringList cells = row.split(CellSeparator);
     const int padX = CellPaddingX();
     const int padY = CellPaddingY();
     constexpr int kUnbounded = 1 << 20;
 
-    struct Cell {
-        QRectF Box;
-        QString Text;
-        QFont Font;
-        TableCellStyle Style;
-        Qt::Alignment Align;
-    };
-    std::vector<Cell> drawn;
+    std::vector<LaidCell> drawn;
     double x = TableLeftPixels();
     double textHeight = QFontMetricsF(Font).height();
     for (std::size_t i = 0; i < columns.size(); ++i) {
-        Cell cell;
+        LaidCell cell;
         cell.Text = i < static_cast<std::size_t>(cells.size()) ? cells[static_cast<int>(i)] : QString();
         cell.Style.Column = static_cast<int>(i) + 1;
         cell.Style.Bold = Font.bold();
@@ -462,13 +478,33 @@ int TPagePrinter::WriteTableRow(const QString& row, bool advance)
         drawn.push_back(cell);
         x += w;
     }
-    const int height = static_cast<int>(std::ceil(textHeight)) + 2 * padY;
+    height = static_cast<int>(std::ceil(textHeight)) + 2 * padY;
+    return drawn;
+}
+
+int TPagePrinter::MeasureTableRow(const QString& row) const
+{
+    int height = 0;
+    LayOutRow(row, height);
+    return height;
+}
+
+int TPagePrinter::WriteTableRow(const QString& row, bool advance)
+{
+    int height = 0;
+    std::vector<LaidCell> drawn = LayOutRow(row, height);
+    if (drawn.empty())
+        return 0;
+    if (!m_painter)
+        BeginDoc();
+    const int padX = CellPaddingX();
+    const int padY = CellPaddingY();
     EnsureRoom(height);
 
     QPainter& p = *m_painter;
     p.save();
     const double top = TopOffset() + CursorY;
-    for (Cell& cell : drawn) {
+    for (LaidCell& cell : drawn) {
         cell.Box.moveTop(top);
         cell.Box.setHeight(height);
         if (cell.Style.Background.isValid())

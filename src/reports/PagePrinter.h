@@ -78,6 +78,9 @@ public:
     // Margins in the measure unit.
     double MarginTop = 25.4, MarginBottom = 25.4, MarginLeft = 25.4, MarginRight = 25.4;
     double LineSpacing = 1.5; // line height = font height × this
+    // Pixels the page's owner draws directly below the usable area on every page (the
+    // report's foot lines); the footer goes below them.
+    int FootReserve = 0;
 
     // Paper size in millimetres, as oriented.
     QSizeF PageSizeMM() const;
@@ -87,6 +90,8 @@ public:
     double ToPixels(double units) const;
     double FromPixels(double pixels) const;
     double UsableWidth() const; // measure unit
+    // The usable area ends at the bottom margin, or higher when the bottom margin cannot
+    // hold what is printed below the area: the FootReserve and the footer.
     double UsableHeight() const;
     int LeftOffset() const; // device pixels
     int TopOffset() const;
@@ -154,14 +159,32 @@ public:
     // Writes one row of cells joined by CellSeparator under the table format; with
     // `advance` the cursor moves below the row. Returns the row height in pixels.
     int WriteTableRow(const QString& row, bool advance = true);
+    // The height in pixels the row would take, without writing it.
+    int MeasureTableRow(const QString& row) const;
 
     // Draws `picture` (in device pixels of its own) stretched into `target`.
     static void DrawPicture(QPainter& painter, const QPicture& picture, const QRectF& target);
 
 private:
+    struct LaidCell {
+        QRectF Box;
+        QString Text;
+        QFont Font;
+        TableCellStyle Style;
+        Qt::Alignment Align;
+    };
+    // The row's cells as the table format and the cell callback make them, with the
+    // row's height.
+    std::vector<LaidCell> LayOutRow(const QString& row, int& height) const;
     void StartPage();
     void FinishPage();
     void DrawBand(QPainter& painter, const Band& band, bool header);
+    // Height of the band's sections as drawn (0 without sections), and its top on the page.
+    double BandHeight(const Band& band) const;
+    double FooterTop() const;
+    // Pixels below the usable area: the bottom margin, or more when the foot lines and
+    // the footer need it.
+    int BottomPixels() const;
     QString ExpandTokens(const QString& text) const;
     int TableLeftPixels() const;
 

@@ -1,6 +1,7 @@
 #include "reports/PageSetupDlg.h"
 
 #include "calc/DialogButtons.h"
+#include "project/PageMargins.h"
 #include "project/PaginaRelatorio.h"
 
 #include <QApplication>
@@ -31,9 +32,6 @@ double Rounded(double value, bool millimetres)
 {
     return std::round(value * Scale(millimetres)) / Scale(millimetres);
 }
-
-// The usable area left between the margins must hold at least this much (millimetres).
-constexpr double kMinimumUsable = 30.0;
 
 } // namespace
 
@@ -75,6 +73,7 @@ TPageSetupDlg::TPageSetupDlg(bool millimetres, QWidget* parent) : QDialog(parent
     layout->addWidget(margins);
 
     const DialogButtons buttons = MakeDialogButtons(this, QStringLiteral("configurar-pagina"));
+    buttons.Ok->setEnabled(true); // what is shown can always be confirmed; accept() checks it
     layout->addLayout(buttons.Row);
 }
 
@@ -115,15 +114,14 @@ bool TPageSetupDlg::Landscape() const
 
 void TPageSetupDlg::accept()
 {
-    QSizeF paper = QPageSize(QPageSize::A4).size(QPageSize::Millimeter);
-    if (Landscape())
-        paper.transpose();
-    const double toMm = m_millimetres ? 1.0 : 25.4;
-    const double width = paper.width() - (MarginLeft() + MarginRight()) * toMm;
-    const double height = paper.height() - (MarginTop() + MarginBottom()) * toMm;
-    if (width < kMinimumUsable || height < kMinimumUsable) {
+    if (!MarginsUsable(MarginTop(), MarginBottom(), MarginLeft(), MarginRight(), m_millimetres, Landscape())) {
+        // The dialog stays open with what was typed, so the user corrects it.
         QApplication::beep();
-        QMessageBox::information(this, windowTitle(), tr("As margens não deixam espaço para imprimir."));
+        QMessageBox::information(this, windowTitle(),
+                                 tr("As margens não deixam espaço para imprimir: entre elas o papel tem de ter pelo "
+                                    "menos %1 mm de largura e %2 mm de altura.")
+                                     .arg(kLeastUsableWidthMm)
+                                     .arg(kLeastUsableHeightMm));
         return;
     }
     QDialog::accept();
@@ -132,7 +130,10 @@ void TPageSetupDlg::accept()
 bool TPageSetupDlg::Edit(TPaginaRelatorio& page, QWidget* parent)
 {
     TPageSetupDlg dialog(page.MeasureUnit != 0, parent);
-    dialog.SetMargins(page.MarginTop, page.MarginBottom, page.MarginLeft, page.MarginRight);
+    // Margins that leave no room to print are shown as the ones the reports use instead.
+    TPaginaRelatorio shown = page;
+    UseUsableMargins(shown);
+    dialog.SetMargins(shown.MarginTop, shown.MarginBottom, shown.MarginLeft, shown.MarginRight);
     dialog.SetLandscape(page.Orientation != 0);
     if (dialog.exec() != QDialog::Accepted)
         return false;

@@ -315,7 +315,7 @@ void TPrintPreviewWindow::PageSetup()
     p.MarginRight = right;
     p.SetOrientation(landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
     const int page = m_view->CurrentPage();
-    m_document.ComposeReport();
+    m_document.Recompose();
     DocumentComposed();
     m_view->GoToPage(page); // the page may no longer exist: then the view stays where it is
     UpdatePageLabel();

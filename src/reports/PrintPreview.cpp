@@ -3,6 +3,8 @@
 #include "app/PreferencePresets.h"
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
+#include "base/TranslateText.h"
+#include "project/PageMargins.h"
 #include "project/ProjectDocument.h"
 #include "reports/PageFiles.h"
 #include "reports/PdfExport.h"
@@ -62,6 +64,17 @@ QString KindFormat(int illuminanceKind)
     default:
         return Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Iluminância %1"));
     }
+}
+
+// The three personalisation lines at the foot of every page, one below the other.
+QFont FootLineFont()
+{
+    return TPagePrinter::PageFont(QStringLiteral("Arial"), 9);
+}
+
+double FootLineStep(const QFontMetricsF& metrics)
+{
+    return metrics.boundingRect(QStringLiteral("M")).height();
 }
 
 // Restores the composer's body settings after the frame has used it.
@@ -146,7 +159,22 @@ void TPrintPreview::BindProject(ProjectDocument& project)
 
 void TPrintPreview::ApplyPageSettings(const TPaginaRelatorio& page)
 {
-    ImprimPag.ApplyPageSettings(page, QLocale().decimalPoint().front());
+    TPaginaRelatorio usable = page;
+    m_pageNote = UseUsableMargins(usable) ? TranslateText(UnusableMarginsNote()) : QString();
+    ImprimPag.ApplyPageSettings(usable, QLocale().decimalPoint().front());
+}
+
+void TPrintPreview::PrepareDocument()
+{
+    const QFontMetricsF metrics(FootLineFont());
+    int lines = 0;
+    for (std::size_t i = 0; i < FootLines.size(); ++i)
+        if (!FootLines[i].trimmed().isEmpty())
+            lines = static_cast<int>(i) + 1;
+    ImprimPag.FootReserve = static_cast<int>(std::ceil(lines * FootLineStep(metrics)));
+    if (!m_pageNote.isEmpty() && Inform)
+        Inform(m_pageNote);
+    m_pageNote.clear();
 }
 
 QString TPrintPreview::PageTitle(int kind, const ProjectDocument* project, bool dimensionsForced)
@@ -196,20 +224,33 @@ QString TPrintPreview::PageTitle(int kind, const ProjectDocument* project, bool 
 
 void TPrintPreview::ComposeReport()
 {
+    PrepareDocument();
     SheetKind = -1;
+    bool selected = false;
+    QStringList reasons;
     if (Project) {
         // Entries 21 to 30 name no sheet: a file that has only those set has nothing to print.
         const auto& sheets = Project->ReportOptions.Sheets;
-        for (std::size_t i = 0; i <= 20 && i < sheets.size(); ++i)
-            if (sheets[i] != 0) {
+        for (std::size_t i = 0; i <= 20 && i < sheets.size(); ++i) {
+            if (sheets[i] == 0)
+                continue;
+            selected = true;
+            const QString reason = LeftOut(static_cast<int>(i));
+            if (!reason.isEmpty()) {
+                reasons << reason;
+            } else if (SheetKind < 0) {
+                // The first page's frame is titled after the first sheet actually drawn.
                 SheetKind = static_cast<int>(i);
-                break;
             }
+        }
     }
     if (SheetKind < 0) {
         ImprimPag.Clear();
-        if (Inform)
-            Inform(Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Não existem folhas de relatório seleccionadas!!")));
+        if (Inform) {
+            Inform(selected
+                       ? reasons.join(QLatin1Char('\n'))
+                       : Tr(QT_TRANSLATE_NOOP("TPrintPreview", "Não existem folhas de relatório seleccionadas!!")));
+        }
         return;
     }
     FirstSheet = true;
@@ -227,7 +268,7 @@ void TPrintPreview::ComposeReport()
     } restore{busy};
     ImprimPag.BeginDoc();
     for (int sheet = 0; sheet <= 20; ++sheet)
-        if (Project->ReportOptions.Sheets[static_cast<std::size_t>(sheet)] != 0)
+        if (Project->ReportOptions.Sheets[static_cast<std::size_t>(sheet)] != 0 && LeftOut(sheet).isEmpty())
             DrawSheet(sheet);
     ImprimPag.EndDoc();
 }
@@ -242,6 +283,7 @@ void TPrintPreview::DrawRunningHeading(int /*kind*/) {}
 
 void TPrintPreview::ComposeWithCallback(int kind)
 {
+    PrepareDocument();
     SheetKind = kind;
     FirstSheet = true;
     Bookmarks.clear();
@@ -256,6 +298,7 @@ void TPrintPreview::BeginSheet(int kind)
     SheetKind = kind;
     if (!ImprimPag.Composing()) {
         Bookmarks.clear();
+        PrepareDocument();
         ImprimPag.BeginDoc();
     } else if (!FirstSheet && ImprimPag.PageCount() >= 1) {
         ImprimPag.NewPage();
@@ -356,13 +399,13 @@ void TPrintPreview::DrawFootLines()
 {
     TPagePrinter& p = ImprimPag;
     QPainter& canvas = *p.Canvas();
-    const QFont font = TPagePrinter::PageFont(QStringLiteral("Arial"), 9);
+    const QFont font = FootLineFont();
     const QFontMetricsF metrics(font);
     canvas.save();
     canvas.setFont(font);
     canvas.setPen(Qt::black);
     double y = p.TopOffset() + p.UsableHeightPixels();
-    const double step = metrics.boundingRect(QStringLiteral("M")).height();
+    const double step = FootLineStep(metrics);
     for (const QString& line : FootLines) {
         const int x = p.LeftOffset() + static_cast<int>((p.UsableWidthPixels() - metrics.horizontalAdvance(line)) / 2);
         canvas.drawText(QPointF(x, y + metrics.ascent()), line);

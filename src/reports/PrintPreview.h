@@ -48,6 +48,9 @@ public:
     std::function<void(TPrintPreview&)> ComposeCallback;
     int FileFormat = FormatPdf;
     int MailFormat = FormatPdf;
+    // What the save dialog proposes for a project never saved: a folder and a name
+    // without extension (a saved project proposes its own file's name beside it).
+    QString UnsavedFileName;
 
     // Page frame settings, taken from the preferences when created.
     bool ShowLogo = true;
@@ -59,10 +62,15 @@ public:
 
     // Binds the project and applies its page settings.
     void BindProject(ProjectDocument& project);
+    // Margins that leave no room to print (from a damaged or hand-made file) are
+    // replaced by the default ones; the next composition tells the user so.
     void ApplyPageSettings(const TPaginaRelatorio& page);
 
     // The project report from the sheets selected in the project's report options.
     virtual void ComposeReport();
+    // Composes again what was composed last (after the page setup changed): a document
+    // of one sheet stays that sheet.
+    virtual void Recompose() { ComposeReport(); }
 
     // Horizontal line on the current page at the cursor's Y + dy, from the left margin
     // + dx0 to the right margin + dx1 (device pixels).
@@ -97,6 +105,9 @@ protected:
     // Draws sheet number `sheet` of the project report. The sheet contents come with the
     // report sheets; until then a sheet is an empty framed page.
     virtual void DrawSheet(int sheet);
+    // Why a selected sheet has nothing to show for the bound project and is left out of
+    // the report; empty when it is drawn.
+    virtual QString LeftOut(int /*sheet*/) const { return {}; }
     // Written below the frame on every page of a sheet whose rows run over several pages
     // (the list of positions repeats its column heading this way).
     virtual void DrawRunningHeading(int kind);
@@ -104,7 +115,12 @@ protected:
     // FirstSheet := true, the document, ComposeCallback.
     void ComposeWithCallback(int kind);
 
+    // Run before a document is begun: keeps the usable area above the foot lines and
+    // passes on, once, what ApplyPageSettings had to replace.
+    void PrepareDocument();
+
 private:
+    QString m_pageNote;
     void DrawPageFrame();
     void DrawHeaderTable(int logoHeight);
     void DrawFootLines();

@@ -29,6 +29,8 @@
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
+#include <QTextList>
 
 #include <algorithm>
 #include <cmath>
@@ -73,7 +75,17 @@ class Sheet {
 public:
     explicit Sheet(TPrintPreview& composer) : c(composer), p(composer.ImprimPag) {}
 
-    double U() const { return p.UsableWidth() / 32.0; }
+    // Tables and plain lines go into a column of the page, from `from` to `to` of the
+    // usable width (fractions); the whole width by default.
+    void SetColumn(double from, double to)
+    {
+        m_width = p.UsableWidth() * (to - from);
+        m_left = L() + int(std::lround(p.ToPixels(p.UsableWidth() * from)));
+    }
+    // Left edge of the column, pixels from the paper's left edge.
+    int X0() const { return m_left > 0 ? m_left : L(); }
+    double ColumnWidth() const { return m_width > 0 ? m_width : p.UsableWidth(); }
+    double U() const { return ColumnWidth() / 32.0; }
     int L() const { return p.LeftOffset(); }
     int T() const { return p.TopOffset(); }
     int W() const { return p.UsableWidthPixels(); }
@@ -88,6 +100,8 @@ public:
         for (const auto& [align, width] : columns)
             items << QLatin1Char(align) + QString::number(width * u, 'f', 2);
         p.TableFormat = items.join(c.CellSeparator);
+        if (m_left > 0)
+            p.TableLeftOffset = m_left;
     }
     void Row(const QStringList& cells, bool advance = true) { p.WriteTableRow(cells.join(c.CellSeparator), advance); }
     void Font(const QFont& font)
@@ -99,7 +113,9 @@ public:
     void Plain(const QString& text)
     {
         const QString keep = p.TableFormat;
-        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth(), 'f', 2);
+        p.TableFormat = QStringLiteral("<") + QString::number(ColumnWidth(), 'f', 2);
+        if (m_left > 0)
+            p.TableLeftOffset = m_left;
         p.WriteTableRow(text);
         p.TableFormat = keep;
     }
@@ -126,6 +142,10 @@ public:
 
     TPrintPreview& c;
     TPagePrinter& p;
+
+private:
+    int m_left = -1;
+    double m_width = 0;
 };
 
 QPicture Recorded(int width, int height, const std::function<void(QPainter&)>& paint)
@@ -172,45 +192,190 @@ void WorkAreaRow(Sheet& s, bool advance)
     s.p.OnCell = nullptr;
 }
 
-// The catalogue's runs as a text document whose fonts are sized for the page.
+// The data sheet's line of the headings "Diagrama Polar" and "Valores UGR corrigidos"
+// (cursor Y, pixels below the top margin), 2.5 lines of bold 12 above the diagram's box;
+// `boxTop` is the picture's top in page pixels, b a twentieth of the height below the frame.
+int HeadingsY(Sheet& s, int boxTop, int b)
+{
+    const int lh = s.p.LineHeightOf(Narrow(12));
+    const int diagramTop = boxTop - 2 + lh / 3 + 12 * b + lh / 2;
+    return diagramTop - s.T() - int(std::lround(2.5 * s.p.LineHeightOf(Narrow(12, true))));
+}
+
+// The first `count` lines `text` takes in `font` in a column `width` pixels wide; the
+// last of them ends in an ellipsis when more text follows.
+QStringList FirstLines(const QString& text, const QFont& font, double width, int count)
+{
+    QStringList lines;
+    for (const QString& paragraph : text.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, font);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << paragraph.mid(line.textStart(), line.textLength()).trimmed();
+        }
+        layout.endLayout();
+        if (lines.size() > count)
+            break;
+    }
+    if (lines.size() > count) {
+        const QString more = lines[count - 1] + QLatin1Char(' ') + lines[count];
+        lines = lines.mid(0, count);
+        lines.last() = QFontMetricsF(font).elidedText(more, Qt::ElideRight, width);
+    }
+    return lines;
+}
+
+// Twips (1/1440 inch, the rich text's lengths) in page pixels.
+double TwipsToPixels(int twips)
+{
+    return twips * TPagePrinter::Resolution / 1440.0;
+}
+
+QTextCharFormat CharFormatOf(const RtfCharFormat& f)
+{
+    QTextCharFormat format;
+    const QString family = f.FontName.empty() ? QStringLiteral("Arial") : QString::fromStdString(f.FontName);
+    QFont font = TPagePrinter::PageFont(family, f.HalfPoints / 2.0, f.Bold, f.Italic);
+    font.setUnderline(f.Underline);
+    format.setFont(font);
+    if (f.Colour) {
+        const std::uint32_t c = *f.Colour;
+        format.setForeground(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
+    } else {
+        format.setForeground(Qt::black);
+    }
+    return format;
+}
+
+// The catalogue's description as a text document sized for the page: its paragraphs
+// keep their alignment, indents and list marks, its runs their fonts, and its tabs stop
+// every half inch as in the editor the catalogue was written with.
 void AppendRich(QTextCursor& cursor, const RtfText& rich)
 {
+    QTextDocument& doc = *cursor.document();
+    const double tabStop = TwipsToPixels(720);
+    QTextOption option = doc.defaultTextOption();
+    option.setTabStopDistance(tabStop);
+    doc.setDefaultTextOption(option);
     const QByteArray bytes = QByteArray::fromStdString(rich.Text);
-    for (const RtfRun& run : rich.Runs) {
-        const QString piece = QString::fromUtf8(bytes.mid(qsizetype(run.Start), qsizetype(run.Length)));
-        QTextCharFormat format;
-        const QString family =
-            run.Format.FontName.empty() ? QStringLiteral("Arial") : QString::fromStdString(run.Format.FontName);
-        QFont font = TPagePrinter::PageFont(family, run.Format.HalfPoints / 2.0, run.Format.Bold, run.Format.Italic);
-        font.setUnderline(run.Format.Underline);
-        format.setFont(font);
-        if (run.Format.Colour) {
-            const std::uint32_t c = *run.Format.Colour;
-            format.setForeground(QColor(int((c >> 16) & 0xFF), int((c >> 8) & 0xFF), int(c & 0xFF)));
-        } else {
-            format.setForeground(Qt::black);
+    const auto text = [&bytes](std::size_t from, std::size_t to) {
+        return QString::fromUtf8(bytes.mid(qsizetype(from), qsizetype(to - from)));
+    };
+    QTextList* list = nullptr;
+    RtfListKind listKind = RtfListKind::None;
+    std::size_t run = 0;
+    for (const RtfParagraph& p : rich.Paragraphs) {
+        const RtfParagraphFormat& pf = p.Format;
+        QTextBlockFormat block;
+        static constexpr Qt::Alignment alignments[] = {Qt::AlignLeft, Qt::AlignHCenter, Qt::AlignRight,
+                                                       Qt::AlignJustify};
+        block.setAlignment(alignments[int(pf.Alignment)]);
+        block.setLeftMargin(std::max(0.0, TwipsToPixels(pf.LeftIndent)));
+        block.setRightMargin(std::max(0.0, TwipsToPixels(pf.RightIndent)));
+        block.setTextIndent(TwipsToPixels(pf.FirstIndent));
+        // Tab stops are measured from the box's left edge, as the editor measures them
+        // from the margin, not from the paragraph's indent (where Qt measures from).
+        if (block.leftMargin() > 0) {
+            QList<QTextOption::Tab> tabs;
+            for (double stop = tabStop; stop < 40 * tabStop; stop += tabStop)
+                if (stop > block.leftMargin())
+                    tabs << QTextOption::Tab(stop - block.leftMargin(), QTextOption::LeftTab);
+            block.setTabPositions(tabs);
         }
-        const QStringList lines = piece.split(QLatin1Char('\n'));
-        for (int i = 0; i < lines.size(); ++i) {
-            if (i > 0)
-                cursor.insertBlock();
-            cursor.insertText(lines[i], format);
+        cursor.insertBlock(block);
+        if (pf.List == RtfListKind::None) {
+            list = nullptr;
+        } else if (list && listKind == pf.List) {
+            list->add(cursor.block());
+        } else {
+            QTextListFormat lf;
+            lf.setStyle(pf.List == RtfListKind::Bullet ? QTextListFormat::ListDisc : QTextListFormat::ListDecimal);
+            lf.setIndent(0);
+            list = cursor.createList(lf);
+            listKind = pf.List;
+        }
+        const std::size_t end = p.Start + p.Length;
+        while (run < rich.Runs.size() && rich.Runs[run].Start + rich.Runs[run].Length <= p.Start)
+            ++run;
+        for (std::size_t r = run; r < rich.Runs.size() && rich.Runs[r].Start < end; ++r) {
+            const RtfRun& rr = rich.Runs[r];
+            const std::size_t from = std::max(rr.Start, p.Start);
+            const std::size_t to = std::min(rr.Start + rr.Length, end);
+            if (from < to)
+                cursor.insertText(text(from, to), CharFormatOf(rr.Format));
         }
     }
 }
 
+// "(grelha 33 × 17)": which grid a sheet's statistics come from.
+QString GridName(int pointsX, int pointsY)
+{
+    return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "(grelha %1 × %2)")).arg(pointsX).arg(pointsY);
+}
+
 } // namespace
+
+std::optional<double> UniformityRatio(double over, double minimum)
+{
+    if (!(minimum >= 0.5) || !(over > 0) || !std::isfinite(over / minimum))
+        return std::nullopt;
+    return over / minimum;
+}
 
 QString PreferredImagesFolder()
 {
     return QString::fromStdString(AppPreferences().ImagesFolder);
 }
 
+static_assert(std::tuple_size_v<decltype(TPrnRelatorio::Sections::Positions)> == kSectionCount);
+
+bool TPrnRelatorio::Sections::Any() const
+{
+    return std::any_of(Positions.begin(), Positions.end(), [](float p) { return p > 0; });
+}
+
+TPrnRelatorio::Sections TPrnRelatorio::ReportSections(const ProjectDocument& project)
+{
+    const TOpcoesRelatorio& o = project.ReportOptions;
+    Sections out;
+    if (o.UseProjectSections != 0) {
+        std::copy_n(project.ProjectData.Sections.Positions.begin(), out.Positions.size(), out.Positions.begin());
+        out.Plane = project.ProjectData.Sections.Plane;
+    } else {
+        out.Positions[0] = o.SectionA;
+        out.Positions[1] = o.SectionB;
+        out.Plane = o.SectionsPlane;
+    }
+    out.Plane = std::clamp(out.Plane, 0, 1);
+    return out;
+}
+
+QString TPrnRelatorio::LeftOutReason(const ProjectDocument& project, int sheet)
+{
+    if (sheet == 19 && !ReportSections(project).Any())
+        return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "o projecto não tem secções definidas"));
+    if (sheet == 3 && std::none_of(project.LuminaireRefs.begin(), project.LuminaireRefs.end(),
+                                   [](const auto& ref) { return ref->Quantity > 0; }))
+        return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "o projecto não tem luminárias colocadas"));
+    return {};
+}
+
+QString TPrnRelatorio::LeftOut(int sheet) const
+{
+    const QString reason = Project ? LeftOutReason(*Project, sheet) : QString();
+    if (reason.isEmpty())
+        return reason;
+    const QString name = sheet == 19 ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Secções de Iluminância"))
+                                     : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Ficha Técnica das Luminárias"));
+    return Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "A folha \"%1\" fica de fora: %2.")).arg(name, reason);
+}
+
 std::vector<int> TPrnRelatorio::SheetOrder(const ProjectDocument& project)
 {
     std::vector<int> order;
     for (int sheet = 0; sheet <= 20; ++sheet) {
-        if (project.ReportOptions.Sheets[std::size_t(sheet)] == 0)
+        if (project.ReportOptions.Sheets[std::size_t(sheet)] == 0 || !LeftOutReason(project, sheet).isEmpty())
             continue;
         if (sheet == 3) {
             for (const auto& ref : project.LuminaireRefs)
@@ -235,9 +400,25 @@ void TPrnRelatorio::ComposeReport()
     TPrintPreview::ComposeReport();
 }
 
+void TPrnRelatorio::Recompose()
+{
+    if (m_wholeReport || m_sheet < 0)
+        ComposeReport();
+    else
+        ComposeSheet(m_sheet);
+}
+
 void TPrnRelatorio::ComposeSheet(int kind)
 {
     m_wholeReport = false;
+    m_sheet = kind;
+    PrepareDocument();
+    if (const QString reason = LeftOut(kind); !reason.isEmpty()) {
+        ImprimPag.Clear();
+        if (Inform)
+            Inform(reason);
+        return;
+    }
     SheetKind = kind;
     FirstSheet = true;
     Bookmarks.clear();
@@ -316,40 +497,59 @@ void TPrnRelatorio::DrawCoverSheet()
     }
     DrawRule(lh + lh / 3 + logoHeight, 0, 0);
 
+    // The table of the project's identification, the observations in at most four lines
+    // of its value column.
     ImprimPag.Grid = false;
-    s.Font(Narrow(24, true));
-    for (int i = 0; i < 4; ++i)
-        ImprimPag.NewLine();
-    s.Columns({{'^', 32}});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto de Iluminação"))});
+    s.Font(Narrow(12));
+    s.Columns({{'<', 5.5}, {'<', 0.5}, {'<', 26}});
+    const double valueWidth = ImprimPag.ToPixels(26 * s.U()) - TPagePrinter::Resolution * 2 / 25.4;
+    QStringList notes =
+        FirstLines(Text(Project->Observations).remove(QLatin1Char('\r')), ImprimPag.Font, valueWidth, 4);
+    while (notes.size() < 4)
+        notes << QString();
+    const QString colon = QStringLiteral(":");
+    const QStringList rows[] = {
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto")), colon, Text(d.ProjectName.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), colon, Text(d.Space.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Observações")), colon, notes.join(QLatin1Char('\n'))},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projectista")), colon, Text(d.Designer.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº. de processo")), colon, Text(d.Number.Text())},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Data")), colon, DateAndTime(d.DateTime)},
+        {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rubrica")), colon, QString()}};
+    int tableHeight = 0;
+    for (const QStringList& row : rows)
+        tableHeight += ImprimPag.MeasureTableRow(row.join(CellSeparator));
+    const int lh12 = s.Lh();
 
+    // Title, photograph and table from the top: four lines, the title, the photograph in
+    // the next nine. Where the page is too low for that (turned paper), the blank lines
+    // and the photograph shrink alike so that the table ends above the version line.
+    s.Font(Narrow(24, true));
     const int clh = s.Lh();
+    s.Columns({{'^', 32}});
+    const QString title = Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto de Iluminação"));
+    const int titleHeight = ImprimPag.MeasureTableRow(title);
+    const int bottom = s.H() - int(std::lround(1.25 * lh12)) - lh12 / 2;
+    const int room = bottom - ImprimPag.CursorY - titleHeight - tableHeight;
+    const double f = std::clamp(double(room) / (13.0 * clh), 0.0, 1.0);
+    ImprimPag.CursorY += int(std::lround(4 * clh * f));
+    s.Row({title});
     if (!Project->Photo.Empty() && Project->Photo.HasKnownKind()) {
         const ByteSpan bytes = Project->Photo.PictureBytes();
         const QImage photo = QImage::fromData(reinterpret_cast<const uchar*>(bytes.data()), int(bytes.size()));
         if (!photo.isNull() && photo.width() > 0 && photo.height() > 0) {
-            int left = s.L(), top = ImprimPag.CursorY + s.T() + clh / 2, width = s.W(), height = 8 * clh;
+            int left = s.L(), top = ImprimPag.CursorY + s.T() + int(std::lround(clh / 2.0 * f)), width = s.W(),
+                height = int(std::lround(8 * clh * f));
             FitAspect(left, top, width, height, float(photo.height()) / float(photo.width()));
-            ImprimPag.Canvas()->drawImage(QRect(left, top, width, height), photo);
+            if (width > 0 && height > 0)
+                ImprimPag.Canvas()->drawImage(QRect(left, top, width, height), photo);
         }
     }
-    for (int i = 0; i < 9; ++i)
-        ImprimPag.NewLine();
+    ImprimPag.CursorY += int(std::lround(9 * clh * f));
     s.Font(Narrow(12));
     s.Columns({{'<', 5.5}, {'<', 0.5}, {'<', 26}});
-    QStringList notes = Text(Project->Observations).remove(QLatin1Char('\r')).split(QLatin1Char('\n'));
-    while (notes.size() > 4)
-        notes.removeLast();
-    while (notes.size() < 4)
-        notes << QString();
-    const QString colon = QStringLiteral(":");
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projecto")), colon, Text(d.ProjectName.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Espaço")), colon, Text(d.Space.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Observações")), colon, notes.join(QLatin1Char('\n'))});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Projectista")), colon, Text(d.Designer.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Nº. de processo")), colon, Text(d.Number.Text())});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Data")), colon, DateAndTime(d.DateTime)});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rubrica")), colon, QString()});
+    for (const QStringList& row : rows)
+        s.Row(row);
 
     s.Columns({{'<', 20}, {'>', 12}});
     ImprimPag.Grid = false;
@@ -366,6 +566,13 @@ void TPrnRelatorio::DrawPresentationSheet()
     BeginSheet(1);
     Sheet s(*this);
     const TDadosProjecto& d = Project->ProjectData;
+    // On turned paper the page is too low for the sheet's blocks one below the other:
+    // the room and its luminaires take the left part, the results the right part.
+    const bool turned = ImprimPag.Orientation() == QPageLayout::Landscape;
+    const int columnTop = ImprimPag.CursorY;
+    if (turned)
+        s.SetColumn(0, 0.55);
+    ImprimPag.ShrinkToFit = turned; // a heading word wider than its narrower column
     ImprimPag.Grid = false;
     s.Font(Narrow(16, true));
     s.Columns({{'<', 11}, {'<', 11}, {'<', 10}});
@@ -401,8 +608,8 @@ void TPrnRelatorio::DrawPresentationSheet()
     sketch.Height = d.Height;
     sketch.WorkPlaneHeight = d.WorkPlaneHeight;
     const QPicture picture = Recorded(225, 150, [&](QPainter& g) { sketch.Paint(&g); });
-    const int x0 = s.L() + int(ImprimPag.ToPixels(11.3 * s.U()));
-    const int x1 = s.L() + int(ImprimPag.ToPixels(21 * s.U()));
+    const int x0 = s.X0() + int(ImprimPag.ToPixels(11.3 * s.U()));
+    const int x1 = s.X0() + int(ImprimPag.ToPixels(21 * s.U()));
     s.Picture(picture, x0, s.T() + figureTop, x1 - x0, ImprimPag.CursorY - figureTop, 0);
     ImprimPag.NewLine();
 
@@ -443,11 +650,20 @@ void TPrnRelatorio::DrawPresentationSheet()
     }
 
     // The results on the working plane.
-    ImprimPag.NewLine();
-    ImprimPag.NewLine();
+    if (turned) {
+        s.SetColumn(0.58, 1);
+        ImprimPag.CursorY = columnTop;
+    } else {
+        ImprimPag.NewLine();
+        ImprimPag.NewLine();
+    }
     s.Font(Narrow(16, true));
     s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Resultados luminotécnicos")));
     s.Font(Narrow(12));
+    // The calculation's own grid on the working plane: the result pictures name theirs.
+    s.Plain(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano de trabalho, grelha de cálculo %1 × %2"))
+                .arg(int(d.GridDivisions[0]))
+                .arg(int(d.GridDivisions[1])));
     s.Columns({{'<', 9}, {'<', 6}, {'^', 0.5}, {'>', 4}, {'<', 12.5}});
     const TResultadoSuperficie& plane = d.Results.Surfaces[5];
     const double average = plane.Average + plane.Indirect;
@@ -462,12 +678,11 @@ void TPrnRelatorio::DrawPresentationSheet()
            colon, Fixed(minimum, 0), luxAt(plane.MinX, plane.MinY)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminância Máxima")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emax")),
            colon, Fixed(maximum, 0), luxAt(plane.MaxX, plane.MaxY)});
-    // Without a minimum the ratios have no meaning: their cells stay empty.
     const auto ratio = [&](double over) -> QStringList {
-        if (minimum <= 0 || over <= 0)
+        const std::optional<double> r = UniformityRatio(over, minimum);
+        if (!r)
             return {QString(), QString()};
-        const double r = over / minimum;
-        return {QStringLiteral("1:%1").arg(Fixed(r, 1)), QStringLiteral("(%1)").arg(Fixed(1 / r, 2))};
+        return {QStringLiteral("1:%1").arg(Fixed(*r, 1)), QStringLiteral("(%1)").arg(Fixed(1 / *r, 2))};
     };
     const QStringList uAvg = ratio(average), uMax = ratio(maximum);
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidade")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Emin/Em")),
@@ -495,6 +710,8 @@ void TPrnRelatorio::DrawPresentationSheet()
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Potência eléctrica por unidade de área")), colon,
            area > 0 ? Fixed(double(power) / area, 0) : QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "W/m²"))},
           false);
+    ImprimPag.TableLeftOffset = -1;
+    ImprimPag.ShrinkToFit = false;
     EndSheet();
 }
 
@@ -538,6 +755,111 @@ void TPrnRelatorio::DrawPlanSheet(bool forceDimensions)
     EndSheet();
 }
 
+namespace {
+
+// The glare table of a reference (its heading "Valores UGR corrigidos" and the corrected
+// values for the room sizes and reflectances) in the right half of the data sheet,
+// written from the cursor, or with `write` false only measured. Returns its height in
+// pixels.
+int GlareTable(Sheet& s, const UgrTable& ugr, bool write)
+{
+    TPagePrinter& p = s.p;
+    int height = 0;
+    const auto line = [&](const QString& cells, bool advance) {
+        if (write)
+            p.WriteTableRow(cells, advance);
+        height += p.MeasureTableRow(cells);
+    };
+    const auto rowOf = [&](const QStringList& cells, bool advance = true) {
+        line(cells.join(s.c.CellSeparator), advance);
+    };
+    s.Font(Narrow(12, true));
+    const QString keepFormat = p.TableFormat;
+    p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
+    p.TableLeftOffset = s.L() + s.W() / 2;
+    line(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Valores UGR corrigidos")), true);
+    p.TableFormat = keepFormat;
+    s.Font(Narrow(6)); // the report's own family, which every machine that prints it has
+    if (write)
+        p.NewLine();
+    height += p.LineHeight();
+    p.Grid = true;
+    // The headings wrap within their narrow cells and shrink where a single word is
+    // still too wide: translated headings run wider than the columns.
+    p.WordWrap = true;
+    p.ShrinkToFit = true;
+    const double v = p.UsableWidth() / 244.0;
+    p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
+    const QColor info(255, 255, 225);
+    bool shadeAll = true;
+    p.OnCell = [&](TableCellStyle& cell) {
+        if (shadeAll || cell.Column <= 2)
+            cell.Background = info;
+    };
+    const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
+    columns({{'^', 122}});
+    rowOf({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
+    columns({{'<', 32},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9}});
+    // The reflectances the glare table is given for, one column each.
+    static constexpr double ceilings[kUgrColumns] = {0.7, 0.7, 0.5, 0.5, 0.3, 0.7, 0.7, 0.5, 0.5, 0.3};
+    static constexpr double walls[kUgrColumns] = {0.5, 0.3, 0.5, 0.3, 0.3, 0.5, 0.3, 0.5, 0.3, 0.3};
+    const auto reflectances = [](const QString& caption, const double* values) {
+        QStringList row{QStringLiteral(" ") + caption};
+        for (int c = 0; c < kUgrColumns; ++c)
+            row << Fixed(values[c], 1);
+        return row;
+    };
+    static constexpr double planes[kUgrColumns] = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")), ceilings));
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Paredes")), walls));
+    rowOf(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho")), planes));
+    columns({{'<', 32}, {'^', 45}, {'^', 45}});
+    rowOf({QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Dimensões do espaço")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista transversal à(s) lâmpada(s)")),
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista longitudinal à(s) lâmpada(s)"))});
+    shadeAll = false;
+    columns({{'^', 16},
+             {'^', 16},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9},
+             {'^', 9}});
+    static const char* const sizes[kUgrRows][2] = {
+        {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
+        {"4H", "3H"}, {"4H", "4H"},  {"4H", "6H"},  {"4H", "8H"},  {"4H", "12H"}, {"8H", "4H"},  {"8H", "6H"},
+        {"8H", "8H"}, {"8H", "12H"}, {"12H", "4H"}, {"12H", "6H"}, {"12H", "8H"}};
+    for (int r = 0; r < kUgrRows; ++r) {
+        QStringList row{QLatin1String(sizes[r][0]), QLatin1String(sizes[r][1])};
+        for (int c = 0; c < kUgrColumns; ++c)
+            row << Fixed(ugr[std::size_t(r)][std::size_t(c)], 1);
+        rowOf(row, r + 1 < kUgrRows);
+    }
+    p.OnCell = nullptr;
+    p.TableLeftOffset = -1;
+    p.TableColour = QColor();
+    p.ShrinkToFit = false;
+    p.Grid = false;
+    return height;
+}
+
+} // namespace
+
 void TPrnRelatorio::DrawLuminaireSheets()
 {
     const QString folder = ImagesFolder.isNull() ? PreferredImagesFolder() : ImagesFolder;
@@ -559,8 +881,10 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     s.Font(Narrow(12));
     const TDadosLuminaria& l = ref.Data;
     const int lh = s.Lh();
-    const int a = s.W() / 20;
+    // On turned paper a twentieth of the width would make the picture taller than the
+    // room above the diagram: its side follows the height there.
     const int b = (s.H() - p.CursorY) / 20;
+    const int a = std::min(s.W() / 20, b);
     const int boxTop = s.T() + p.CursorY + lh / 3 + 2;
 
     // The picture, when there is a readable one.
@@ -591,6 +915,14 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     s.Row({QString(), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Rendimento:")),
            Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1%")).arg(Fixed(l.Efficiency, 2))});
 
+    // The glare table, when the reference has one, begins beside the diagram's heading,
+    // or higher when the page is too low for it (turned paper).
+    const UgrTable& ugr = ref.UGRTable;
+    const bool hasGlare = ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0;
+    int glareTop = HeadingsY(s, boxTop, b);
+    if (hasGlare)
+        glareTop = std::min(glareTop, s.H() - GlareTable(s, ugr, false));
+
     // The catalogue's description, the reference as its first line.
     {
         QTextDocument doc;
@@ -600,25 +932,36 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         title.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 14, true));
         title.setForeground(Qt::black);
         cursor.insertText(reference, title);
-        cursor.insertBlock();
         const std::string key = DescriptionCatalogue::KeyOf(reference.toStdString());
         const Result<RtfText> block = catalogue.Block(key);
         if (block) {
             AppendRich(cursor, *block);
         } else {
+            cursor.insertBlock();
             QTextCharFormat plain;
             plain.setFont(TPagePrinter::PageFont(QStringLiteral("Arial"), 10));
             cursor.insertText(TranslateText(block.Text()), plain);
         }
-        const QRectF box(s.L() + 7 * a, boxTop - 2 + lh / 4, 13 * a, 12 * b);
+        // The box ends above the glare table's heading (and the diagram's); a description
+        // too long for it is set smaller (down to two thirds) before the rest is cut.
+        const double top = boxTop - 2 + lh / 4;
+        const double bottom = std::min(top + 12.0 * b, double(s.T() + glareTop) - lh / 4.0);
+        // Right of the dimensions' columns, which on turned paper reach past 7a.
+        const int left = std::max(7 * a, int(p.ToPixels(9 * s.U())) + a / 2);
+        const QRectF box(s.L() + left, top, s.W() - left, std::max(0.0, bottom - top));
+        double scale = 1;
         doc.setTextWidth(box.width());
+        for (int i = 0; i < 8 && doc.size().height() * scale > box.height() && scale > 2.0 / 3.0; ++i) {
+            scale = std::max(2.0 / 3.0, scale * std::sqrt(box.height() / (doc.size().height() * scale)));
+            doc.setTextWidth(box.width() / scale);
+        }
         QPainter& canvas = *p.Canvas();
         canvas.save();
         canvas.translate(box.topLeft());
-        const QRectF clip(0, 0, box.width(), box.height());
-        canvas.setClipRect(clip);
+        canvas.setClipRect(QRectF(0, 0, box.width(), box.height()));
+        canvas.scale(scale, scale);
         QAbstractTextDocumentLayout::PaintContext context;
-        context.clip = clip;
+        context.clip = QRectF(0, 0, box.width() / scale, box.height() / scale);
         context.palette.setColor(QPalette::Text, Qt::black);
         doc.documentLayout()->draw(&canvas, context);
         canvas.restore();
@@ -637,100 +980,18 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
         canvas.save();
         canvas.setFont(p.Font);
         canvas.setPen(Qt::black);
-        const int titleY = top - int(std::lround(2.5 * s.Lh()));
+        const int titleY = s.T() + HeadingsY(s, boxTop, b);
         canvas.drawText(QPointF(s.L() + p.CursorX, titleY + QFontMetricsF(p.Font).ascent()),
                         Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Diagrama Polar")));
         canvas.restore();
         // Kept inside the usable area, clear of the foot lines.
         s.Picture(picture, s.L(), top, s.W() / 2, std::min(8 * b, s.T() + s.H() - top), 1.0f);
-        p.CursorY = top - s.T() - int(std::lround(2.5 * s.Lh()));
+        p.CursorY = HeadingsY(s, boxTop, b);
     }
 
-    // The UGR table, when the reference has one.
-    const UgrTable& ugr = ref.UGRTable;
-    if (ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0) {
-        s.Font(Narrow(12, true));
-        p.CursorX = s.W() / 2;
-        const QString keepFormat = p.TableFormat;
-        p.TableFormat = QStringLiteral("<") + QString::number(p.UsableWidth() / 2, 'f', 2);
-        p.TableLeftOffset = s.L() + s.W() / 2;
-        p.WriteTableRow(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Valores UGR corrigidos")));
-        p.TableFormat = keepFormat;
-        s.Font(TPagePrinter::PageFont(QStringLiteral("Tahoma"), 6));
-        p.NewLine();
-        p.Grid = true;
-        // The headings wrap within their narrow cells and shrink where a single word is
-        // still too wide: the substitutes of the table's font and the translated
-        // headings run wider than the columns.
-        p.WordWrap = true;
-        p.ShrinkToFit = true;
-        const double v = p.UsableWidth() / 244.0;
-        p.TableLeftOffset = s.L() + int(p.ToPixels(121 * v));
-        const QColor info(255, 255, 225);
-        bool shadeAll = true;
-        p.OnCell = [&](TableCellStyle& cell) {
-            if (shadeAll || cell.Column <= 2)
-                cell.Background = info;
-        };
-        const auto columns = [&](std::initializer_list<std::pair<char, double>> list) { s.Columns(list, v); };
-        columns({{'^', 122}});
-        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Índices de reflexão"))});
-        columns({{'<', 32},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9}});
-        // The reflectances the glare table is given for, one column each.
-        static constexpr double ceilings[kUgrColumns] = {0.7, 0.7, 0.5, 0.5, 0.3, 0.7, 0.7, 0.5, 0.5, 0.3};
-        static constexpr double walls[kUgrColumns] = {0.5, 0.3, 0.5, 0.3, 0.3, 0.5, 0.3, 0.5, 0.3, 0.3};
-        const auto reflectances = [](const QString& caption, const double* values) {
-            QStringList row{QStringLiteral(" ") + caption};
-            for (int c = 0; c < kUgrColumns; ++c)
-                row << Fixed(values[c], 1);
-            return row;
-        };
-        static constexpr double planes[kUgrColumns] = {0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2, 0.2};
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tecto")), ceilings));
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Paredes")), walls));
-        s.Row(reflectances(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Plano Trabalho")), planes));
-        columns({{'<', 32}, {'^', 45}, {'^', 45}});
-        s.Row({QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Dimensões do espaço")),
-               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista transversal à(s) lâmpada(s)")),
-               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Vista longitudinal à(s) lâmpada(s)"))});
-        shadeAll = false;
-        columns({{'^', 16},
-                 {'^', 16},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9},
-                 {'^', 9}});
-        static const char* const sizes[kUgrRows][2] = {
-            {"2H", "2H"}, {"2H", "3H"},  {"2H", "4H"},  {"2H", "6H"},  {"2H", "8H"},  {"2H", "12H"}, {"4H", "2H"},
-            {"4H", "3H"}, {"4H", "4H"},  {"4H", "6H"},  {"4H", "8H"},  {"4H", "12H"}, {"8H", "4H"},  {"8H", "6H"},
-            {"8H", "8H"}, {"8H", "12H"}, {"12H", "4H"}, {"12H", "6H"}, {"12H", "8H"}};
-        for (int r = 0; r < kUgrRows; ++r) {
-            QStringList row{QLatin1String(sizes[r][0]), QLatin1String(sizes[r][1])};
-            for (int c = 0; c < kUgrColumns; ++c)
-                row << Fixed(ugr[std::size_t(r)][std::size_t(c)], 1);
-            s.Row(row, r + 1 < kUgrRows);
-        }
-        p.OnCell = nullptr;
-        p.TableLeftOffset = -1;
-        p.TableColour = QColor();
-        p.ShrinkToFit = false;
-        p.Grid = false;
+    if (hasGlare) {
+        p.CursorY = glareTop;
+        GlareTable(s, ugr, true);
     }
     composer.EndSheet();
 }
@@ -807,14 +1068,23 @@ void TPrnRelatorio::DrawCostSheet()
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço Tabela")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Utilização Anual"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'>', 20}}, c);
+        // Names are printed whole: they wrap onto more lines, and a single word wider
+        // than its cell is set smaller, instead of being cut at both edges.
+        const auto wrapNames = [&p](bool on) {
+            p.WordWrap = on;
+            p.ShrinkToFit = on;
+        };
+        wrapNames(true);
         s.Row({QString(), Text(l.Reference.Text()), QString::number(ref.Quantity), money(k.LuminairePrice),
                Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.AnnualUse, 0))});
+        wrapNames(false);
         head({{'<', 15}, {'^', 20}, {'^', 7}, {'^', 13}, {'^', 20}, {'^', 12}, {'^', 13}},
              {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "LÂMPADA(S)")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Referência")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Quant.")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Preço unit.")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Balastro")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Tempo vida"))});
         s.Columns({{'<', 15}, {'^', 20}, {'^', 7}, {'>', 13}, {'^', 20}, {'>', 12}, {'>', 13}}, c);
+        wrapNames(true);
         for (int i = 0; i < l.KindsInUse(); ++i) {
             const auto kk = std::size_t(i);
             s.Row({QString(), Text(l.LampName[kk].Text()), QString::number(l.LampCount[kk]), money(k.LampPrice[kk]),
@@ -822,6 +1092,7 @@ void TPrnRelatorio::DrawCostSheet()
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 W")).arg(Fixed(k.Consumption[kk], 1)),
                    Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "%1 h")).arg(Fixed(k.LampLife[kk], 0))});
         }
+        wrapNames(false);
         head({{'<', 15}, {'^', 13}, {'^', 14}, {'^', 13}, {'^', 20}},
              {Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "CUSTOS")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Montagem")),
               Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Energia/KWh")), Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Limpeza")),
@@ -834,6 +1105,8 @@ void TPrnRelatorio::DrawCostSheet()
     p.Grid = false;
     s.Font(body);
     s.Columns({{'<', 41}, {'>', 19}}, c);
+    // The four totals stay together on one page.
+    p.EnsureRoom(4 * p.MeasureTableRow(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de aquisição"))));
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de aquisição")), money(totals.Acquisition)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Consumo de Energia Anual")), money(totals.Energy)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Custos de Manutenção Anual")), money(totals.Maintenance)});
@@ -871,10 +1144,11 @@ QSize LogicalSize(int width, int boxWidth, int boxHeight)
     return {width, std::max(height, 1)};
 }
 
-// A project whose isolux levels were never set (the first three all 0) keeps the levels
-// the chart proposes for its grid, rounded to whole lux, with their colours: the isolux
-// dialog then opens on the lines that were printed, and later reports keep them. Levels
-// set by the user are left alone. True when the levels were filled.
+// A project whose isolux levels were never set (the first three all 0) keeps round
+// levels for its grid with their colours: with automatic lines the ones printed, else
+// as many as it asks for (its chart then has lines instead of none). The isolux dialog
+// then opens on them and later reports keep them. Levels set by the user are left
+// alone. True when the levels were filled.
 bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
 {
     if (isolux.Levels[0] != 0 || isolux.Levels[1] != 0 || isolux.Levels[2] != 0)
@@ -882,11 +1156,12 @@ bool KeepAutomaticLevels(TOpcoesIsolux& isolux, const TIluminChart3D& chart)
     const IlluminanceGrid3D& grid = chart.Grid();
     if (!(grid.Maximum > grid.Minimum)) // a plane without light has no lines to keep
         return false;
-    const std::vector<double> proposed = AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
+    const std::vector<double> proposed = isolux.AutoLines != 0
+                                             ? AutomaticLevels(grid.Minimum, grid.Maximum, chart.LevelCount())
+                                             : RoundLevels(grid.Minimum, grid.Maximum, chart.LevelCount());
     for (std::size_t i = 0; i < proposed.size() && i < isolux.Levels.size(); ++i) {
-        const ToneRgb rgb = ToneColour(chart.Tones(), proposed[i]);
         isolux.Levels[i] = std::int32_t(std::lround(proposed[i]));
-        isolux.Colours[i] = std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16;
+        isolux.Colours[i] = LevelColour(int(i), int(proposed.size()));
     }
     return true;
 }
@@ -903,7 +1178,7 @@ int TPrnRelatorio::StatisticsBandHeight() const
     return ImprimPag.LineHeightOf(Narrow(16, true)) + 5 * ImprimPag.LineHeightOf(Narrow(12));
 }
 
-void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
+void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st, const QString& grid)
 {
     Sheet s(*this);
     const TDadosProjecto& d = Project->ProjectData;
@@ -914,21 +1189,22 @@ void TPrnRelatorio::DrawStatisticsBand(const PlaneStats& st)
         Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Altura do plano de trabalho : %1 m")).arg(Fixed(d.WorkPlaneHeight, 2)));
     s.Font(Narrow(16, true));
     s.Columns({{'<', 8}, {'<', 13.5}, {'<', 10.5}});
-    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminâncias:")), QString(),
+    // The grid is named: its minimum is not the calculation's of the presentation sheet.
+    s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Iluminâncias:")), grid,
            Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Uniformidades:"))});
     s.Font(Narrow(12));
     s.Columns({{'<', 4}, {'^', 0.5}, {'>', 3}, {'<', 14}, {'<', 6}, {'^', 0.5}, {'<', 4}});
-    // A minimum of 0 gives the ratios the summary shows for it rather than a division by 0.
-    const double least = st.Minimum != 0 ? st.Minimum : 1e-8;
     const QString colon = QStringLiteral(":");
+    const auto ratio = [&st](double over) {
+        const std::optional<double> r = UniformityRatio(over, st.Minimum);
+        return r ? QStringLiteral(" 1:%1").arg(Fixed(*r, 2)) : QString();
+    };
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Média")), colon, Fixed(st.Average, 0),
            QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux"))});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima")), colon, Fixed(st.Minimum, 0), LuxAt(st.MinX, st.MinY),
-           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Máxima")), colon,
-           QStringLiteral(" 1:%1").arg(Fixed(st.Maximum / least, 2))});
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Máxima")), colon, ratio(st.Maximum)});
     s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Máxima")), colon, Fixed(st.Maximum, 0), LuxAt(st.MaxX, st.MaxY),
-           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Média")), colon,
-           QStringLiteral(" 1:%1").arg(Fixed(st.Average / least, 2))},
+           Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Mínima/Média")), colon, ratio(st.Average)},
           false);
 }
 
@@ -991,9 +1267,8 @@ void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
     TResPlanoGrf view(tones ? TResPlanoGrf::TonesMode : TResPlanoGrf::ValuesMode);
     view.MaxAxisFontSize = 9;
     view.SetData(&d, Project->Luminaires, surface);
-    const bool initStats = ViewInitStats(d, surface, workAreaOnly);
-    const PlaneStats stats = tones ? view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly, initStats)
-                                   : view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly, initStats);
+    const PlaneStats stats = tones ? view.ComputeTones(kind, nx, ny, showLuminaires, workAreaOnly)
+                                   : view.ComputeValues(kind, nx, ny, showLuminaires, workAreaOnly);
 
     const int top = s.T() + ImprimPag.CursorY;
     const int height = s.H() - ImprimPag.CursorY - StatisticsBandHeight() - (tones ? LegendStripHeight() : 0);
@@ -1010,7 +1285,7 @@ void TPrnRelatorio::DrawPlaneSheet(int surface, bool tones)
         legend.SetRange(-4, 0, ToneMaximum(d.Results, surface));
         DrawSheetLegend(legend);
     }
-    DrawStatisticsBand(stats);
+    DrawStatisticsBand(stats, GridName(nx, ny));
     EndSheet();
 }
 
@@ -1028,9 +1303,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         ImprimPag.NewLine();
     TIluminChart3D chart;
     chart.SetData(&d, Project->Luminaires);
-    PlaneStats stats;
     // The same grid the chart window computes by default.
-    if (!chart.Compute(30, 30, stats)) {
+    if (!chart.Compute(30, 30)) {
         EndSheet();
         return;
     }
@@ -1054,7 +1328,8 @@ void TPrnRelatorio::DrawChartSheet(bool surfaceMode)
         legend.SetEntries(entries);
     }
     DrawSheetLegend(legend);
-    DrawStatisticsBand(stats);
+    const IlluminanceGrid3D& grid = chart.Grid();
+    DrawStatisticsBand(chart.Stats(), grid.Empty() ? QString() : GridName(grid.NX + 1, grid.NY + 1));
     EndSheet();
 }
 
@@ -1068,34 +1343,9 @@ void TPrnRelatorio::DrawSectionsSheet()
         EndSheet();
         return;
     }
-    const TOpcoesRelatorio& o = Project->ReportOptions;
-    std::array<float, kSectionCount> positions{};
-    int plane = 0;
-    if (o.UseProjectSections != 0) {
-        positions = d.Sections.Positions;
-        plane = d.Sections.Plane;
-    } else {
-        positions[0] = o.SectionA;
-        positions[1] = o.SectionB;
-        plane = o.SectionsPlane;
-    }
-    plane = std::clamp(plane, 0, 1);
-    if (std::none_of(positions.begin(), positions.end(), [](float p) { return p > 0; })) {
-        // Curves along no section would be an empty frame: the sheet says what is missing.
-        ImprimPag.Grid = false;
-        for (int i = 0; i < 4; ++i)
-            ImprimPag.NewLine();
-        s.Columns({{'^', 32}});
-        s.Font(Narrow(16, true));
-        s.Row({Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Não existem secções definidas."))});
-        s.Font(Narrow(12));
-        s.Row({o.UseProjectSections != 0
-                   ? Tr(QT_TRANSLATE_NOOP("TPrnRelatorio",
-                                          "As secções escolhem-se na vista de secções do projecto (Secções...)."))
-                   : Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "As opções do relatório não indicam nenhuma secção."))});
-        EndSheet();
-        return;
-    }
+    const Sections sections = ReportSections(*Project);
+    std::array<float, kSectionCount> positions = sections.Positions;
+    const int plane = sections.Plane;
     const int lh = ImprimPag.LineHeightOf(Narrow(12));
     const int band = ImprimPag.LineHeightOf(Narrow(16, true)) + 6 * lh;
 
@@ -1129,13 +1379,15 @@ void TPrnRelatorio::DrawSectionsSheet()
         key.FitInto(0, 0, kw, kh, 20, 4, 12, 20);
         key.PaintOn(&g);
     });
+    // Beside the band, inside the usable area: below it come the foot lines and the footer.
     int left = s.L() + s.W() / 2;
     int keyTop = s.T() + s.H() - band;
     int width = s.W() / 2;
-    int height = lh / 2 + band;
+    int height = band;
     FitAspect(left, keyTop, width, height, ratio);
     s.Picture(keyPicture, left, keyTop, width, height, 0);
-    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "Lux")) + QStringLiteral("  "), left, keyTop);
+    // The key is a plan of the room: its axes are in metres.
+    s.TextEndingAt(Tr(QT_TRANSLATE_NOOP("TPrnRelatorio", "m")) + QStringLiteral("  "), left, keyTop);
 
     ImprimPag.Grid = false;
     ImprimPag.CursorY = s.H() - band - 1;

@@ -11,6 +11,8 @@
 #include <QPicture>
 #include <QString>
 
+#include <array>
+#include <optional>
 #include <vector>
 
 namespace lumivar {
@@ -28,10 +30,23 @@ public:
     // its dimension marks, 3 the placed types' data sheets, 4 the list, 5..10 values and
     // 11..16 tones of a surface, 17 isolux, 18 3D, 19 sections, 20 costs.
     void ComposeSheet(int kind);
+    void Recompose() override;
 
     // The sheets ComposeReport draws for the project's selection, one entry per sheet
     // kind drawn (a data sheet per placed reference), in drawing order.
     static std::vector<int> SheetOrder(const ProjectDocument& project);
+    // Why sheet number `sheet` has nothing to show for the project and is left out of
+    // its report (the sections sheet without sections, the data sheets without placed
+    // luminaires), as the end of a sentence; empty when the sheet is drawn.
+    static QString LeftOutReason(const ProjectDocument& project, int sheet);
+
+    // The sections the sections sheet draws: the project's own or the report's two.
+    struct Sections {
+        std::array<float, 5> Positions{};
+        int Plane = 0; // 0 longitudinal (y constant), 1 transversal (x constant)
+        bool Any() const;
+    };
+    static Sections ReportSections(const ProjectDocument& project);
 
     // Where the data sheets look for luminaire pictures; the preferences' folder unless set.
     QString ImagesFolder;
@@ -43,6 +58,7 @@ public:
 
 protected:
     void DrawSheet(int sheet) override;
+    QString LeftOut(int sheet) const override;
     void DrawRunningHeading(int kind) override;
 
 private:
@@ -58,11 +74,13 @@ private:
     void DrawChartSheet(bool surfaceMode);
     void DrawSectionsSheet();
     int StatisticsBandHeight() const;
-    void DrawStatisticsBand(const PlaneStats& stats);
+    // The statistics of a result picture with the grid they come from ("(grelha 33 × 17)").
+    void DrawStatisticsBand(const PlaneStats& stats, const QString& grid);
     int LegendStripHeight() const;
     void DrawSheetLegend(TLegenda2& legend);
 
     bool m_wholeReport = false;
+    int m_sheet = -1; // the sheet ComposeSheet drew last
 };
 
 // The luminaire data sheet of one reference (kind 3): picture, dimensions, the
@@ -77,6 +95,11 @@ public:
     static constexpr int Kind = 3;
     void ComposeReport() override { ComposeWithCallback(Kind); }
 };
+
+// The ratio "1:r" of a uniformity (r = `over` / `minimum`, the average or maximum over
+// the minimum) as every sheet prints it; none when the minimum prints as 0 lux (below
+// half a lux), where the ratio says nothing but that the surface is dark somewhere.
+std::optional<double> UniformityRatio(double over, double minimum);
 
 // The folder of the luminaire pictures as the preferences name it.
 QString PreferredImagesFolder();

@@ -74,6 +74,7 @@ void RunReport(ProjectDocument& project, const ReportRequest& request, QWidget* 
     report.BindProject(project);
     report.DimensionsForced = !request.PlanAsShown;
     report.PlanAsShown = request.PlanAsShown;
+    report.UnsavedFileName = request.UnsavedFileName;
     report.Inform = [frame](const QString& text) {
         QApplication::beep();
         QMessageBox::information(frame, QStringLiteral("Lumivar"), text);

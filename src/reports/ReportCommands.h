@@ -3,6 +3,8 @@
 // preview of the whole report or of one page's sheet, printing, PDF and e-mail. Each
 // builds a short-lived report composer on the project and frees it when done.
 
+#include <QString>
+
 #include <functional>
 
 class QWidget;
@@ -23,6 +25,8 @@ struct ReportRequest {
     bool PlanAsShown = false;
     // The sheet printed when the print dialog's range is "selection".
     int SelectionSheet = 1;
+    // The save dialog's proposal when the project was never saved (TPrintPreview::UnsavedFileName).
+    QString UnsavedFileName;
 };
 
 // Runs one report command. `frame` places the preview over its client area.

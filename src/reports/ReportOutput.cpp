@@ -1,5 +1,6 @@
 #include "reports/ReportOutput.h"
 
+#include "base/TranslateText.h"
 #include "project/ProjectDocument.h"
 #include "reports/MailHandoff.h"
 #include "reports/PrintPreview.h"
@@ -9,11 +10,13 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QMainWindow>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProgressDialog>
+#include <QStatusBar>
 
 #include <algorithm>
 
@@ -52,15 +55,31 @@ bool AskYesNo(QWidget* parent, const QString& question)
 
 // The user's mail program: a new message with the files attached and nothing else
 // filled in. The files stay until a later start of the program clears old hand-overs.
-bool DesktopMail(const QStringList& attachments)
+Status DesktopMail(const QStringList& attachments)
 {
-    return !attachments.isEmpty() && MailHandoff().Send(attachments).Ok();
+    return MailHandoff().Send(attachments);
 }
 
 QString PrivateMailFolder()
 {
     const Result<QString> folder = MailHandoff().NewAttachmentFolder();
     return folder ? *folder : QString();
+}
+
+// The frame's status bar when `parent` lies within the frame; a window of its own has
+// no place for the note.
+void ShowInStatusBar(QWidget* parent, const QString& text)
+{
+    for (QWidget* w = parent; w; w = w->parentWidget())
+        if (auto* frame = qobject_cast<QMainWindow*>(w)) {
+            frame->statusBar()->showMessage(text, 15000);
+            return;
+        }
+}
+
+void WarnFailure(QWidget* parent, const QString& text)
+{
+    QMessageBox::warning(parent, QStringLiteral("Lumivar"), text);
 }
 
 class BusyCursor {
@@ -86,7 +105,8 @@ void PreparePrinter(const TPrintPreview& document, QPrinter& printer)
 
 ReportOutputHooks& OutputHooks()
 {
-    static ReportOutputHooks hooks{DialogFileName, AskYesNo, DesktopMail, PrivateMailFolder};
+    static ReportOutputHooks hooks{DialogFileName,    AskYesNo,        DesktopMail,
+                                   PrivateMailFolder, ShowInStatusBar, WarnFailure};
     return hooks;
 }
 
@@ -94,8 +114,8 @@ QStringList SaveFilters()
 {
     return {Tr(QT_TRANSLATE_NOOP("ReportOutput", "Adobe PDF (*.pdf)")),
             Tr(QT_TRANSLATE_NOOP("ReportOutput", "Enhanced Metafiles (*.emf)")),
-            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Bitmap imagens (*.bmp)")),
-            Tr(QT_TRANSLATE_NOOP("ReportOutput", "JPEG imagens (*.jpg)"))};
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Imagens Bitmap (*.bmp)")),
+            Tr(QT_TRANSLATE_NOOP("ReportOutput", "Imagens JPEG (*.jpg)"))};
 }
 
 QString SavedFileName(const QString& name, int format)
@@ -104,15 +124,29 @@ QString SavedFileName(const QString& name, int format)
     return name.endsWith(extension, Qt::CaseInsensitive) ? name : name + extension;
 }
 
+QString ProposedFileName(const TPrintPreview& document)
+{
+    if (document.Project && !document.Project->FileName.empty()) {
+        const QFileInfo info(QString::fromStdString(document.Project->FileName));
+        return info.dir().filePath(info.completeBaseName());
+    }
+    return document.UnsavedFileName;
+}
+
+QString WrittenFilesText(const QStringList& files)
+{
+    if (files.size() == 1)
+        return Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravado: %1")).arg(QDir::toNativeSeparators(files.front()));
+    return Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravadas %1 páginas: %2 a %3"))
+        .arg(files.size())
+        .arg(QDir::toNativeSeparators(files.front()), QDir::toNativeSeparators(files.back()));
+}
+
 bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
 {
     const ReportOutputHooks& hooks = OutputHooks();
     const QStringList filters = pdfOnly ? QStringList{SaveFilters().front()} : SaveFilters();
-    QString proposed;
-    if (document.Project && !document.Project->FileName.empty()) {
-        const QFileInfo info(QString::fromStdString(document.Project->FileName));
-        proposed = info.dir().filePath(info.completeBaseName());
-    }
+    const QString proposed = ProposedFileName(document);
     int index = 0;
     const QString chosen = hooks.ChooseFile(parent, Tr(QT_TRANSLATE_NOOP("ReportOutput", "Gravar como")), proposed,
                                             filters.join(QStringLiteral(";;")), &index);
@@ -142,12 +176,19 @@ bool SaveToFile(TPrintPreview& document, QWidget* parent, bool pdfOnly)
         const BusyCursor busy;
         written = document.ExportPages(document.FileFormat, name);
     }
-    if (!written)
+    if (!written) {
         QApplication::beep();
-    return written;
+        if (hooks.Failed)
+            hooks.Failed(parent, Tr(QT_TRANSLATE_NOOP("ReportOutput", "Não foi possível gravar %1:\n%2"))
+                                     .arg(QDir::toNativeSeparators(name), document.LastError));
+        return false;
+    }
+    if (hooks.Written && !document.WrittenFiles.isEmpty())
+        hooks.Written(parent, WrittenFilesText(document.WrittenFiles));
+    return true;
 }
 
-bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)
+bool SendByEmail(TPrintPreview& document, QWidget* parent, bool pdfOnly)
 {
     const ReportOutputHooks& hooks = OutputHooks();
     if (pdfOnly)
@@ -162,11 +203,23 @@ bool SendByEmail(TPrintPreview& document, QWidget* /*parent*/, bool pdfOnly)
     }
     // Nothing written, nothing to attach: the mail program is not started for an empty
     // message.
-    if (!written || !hooks.Mail(document.WrittenFiles)) {
-        QApplication::beep();
-        return false;
+    QString problem;
+    if (!written || document.WrittenFiles.isEmpty()) {
+        problem = document.LastError.isEmpty()
+                      ? Tr(QT_TRANSLATE_NOOP("ReportOutput", "Não foi possível criar a pasta temporária do anexo."))
+                      : document.LastError;
+    } else if (const Status handed = hooks.Mail(document.WrittenFiles); !handed) {
+        problem = TranslateText(handed.Text());
     }
-    return true;
+    if (problem.isEmpty())
+        return true;
+    QApplication::beep();
+    if (hooks.Failed)
+        hooks.Failed(parent,
+                     Tr(QT_TRANSLATE_NOOP("ReportOutput", "As folhas não foram entregues ao programa de correio "
+                                                          "electrónico:\n%1"))
+                         .arg(problem));
+    return false;
 }
 
 bool PrintDocument(TPrintPreview& document, QPrinter& printer, QWidget* parent)

@@ -7,6 +7,7 @@
 #include "project/ProjectDocument.h"
 #include "reports/PageView.h"
 #include "reports/PrintPreview.h"
+#include "reports/PrnRelatorio.h"
 #include "reports/UnCRpDlg.h"
 
 #include <QApplication>
@@ -103,7 +104,7 @@ TRelatoriosDlg::TRelatoriosDlg(const TPaginaRelatorio& page, const TOpcoesRelato
 {
     setObjectName(QStringLiteral("RelatoriosDlg"));
     setWindowTitle(tr("Relatórios"));
-    resize(640, 520);
+    resize(740, 520); // wide enough for a sheet's note that it is left out
     auto* layout = new QVBoxLayout(this);
     auto* tabs = new QTabWidget(this);
     auto* sheets = new QWidget(tabs);
@@ -157,7 +158,8 @@ void TRelatoriosDlg::BuildSheetsPage(QWidget* page)
     auto* listLayout = new QVBoxLayout(listBox);
     m_sheets = new QListWidget(listBox);
     m_sheets->setObjectName(QStringLiteral("clbFolhas"));
-    for (const QString& text : SheetItems()) {
+    m_itemTexts = SheetItems();
+    for (const QString& text : m_itemTexts) {
         auto* item = new QListWidgetItem(text, m_sheets);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsUserCheckable | Qt::ItemIsSelectable);
         item->setCheckState(Qt::Unchecked);
@@ -275,6 +277,18 @@ void TRelatoriosDlg::SetSheetChecked(int sheet, bool checked)
     m_selection[std::size_t(sheet)] = checked;
     m_type->button(ReportCustom)->setChecked(true);
     ShowSelection();
+}
+
+void TRelatoriosDlg::SetLeftOut(int sheet, const QString& reason)
+{
+    QListWidgetItem* item = m_sheets->item(sheet);
+    if (!item || sheet >= m_itemTexts.size())
+        return;
+    const QString name = m_itemTexts[sheet];
+    // The reason on a line of its own under the sheet's name, so the list keeps its width.
+    item->setText(reason.isEmpty() ? name : tr("%1\n    (fica de fora: %2)").arg(name, reason));
+    item->setToolTip(reason.isEmpty() ? QString() : tr("Esta folha não entra no relatório: %1.").arg(reason));
+    item->setForeground(reason.isEmpty() ? m_sheets->palette().text() : m_sheets->palette().placeholderText());
 }
 
 void TRelatoriosDlg::SelectNone()
@@ -494,6 +508,8 @@ bool TRelatoriosDlg::Edit(ProjectDocument& project, QWidget* parent)
 {
     TRelatoriosDlg dialog(project.ReportPage, project.ReportOptions, parent);
     dialog.SetJobTitle(ReportJobTitle(FromCp1252(project.ProjectData.ProjectName.Text()).trimmed()));
+    for (int sheet = 0; sheet < dialog.SheetList()->count(); ++sheet)
+        dialog.SetLeftOut(sheet, TPrnRelatorio::LeftOutReason(project, sheet));
     const bool ok = dialog.exec() == QDialog::Accepted;
     if (dialog.SaveToPreferences()->isChecked())
         dialog.StoreInPreferences();

@@ -8,6 +8,7 @@
 #include "reports/PagePrinter.h"
 
 #include <QDialog>
+#include <QStringList>
 
 #include <array>
 
@@ -59,6 +60,10 @@ public:
     void JoinBand(bool header, const std::array<QString, 3>& sections, const QFont& font,
                   const QColor& colour = QColor());
 
+    // Marks a sheet that the project's report leaves out, with the reason (the end of a
+    // sentence); an empty reason clears the mark.
+    void SetLeftOut(int sheet, const QString& reason);
+
     QListWidget* SheetList() const { return m_sheets; }
     QCheckBox* SaveToPreferences() const { return m_savePrefs; }
     TPageView* Sample() const { return m_view; }
@@ -87,6 +92,7 @@ private:
     TPaginaRelatorio m_page;
     TOpcoesRelatorio m_options; // the calculation fields travel through unchanged
     std::array<bool, kReportSheetSlots> m_selection{};
+    QStringList m_itemTexts;
     TPagePrinter m_sample;
     bool m_loading = false;
 

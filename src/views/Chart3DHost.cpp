@@ -8,10 +8,12 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalBlocker>
 #include <QToolBar>
 
+#include <algorithm>
 #include <cmath>
 #include <list>
 
@@ -91,6 +93,7 @@ void Chart3DHost::Open(ProjectDocument& doc, bool surfaceMode, int nX, int nY)
     auto* legend = new LegendWidget;
     m_legend = legend;
     legend->Legend().SetStyle(1, 0, !surfaceMode, true);
+    legend->Legend().Unit = ResultsPage::tr("lx");
     legend->Legend().SetRange(0, 0, ToneMaximum(data.Results, WorkPlane));
     m_page->HostLegend(legend, kLegendHeightLess);
 
@@ -118,8 +121,7 @@ void Chart3DHost::Open(ProjectDocument& doc, bool surfaceMode, int nX, int nY)
     }
     m_page->Options3DBar()->show();
 
-    const PlaneStats stats = chart->Start(&doc.ProjectData, doc.Luminaires, nX, nY, surfaceMode);
-    m_page->ShowStats(stats);
+    chart->Start(&doc.ProjectData, doc.Luminaires, nX, nY, surfaceMode);
     ApplySurface(surfaceMode); // run once, as the hidden button would
     {
         const QSignalBlocker block(Action("tbMostra2D"));
@@ -139,18 +141,16 @@ void Chart3DHost::ChartReady(bool complete)
         emit ChartBuilt(complete);
         return;
     }
-    TIluminChart3D& chart = m_chart->Chart();
-    TOpcoesIsolux& isolux = m_doc->ProjectData.Isolux;
-    if (complete && !chart.SurfaceMode() && !chart.Levels().empty() && isolux.Levels[0] == 0 && isolux.Levels[1] == 0 &&
-        isolux.Levels[2] == 0) {
-        // A project's first isolux lines: their levels become the stored ones.
-        for (std::size_t j = 0; j < chart.Levels().size(); ++j) {
-            isolux.Levels[j] = static_cast<std::int32_t>(std::lround(chart.Levels()[j].Value));
-        }
-        isolux.Colours.fill(0);
+    // The numbers beside the chart are those of the grid it draws, named by its points.
+    const IlluminanceGrid3D& grid = m_chart->Chart().Grid();
+    if (!grid.Empty()) {
+        m_page->ShowStats(m_chart->Chart().Stats(), ResultsPage::GridCaption(grid.NX + 1, grid.NY + 1));
+    } else if (!complete) {
+        m_page->ClearStats();
+        m_page->StatsCaption()->setText(tr("Gráfico interrompido"));
+        m_page->StatsCaption()->show();
     }
     RefreshLegend();
-    emit m_page->ViewBuilt();
     emit ChartBuilt(complete);
 }
 
@@ -199,14 +199,33 @@ void Chart3DHost::EditIsolux()
     if (!m_chart || m_doc == nullptr) {
         return;
     }
+    TIluminChart3D& chart = m_chart->Chart();
+    TOpcoesIsolux options = m_doc->ProjectData.Isolux;
+    const IlluminanceGrid3D& grid = chart.Grid();
+    if (options.Levels[0] == 0 && options.Levels[1] == 0 && options.Levels[2] == 0 && !grid.Empty()) {
+        // Levels never set: the dialog starts from the lines on the screen, completed with
+        // round levels when the automatic lines are fewer than the rows.
+        std::vector<double> drawn;
+        for (const IsoluxLevel& level : chart.Levels()) {
+            drawn.push_back(level.Value);
+        }
+        const int rows = std::clamp(static_cast<int>(options.LineCount), 1, 10);
+        const std::vector<double> levels = CompleteLevels(drawn, grid.Minimum, grid.Maximum, rows);
+        for (std::size_t j = 0; j < levels.size(); ++j) {
+            options.Levels[j] = static_cast<std::int32_t>(std::lround(levels[j]));
+            options.Colours[j] = LevelColour(int(j), int(levels.size()));
+        }
+    }
     TLinIsoluxDlg dialog(m_page);
-    dialog.LoadOptions(m_doc->ProjectData.Isolux);
-    dialog.SetLimits(m_doc->ProjectData);
-    if (!AskIsolux(dialog)) {
-        return;
+    dialog.LoadOptions(options);
+    if (!grid.Empty()) {
+        dialog.SetLimits(grid.Minimum, grid.Maximum);
+    }
+    const TOpcoesIsolux shown = dialog.SaveOptions();
+    if (!AskIsolux(dialog) || dialog.SaveOptions() == shown) {
+        return; // nothing edited: the stored options stay as they are
     }
     m_doc->ProjectData.Isolux = dialog.SaveOptions();
-    TIluminChart3D& chart = m_chart->Chart();
     if (chart.LevelCount() != m_doc->ProjectData.Isolux.LineCount) {
         chart.SetLevelCount(m_doc->ProjectData.Isolux.LineCount);
     } else {
@@ -214,7 +233,7 @@ void Chart3DHost::EditIsolux()
     }
     m_chart->update();
     RefreshLegend();
-    emit m_page->ViewBuilt(); // the options are stored
+    emit m_page->SettingsChanged();
 }
 
 void Chart3DHost::ApplySurface(bool surface)

@@ -3,6 +3,7 @@
 #include "graphics/LocaleFormat.h"
 #include "graphics/UnGrafic.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -46,16 +47,12 @@ void TIluminChart3D::SetData(TDadosProjecto* project, std::span<const TObjectoLu
     }
 }
 
-bool TIluminChart3D::Prepare(PlaneStats& stats)
+bool TIluminChart3D::Prepare()
 {
     m_grid = {};
+    m_stats = {};
     m_levels.clear();
-    if (m_project == nullptr) {
-        stats = {};
-        return false;
-    }
-    stats = WorkPlaneStats(*m_project);
-    if (stats.Maximum == 0) {
+    if (m_project == nullptr || WorkPlaneStats(*m_project).Maximum == 0) {
         return false;
     }
     m_tones = MakeToneScale(0, ToneMaximum(m_project->Results, WorkPlane));
@@ -66,6 +63,7 @@ bool TIluminChart3D::Prepare(PlaneStats& stats)
 void TIluminChart3D::SetGrid(IlluminanceGrid3D grid)
 {
     m_grid = std::move(grid);
+    m_stats = Grid3DStats(m_grid);
     // The vertical axis: whole steps round the grid's range.
     const double lo = m_grid.Empty() ? 0 : m_grid.Minimum, hi = m_grid.Empty() ? 1 : m_grid.Maximum;
     m_axisStep = std::max(1e-6, static_cast<double>(CoarseStep(static_cast<float>(std::max(hi - lo, 1e-3)))));
@@ -77,9 +75,9 @@ void TIluminChart3D::SetGrid(IlluminanceGrid3D grid)
     RebuildLevels();
 }
 
-Status TIluminChart3D::Compute(int nX, int nY, PlaneStats& stats, CalculationProgress* progress)
+Status TIluminChart3D::Compute(int nX, int nY, CalculationProgress* progress)
 {
-    if (!Prepare(stats)) {
+    if (!Prepare()) {
         return Done{};
     }
     Result<IlluminanceGrid3D> grid = ComputeIlluminanceGrid3D(*m_project, m_luminaires, nX, nY, progress);
@@ -139,7 +137,7 @@ void TIluminChart3D::RebuildLevels()
 {
     m_levels.clear();
     if (!m_grid.Empty()) {
-        m_levels = IsoluxLevels(m_grid, m_project != nullptr ? &m_project->Isolux : nullptr, m_levelCount, m_tones);
+        m_levels = IsoluxLevels(m_grid, m_project != nullptr ? &m_project->Isolux : nullptr, m_levelCount);
     }
 }
 
@@ -207,6 +205,7 @@ void TIluminChart3D::Paint(QPainter& painter, const QRectF& area) const
         if (m_surfaceMode) {
             PaintSurface(painter, area);
         } else {
+            PaintLuminaires(painter, area);
             PaintContours(painter, area);
         }
         PaintAxes(painter, area, false);
@@ -304,6 +303,33 @@ void TIluminChart3D::PaintSurface(QPainter& painter, const QRectF& area) const
     }
 }
 
+void TIluminChart3D::PaintLuminaires(QPainter& painter, const QRectF& area) const
+{
+    // Where the lines come from: each luminaire's outline at the floor of the drawing.
+    painter.setPen(QPen(QColor(150, 150, 150), 0));
+    painter.setBrush(QColor(235, 235, 235));
+    const double floor = m_view.Stacked ? m_axisMin : m_grid.Minimum;
+    for (const TObjectoLuminaria& l : m_luminaires) {
+        QPolygonF outline;
+        if (l.SizeD != 0) {
+            constexpr int kSides = 24;
+            for (int i = 0; i < kSides; ++i) {
+                const double a = 2 * std::numbers::pi * i / kSides;
+                outline << Project(At(l.X + l.SizeD / 2 * std::cos(a), l.Y + l.SizeD / 2 * std::sin(a), floor), area);
+            }
+        } else {
+            const float a = l.SizeA / 2, b = l.SizeB / 2;
+            std::array<TPontoMundo, 4> corners{
+                {{l.X - a, l.Y - b}, {l.X + a, l.Y - b}, {l.X + a, l.Y + b}, {l.X - a, l.Y + b}}};
+            RotatePoints(corners, 3, l.Angle, l.X, l.Y);
+            for (const TPontoMundo& p : corners) {
+                outline << Project(At(p.X, p.Y, floor), area);
+            }
+        }
+        painter.drawPolygon(outline);
+    }
+}
+
 void TIluminChart3D::PaintContours(QPainter& painter, const QRectF& area) const
 {
     painter.setBrush(Qt::NoBrush);
@@ -350,6 +376,13 @@ void TIluminChart3D::PaintAxes(QPainter& painter, const QRectF& area, bool behin
             Qt::AlignCenter, text);
     };
 
+    // The last label of each axis carries the axis's unit.
+    const QString metres = QCoreApplication::translate("TIluminChart3D", "m");
+    const QString luxUnit = QCoreApplication::translate("TIluminChart3D", "lx");
+    const auto withUnit = [](const QString& text, bool last, const QString& unit) {
+        return last ? text + QLatin1Char(' ') + unit : text;
+    };
+
     // An axis belongs to the pass behind the surface when its middle is farther away
     // than the box's centre.
     const auto inPass = [&](const BoxPoint& middle) { return (ToView(middle).Z > ToView({0, 0, 0}).Z) == behind; };
@@ -359,7 +392,8 @@ void TIluminChart3D::PaintAxes(QPainter& painter, const QRectF& area, bool behin
         painter.drawLine(Project({-1, -h, -d}, area), Project({1, -h, -d}, area));
         for (int m = 0; m <= m_grid.NX; m += 3) {
             const double x = -1 + 2.0 * m / m_grid.NX;
-            label({x, -h, -d}, {x, -h, -d - 0.05}, FormatFixed(m * m_grid.Length / m_grid.NX, 1));
+            label({x, -h, -d}, {x, -h, -d - 0.05},
+                  withUnit(FormatFixed(m * m_grid.Length / m_grid.NX, 1), m + 3 > m_grid.NX, metres));
         }
     }
     // Along the width on the right.
@@ -367,7 +401,8 @@ void TIluminChart3D::PaintAxes(QPainter& painter, const QRectF& area, bool behin
         painter.drawLine(Project({1, -h, -d}, area), Project({1, -h, d}, area));
         for (int t = 0; t <= m_grid.NY; t += 3) {
             const double z = d * (-1 + 2.0 * t / m_grid.NY);
-            label({1, -h, z}, {1.05, -h, z}, FormatFixed(t * m_grid.Width / m_grid.NY, 1));
+            label({1, -h, z}, {1.05, -h, z},
+                  withUnit(FormatFixed(t * m_grid.Width / m_grid.NY, 1), t + 3 > m_grid.NY, metres));
         }
     }
     // Lux upwards at the left back corner; not in the flat view.
@@ -377,7 +412,7 @@ void TIluminChart3D::PaintAxes(QPainter& painter, const QRectF& area, bool behin
         for (int k = 0; k <= steps; ++k) {
             const double lux = m_axisMin + k * m_axisStep;
             const double y = LevelHeight(lux);
-            label({-1, y, d}, {-1.05, y, d}, FormatFixed(lux, m_axisStep < 1 ? 1 : 0));
+            label({-1, y, d}, {-1.05, y, d}, withUnit(FormatFixed(lux, m_axisStep < 1 ? 1 : 0), k == steps, luxUnit));
         }
     }
 }

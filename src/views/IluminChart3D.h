@@ -38,17 +38,18 @@ public:
     // writes into it) and the placed luminaires. Neither is owned.
     void SetData(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires);
 
-    // The first steps of computing: the statistics shown beside the chart (the working
-    // plane's stored ones with its indirect part), the tone scale and the box's depth.
-    // Returns false when the plane has no light: the chart then stays empty.
-    bool Prepare(PlaneStats& stats);
+    // The first steps of computing: the tone scale and the box's depth. Returns false
+    // when the plane has no light by the stored results: the chart then stays empty.
+    bool Prepare();
     // Takes a grid computed for the project (possibly on another thread) and draws
     // the isolux lines through it.
     void SetGrid(IlluminanceGrid3D grid);
     // Prepare, evaluate the grid of nX x nY intervals here, SetGrid. Fails only when
     // cancelled; a plane without light succeeds with an empty chart.
-    Status Compute(int nX, int nY, PlaneStats& stats, CalculationProgress* progress = nullptr);
+    Status Compute(int nX, int nY, CalculationProgress* progress = nullptr);
     const IlluminanceGrid3D& Grid() const { return m_grid; }
+    // The statistics of the chart's own grid (all zero while it has none).
+    const PlaneStats& Stats() const { return m_stats; }
 
     // Shows the surface with the project's surface view, or the isolux lines with the
     // project's isolux view (stacking and flat view included).
@@ -70,7 +71,8 @@ public:
     // Writes the current view into the project's surface or isolux view.
     void SaveView();
 
-    // Isolux levels: their number (1..10), and a rebuild after the options changed.
+    // Isolux levels: their number (1..10; automatic lines draw at most that many), and
+    // a rebuild after the options changed.
     int LevelCount() const { return m_levelCount; }
     void SetLevelCount(int count);
     void RebuildLevels();
@@ -80,7 +82,8 @@ public:
     TExCommand Command = TExCommand::ecNone;
 
     // Draws the chart into area of the painter: white background, walls, the surface
-    // or the isolux lines, the axes and, for the lines, their level labels.
+    // or the isolux lines over the luminaires' outlines, the axes with their units and,
+    // for the lines, their level labels.
     void Paint(QPainter& painter, const QRectF& area) const;
     // The rectangle of area the box is fitted into (area less room for the labels).
     QRectF PlotRect(const QRectF& area) const;
@@ -105,6 +108,7 @@ private:
     void PaintContours(QPainter& painter, const QRectF& area) const;
     void PaintAxes(QPainter& painter, const QRectF& area, bool behind) const;
     void PaintLevelLabels(QPainter& painter, const QRectF& area) const;
+    void PaintLuminaires(QPainter& painter, const QRectF& area) const;
     double LevelHeight(double lux) const;
 
     TDadosProjecto* m_project = nullptr;
@@ -113,6 +117,7 @@ private:
     bool m_surfaceMode = true;
     ToneScale m_tones;
     IlluminanceGrid3D m_grid;
+    PlaneStats m_stats;
     double m_axisMin = 0, m_axisMax = 1, m_axisStep = 1;
     int m_levelCount = 7;
     std::vector<IsoluxLevel> m_levels;

@@ -42,20 +42,19 @@ IluminChart3DWidget::~IluminChart3DWidget()
     m_chart.SaveView();
 }
 
-PlaneStats IluminChart3DWidget::Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX,
-                                      int nY, bool surfaceMode)
+void IluminChart3DWidget::Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
+                                bool surfaceMode)
 {
     StopWorker();
     m_project = project;
     m_surfaceMode = surfaceMode;
     m_chart.SetData(project, luminaires);
-    PlaneStats stats;
-    if (!m_chart.Prepare(stats)) {
+    if (!m_chart.Prepare()) {
         m_chart.Build(surfaceMode);
         update();
         QMetaObject::invokeMethod(
             this, [this] { emit Built(true); }, Qt::QueuedConnection);
-        return stats;
+        return;
     }
     m_chart.Build(surfaceMode); // the camera at once; the grid follows
     m_job = std::make_shared<Job>();
@@ -69,7 +68,6 @@ PlaneStats IluminChart3DWidget::Start(TDadosProjecto* project, std::span<const T
     connect(m_worker, &QThread::finished, this, &IluminChart3DWidget::Finish);
     m_worker->start();
     setCursor(Qt::WaitCursor);
-    return stats;
 }
 
 void IluminChart3DWidget::Cancel()

@@ -28,11 +28,11 @@ public:
     const TIluminChart3D& Chart() const { return m_chart; }
 
     // Starts building the chart for the project (not owned; it must outlive the widget,
-    // which writes its view back into it): statistics at once, the grid of nX x nY
-    // intervals on a worker thread, then the surface or the isolux lines. Returns the
-    // statistics; Built follows when the grid is in (at once for a plane without light).
-    PlaneStats Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
-                     bool surfaceMode);
+    // which writes its view back into it): the grid of nX x nY intervals on a worker
+    // thread, then the surface or the isolux lines. Built follows when the grid is in
+    // (at once for a plane without light); the chart's statistics are then its grid's.
+    void Start(TDadosProjecto* project, std::span<const TObjectoLuminaria> luminaires, int nX, int nY,
+               bool surfaceMode);
     bool Busy() const { return m_worker != nullptr; }
     // Stops a running computation; the chart stays empty and Built(false) follows.
     void Cancel();

@@ -60,7 +60,8 @@ bool TLegenda2::SetUseList(bool flag)
 
 QString TLegenda2::Label(double value) const
 {
-    return FormatFixed(value, Decimals);
+    const QString number = FormatFixed(value, Decimals);
+    return Unit.isEmpty() ? number : number + QLatin1Char(' ') + Unit;
 }
 
 QSize TLegenda2::LabelExtent(QPainter* painter)

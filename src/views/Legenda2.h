@@ -35,7 +35,7 @@ public:
     void Paint(QPainter* painter, QSize size);
     QSize MinimumSize(QPainter* painter);
 
-    // The label of a value: fixed notation with Decimals decimals.
+    // The label of a value: fixed notation with Decimals decimals, then the Unit.
     QString Label(double value) const;
 
     ToneScale Scale;
@@ -49,6 +49,8 @@ public:
     double MinValue = 0;
     double MaxValue = 100;
     int Count = 2;
+    // After every label ("lx"); none where the unit stands beside the legend.
+    QString Unit;
 
 private:
     QSize LabelExtent(QPainter* painter);

@@ -126,13 +126,12 @@ void TLinIsoluxDlg::LoadOptions(const TOpcoesIsolux& options)
     }
 }
 
-void TLinIsoluxDlg::SetLimits(const TDadosProjecto& project)
+void TLinIsoluxDlg::SetLimits(double minimum, double maximum)
 {
-    const PlaneStats stats = WorkPlaneStats(project);
-    m_min = stats.Minimum;
-    m_max = stats.Maximum;
+    m_min = minimum;
+    m_max = maximum;
     m_hasLimits = true;
-    const int lo = static_cast<int>(std::ceil(m_min)), hi = std::max(lo, static_cast<int>(std::floor(m_max)));
+    const int lo = static_cast<int>(std::floor(m_min)), hi = std::max(lo, static_cast<int>(std::ceil(m_max)));
     for (QSpinBox* edit : LevelEdits) {
         edit->setRange(lo, hi); // pulls a value outside into the range
     }
@@ -161,9 +160,9 @@ void TLinIsoluxDlg::LineCountChanged(int count)
     if (!m_hasLimits) {
         return;
     }
-    for (int j = 0; j < count; ++j) {
-        const double level = (m_min + 2) + j * (m_max - m_min) / count;
-        LevelEdits[std::size_t(j)]->setValue(static_cast<int>(std::lround(level)));
+    const std::vector<double> levels = RoundLevels(m_min, m_max, count);
+    for (std::size_t j = 0; j < levels.size(); ++j) {
+        LevelEdits[j]->setValue(static_cast<int>(std::lround(levels[j])));
     }
 }
 

@@ -26,9 +26,10 @@ public:
     explicit TLinIsoluxDlg(QWidget* parent = nullptr);
 
     void LoadOptions(const TOpcoesIsolux& options);
-    // Limits every level to the working plane's [minimum, maximum] with its indirect
-    // part and pulls values outside into the range.
-    void SetLimits(const TDadosProjecto& project);
+    // Limits every level to the range of the chart's data, lux (a level outside draws no
+    // line), and pulls values outside into it; a new number of lines then rewrites
+    // the levels as round values inside the range.
+    void SetLimits(double minimum, double maximum);
     TOpcoesIsolux SaveOptions() const;
 
     QSpinBox* sneNumLinhas = nullptr;

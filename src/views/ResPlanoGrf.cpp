@@ -41,8 +41,9 @@ QColor TooltipBackground()
 
 QColor SectionColour(int section)
 {
+    // E was yellow, which vanishes on white paper and screens.
     static const QColor colours[kSectionCount] = {Qt::black, QColor(255, 0, 0), QColor(0, 0, 255), QColor(0, 128, 0),
-                                                  QColor(255, 255, 0)};
+                                                  QColor(150, 0, 170)};
     return section >= 0 && section < kSectionCount ? colours[section] : QColor(Qt::black);
 }
 
@@ -133,7 +134,7 @@ std::shared_ptr<PlaneGrid> TResPlanoGrf::PrepareGrid(int kind, int pointsX, int 
     return m_grid;
 }
 
-PlaneStats TResPlanoGrf::TakeColumns(bool initStats)
+PlaneStats TResPlanoGrf::TakeColumns()
 {
     if (!m_grid || !m_project)
         return {};
@@ -148,26 +149,24 @@ PlaneStats TResPlanoGrf::TakeColumns(bool initStats)
         }
     }
     m_columnsTaken = columns;
-    const PlaneStats stats = GridStats(m_project->Results, *m_grid, columns, initStats);
+    const PlaneStats stats = GridStats(*m_grid, columns);
     m_minPos = {stats.MinX, stats.MinY};
     m_maxPos = {stats.MaxX, stats.MaxY};
     return stats;
 }
 
-PlaneStats TResPlanoGrf::ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
-                                       bool initStats)
+PlaneStats TResPlanoGrf::ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly)
 {
-    return ComputeGrid(ValuesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly, initStats);
+    return ComputeGrid(ValuesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly);
 }
 
-PlaneStats TResPlanoGrf::ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
-                                      bool initStats)
+PlaneStats TResPlanoGrf::ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly)
 {
-    return ComputeGrid(TonesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly, initStats);
+    return ComputeGrid(TonesMode, kind, pointsX, pointsY, showLuminaires, workAreaOnly);
 }
 
 PlaneStats TResPlanoGrf::ComputeGrid(ViewMode mode, int kind, int pointsX, int pointsY, bool showLuminaires,
-                                     bool workAreaOnly, bool initStats)
+                                     bool workAreaOnly)
 {
     if (m_mode != mode)
         return {};
@@ -175,7 +174,7 @@ PlaneStats TResPlanoGrf::ComputeGrid(ViewMode mode, int kind, int pointsX, int p
     if (!grid)
         return {};
     (void)grid->Compute(*m_project, m_luminaires);
-    return TakeColumns(initStats);
+    return TakeColumns();
 }
 
 PlaneStats TResPlanoGrf::ComputeSections(std::array<float, kSectionCount>& positions)
@@ -217,7 +216,7 @@ void TResPlanoGrf::Layout()
     int ox = left + m_printOffset.x();
     int oy = top + m_printOffset.y();
 
-    int w = 0, h = 0;
+    int w = 0, h = 0, unit = 0;
     if (QPainter* canvas = DrawCanvas()) {
         const QFont saved = canvas->font();
         QFont font(QStringLiteral("Arial"));
@@ -226,13 +225,16 @@ void TResPlanoGrf::Layout()
         const QFontMetrics fm = canvas->fontMetrics();
         w = fm.horizontalAdvance(QStringLiteral("999.9"));
         h = fm.height();
+        unit = fm.horizontalAdvance(MetreUnit()) + 4;
         canvas->setFont(saved);
     } else {
         w = 30;
         h = 12;
+        unit = 10;
     }
     const int e = m_mode == SectionsMode ? 30 : 0;
-    SetViewport(w + ox + e, h / 2 + oy, width + ox - w / 2, height + oy - 2 * h, true);
+    // On the right: half the last label, then the unit of the horizontal axis.
+    SetViewport(w + ox + e, h / 2 + oy, width + ox - w / 2 - unit, height + oy - 2 * h, true);
 }
 
 void TResPlanoGrf::Paint()
@@ -278,7 +280,7 @@ void TResPlanoGrf::PaintPlaneMarks(bool filled)
     }
 }
 
-void TResPlanoGrf::PaintAxesAndLuminaires()
+void TResPlanoGrf::PaintAxes()
 {
     QPainter* canvas = DrawCanvas();
     canvas->setBrush(Qt::NoBrush);
@@ -288,11 +290,42 @@ void TResPlanoGrf::PaintAxesAndLuminaires()
     font.setUnderline(false);
     canvas->setFont(font);
     DrawAxes(false, -4, 4, 0, 0, 0, 0, Qt::SolidLine, Qt::SolidLine, false, m_xStep, m_yStep);
-    if (m_showLuminaires && (m_plane == Ceiling || m_plane == WorkPlane)) {
-        canvas->setPen(ThinPen(Qt::blue));
-        for (const TObjectoLuminaria& l : m_luminaires)
-            DrawLuminaireOutline(*this, l);
-    }
+    PaintAxisUnit();
+}
+
+void TResPlanoGrf::PaintAxisUnit()
+{
+    QPainter* canvas = DrawCanvas();
+    PainterState state(canvas);
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSize(AxisFontSize());
+    canvas->setFont(font);
+    canvas->setPen(ThinPen(Qt::black));
+    const QFontMetrics fm = canvas->fontMetrics();
+    // Level with the axis's labels, past the half of the last one that overhangs the end.
+    const int gap = fm.horizontalAdvance(QLatin1Char('0'));
+    const int labelHalf = fm.horizontalAdvance(QStringLiteral("999.9")) / 2;
+    const DeviceRect& vp = Viewport();
+    const int right = std::max(vp.Left, vp.Right);
+    const int bottom = std::max(vp.Top, vp.Bottom);
+    TextAt(right + std::min(labelHalf, gap * 2) + 2, bottom + gap + gap / 3, MetreUnit(), TextHAlign::BeginsAtX,
+           TextVAlign::BelowY);
+}
+
+void TResPlanoGrf::PaintLuminaires()
+{
+    if (!m_showLuminaires || (m_plane != Ceiling && m_plane != WorkPlane))
+        return;
+    QPainter* canvas = DrawCanvas();
+    canvas->setBrush(Qt::NoBrush);
+    canvas->setPen(ThinPen(Qt::blue));
+    for (const TObjectoLuminaria& l : m_luminaires)
+        DrawLuminaireOutline(*this, l);
+}
+
+QString TResPlanoGrf::MetreUnit()
+{
+    return QCoreApplication::translate("TResPlanoGrf", "m");
 }
 
 void TResPlanoGrf::PaintValues()
@@ -322,6 +355,10 @@ void TResPlanoGrf::PaintValues()
             LineW(a.X0, a.Y0 + float(i) * cellH, a.X0 + a.W, a.Y0 + float(i) * cellH);
         for (int k = 1; k < m_pointsX; ++k)
             LineW(a.X0 + float(k) * cellW, a.Y0, a.X0 + float(k) * cellW, a.Y0 + a.H);
+        // The outlines under the numbers, and each number on a white patch of its own
+        // size, so no outline strikes a value through.
+        PaintLuminaires();
+        canvas->setBrush(Qt::NoBrush);
 
         const int columns = std::min(m_columnsTaken, m_pointsX);
         for (int i = 0; i < m_pointsY; ++i) {
@@ -339,13 +376,19 @@ void TResPlanoGrf::PaintValues()
                     f.setUnderline(true);
                 }
                 canvas->setFont(f);
+                const QString text = FormatScaled(0, 0, float(m_grid->Value(k, i)));
+                const QFontMetrics fm(f, canvas->device());
+                QRect patch = fm.tightBoundingRect(text);
+                patch.moveCenter(QPoint(XToScreen(centre.X), YToScreen(centre.Y)));
+                canvas->fillRect(patch.adjusted(-1, -1, 1, 1), Qt::white);
                 canvas->setPen(ThinPen(colour));
-                NumberAt(XToScreen(centre.X), YToScreen(centre.Y), float(m_grid->Value(k, i)), 0, 0,
-                         TextHAlign::Centred, TextVAlign::Centred);
+                TextAt(XToScreen(centre.X), YToScreen(centre.Y), text, TextHAlign::Centred, TextVAlign::Centred);
             }
         }
+    } else {
+        PaintLuminaires();
     }
-    PaintAxesAndLuminaires();
+    PaintAxes();
 }
 
 void TResPlanoGrf::PaintTones()
@@ -359,7 +402,8 @@ void TResPlanoGrf::PaintTones()
         canvas->drawImage(QRect(target.topLeft(), QSize(target.width() + 1, target.height() + 1)), m_tones);
     }
     PaintPlaneMarks(false);
-    PaintAxesAndLuminaires();
+    PaintAxes();
+    PaintLuminaires();
 }
 
 void TResPlanoGrf::PaintSections()
@@ -368,13 +412,14 @@ void TResPlanoGrf::PaintSections()
     canvas->setPen(ThinPen(Qt::black));
     canvas->setBrush(Qt::NoBrush);
     DrawAxes(false, -4, 4, 0, 0, 0, 0, Qt::SolidLine, Qt::SolidLine, false, m_xStep, m_yStep);
+    PaintAxisUnit();
     QFont font(QStringLiteral("Arial"));
     font.setPointSize(10);
     canvas->setFont(font);
     const QFontMetrics fm(font);
     canvas->drawText(
         QPoint(m_bounds.isEmpty() ? 0 : m_bounds.left(), (m_bounds.isEmpty() ? 0 : m_bounds.top()) + fm.ascent()),
-        QCoreApplication::translate("TResPlanoGrf", "lux"));
+        QCoreApplication::translate("TResPlanoGrf", "lx"));
     for (int j = 0; j < kSectionCount; ++j) {
         const SectionCurve& curve = m_sections.Curves[std::size_t(j)];
         if (!curve.Present)

@@ -19,7 +19,7 @@
 
 namespace lumivar {
 
-// Colours of sections A..E: black, red, blue, green, yellow.
+// Colours of sections A..E: black, red, blue, green, purple (each readable on white).
 QColor SectionColour(int section);
 
 // Outline of a placed luminaire on a plan-like drawing: a circle for a round body,
@@ -44,13 +44,12 @@ public:
     // and returns it, not computed yet; null without data, surface or points. The
     // caller computes it (here or on a worker) and hands the columns over with TakeColumns.
     std::shared_ptr<PlaneGrid> PrepareGrid(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
-    // Takes the grid's finished columns into the picture and returns the statistics so far
-    // (MinPos and MaxPos follow them).
-    PlaneStats TakeColumns(bool initStats);
+    // Takes the grid's finished columns into the picture and returns the statistics of
+    // the grid's values so far (MinPos and MaxPos follow them).
+    PlaneStats TakeColumns();
     // Both in one go, on this thread.
-    PlaneStats ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
-                             bool initStats);
-    PlaneStats ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly, bool initStats);
+    PlaneStats ComputeValues(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
+    PlaneStats ComputeTones(int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
     // The curves of the sections; positions beyond the room are clamped and written back.
     PlaneStats ComputeSections(std::array<float, kSectionCount>& positions);
 
@@ -89,14 +88,17 @@ public:
 
 private:
     // ComputeValues and ComputeTones: prepared and computed here, when the view shows `mode`.
-    PlaneStats ComputeGrid(ViewMode mode, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
-                           bool initStats);
+    PlaneStats ComputeGrid(ViewMode mode, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
     void Layout();
     void PaintValues();
     void PaintTones();
     void PaintSections();
     void PaintPlaneMarks(bool filled);
-    void PaintAxesAndLuminaires();
+    void PaintAxes();
+    void PaintLuminaires();
+    // The unit of an axis beyond its end: "m" right of the horizontal axis.
+    void PaintAxisUnit();
+    static QString MetreUnit();
 
     ViewMode m_mode;
     const TDadosProjecto* m_project = nullptr;

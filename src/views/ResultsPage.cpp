@@ -33,7 +33,6 @@ struct PlaneGridJob {
     std::shared_ptr<PlaneGrid> Grid;
     std::atomic<bool> Cancel{false};
     QPointer<PlaneViewWidget> View;
-    bool InitStats = false;
 };
 
 namespace {
@@ -59,11 +58,6 @@ QString KindTitle(int kind)
     default:
         return ResultsPage::tr("Iluminância");
     }
-}
-
-GridExtremes ExtremesOf(const PlaneStats& s)
-{
-    return {s.Minimum, s.MinX, s.MinY, s.Maximum, s.MaxX, s.MaxY};
 }
 
 } // namespace
@@ -136,9 +130,9 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     const QFontMetrics metrics(m_stats->font());
     const int padding = 2 * metrics.averageCharWidth();
     const int values =
-        std::max(metrics.horizontalAdvance(tr("Lux")), metrics.horizontalAdvance(FormatFixed(88888.8, 1)));
+        std::max(metrics.horizontalAdvance(tr("lx")), metrics.horizontalAdvance(FormatFixed(88888.8, 1)));
     m_stats->header()->setDefaultSectionSize(values + padding);
-    m_stats->setHeaderLabels({tr("Ilumin."), tr("Lux")});
+    m_stats->setHeaderLabels({tr("Ilumin."), tr("lx")});
     m_stats->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stats->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_stats->header()->setStretchLastSection(true);
@@ -150,6 +144,10 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
         captions = std::max(captions, metrics.horizontalAdvance(row) + padding);
     }
     m_right->setMinimumWidth(std::max(170, captions + values + padding + 2 * m_stats->frameWidth() + 8));
+    m_statsCaption = new QLabel(m_right);
+    m_statsCaption->setObjectName(QStringLiteral("ResultsStatsCaption"));
+    m_statsCaption->setWordWrap(true);
+    m_statsCaption->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
     m_button3D = new QWidget(m_right);
     m_button3D->setObjectName(QStringLiteral("Button3DPanel"));
     auto* buttonLayout = new QHBoxLayout(m_button3D);
@@ -158,6 +156,8 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
     m_button3D->setFixedHeight(30);
     m_button3D->hide();
     layout->addWidget(m_right, 1, 2);
+
+    BuildChooser();
 
     m_poll = new QTimer(this);
     m_poll->setInterval(50);
@@ -202,17 +202,56 @@ QString ResultsPage::Title() const
     return m_title->text();
 }
 
-void ResultsPage::ShowStats(const PlaneStats& stats)
+void ResultsPage::ShowStats(const PlaneStats& stats, const QString& caption)
 {
     const double values[] = {stats.Minimum, stats.Average, stats.Maximum};
     for (int row = 0; row < 3; ++row)
         m_stats->topLevelItem(row)->setText(1, FormatFixed(values[row], 1));
+    m_statsCaption->setText(caption);
+    m_stats->show();
+    m_statsCaption->show();
 }
 
 void ResultsPage::ClearStats()
 {
     for (int row = 0; row < 3; ++row)
         m_stats->topLevelItem(row)->setText(1, QString());
+    m_statsCaption->clear();
+    // Without a view there is nothing to summarise: no empty table either.
+    m_stats->setVisible(HasView());
+    m_statsCaption->setVisible(HasView());
+}
+
+QString ResultsPage::GridCaption(int pointsX, int pointsY)
+{
+    return tr("Grelha %1 × %2").arg(pointsX).arg(pointsY);
+}
+
+void ResultsPage::BuildChooser()
+{
+    m_chooser = new QWidget(m_client);
+    m_chooser->setObjectName(QStringLiteral("ResultsChooser"));
+    auto* layout = new QVBoxLayout(m_chooser);
+    layout->addStretch(1);
+    auto* question = new QLabel(tr("Que resultados quer ver?"), m_chooser);
+    question->setAlignment(Qt::AlignCenter);
+    layout->addWidget(question);
+    // The same order and names as the page's pop-up menu (TProjMDIChild::ResultView).
+    const QString captions[] = {tr("Valores de iluminância..."), tr("Escala de tons..."), tr("Linhas Isolux"),
+                                tr("Representação 3D"), tr("Secções...")};
+    for (int view = 0; view < 5; ++view) {
+        auto* button = new QPushButton(captions[view], m_chooser);
+        button->setObjectName(QStringLiteral("ChooseView%1").arg(view));
+        connect(button, &QPushButton::clicked, this, [this, view] { emit ViewRequested(view); });
+        auto* row = new QHBoxLayout;
+        row->addStretch(1);
+        row->addWidget(button);
+        row->addStretch(1);
+        button->setMinimumWidth(220);
+        layout->addLayout(row);
+    }
+    layout->addStretch(2);
+    ClearStats();
 }
 
 void ResultsPage::HostView(QWidget* view, int sheet, int margin)
@@ -223,6 +262,7 @@ void ResultsPage::HostView(QWidget* view, int sheet, int margin)
     m_sheet = sheet;
     m_viewMargin = margin;
     view->setParent(m_client);
+    m_chooser->hide();
     LayoutHosted();
     view->show();
 }
@@ -258,9 +298,11 @@ void ResultsPage::FreeViews()
     delete m_keyPlan;
     m_sheet = kNoViewSheet;
     m_title->clear();
+    m_interrupted = false;
     ClearStats();
     m_options3D->hide();
     m_button3D->hide();
+    m_chooser->show();
 }
 
 bool ResultsPage::eventFilter(QObject* watched, QEvent* event)
@@ -278,15 +320,20 @@ void ResultsPage::LayoutHosted()
 {
     if (m_view)
         m_view->setGeometry(m_client->rect().adjusted(m_viewMargin, m_viewMargin, -m_viewMargin, -m_viewMargin));
+    m_chooser->setGeometry(m_client->rect());
     const int w = m_right->width();
     const int h = m_right->height();
     const int statsTop = h - kStatsHeight - 4;
     m_stats->setGeometry(4, statsTop, w - 8, kStatsHeight);
-    const int buttonTop = statsTop - m_button3D->height();
+    const int captionHeight = 3 * m_statsCaption->fontMetrics().height() + 2;
+    m_statsCaption->setGeometry(4, statsTop - captionHeight, w - 8, captionHeight);
+    const int buttonTop = statsTop - captionHeight - m_button3D->height();
     m_button3D->setGeometry(0, buttonTop, w, m_button3D->height());
     if (m_legend) {
         const int less = m_legendHeightLess + (m_button3D->isVisible() ? 15 : 0);
-        m_legend->setGeometry(20, 20, std::max(w - 50, 1), std::max(h - less, 1));
+        // Clear of the statistics' caption above the list.
+        const int height = std::min(h - less, statsTop - captionHeight - 4 - 20);
+        m_legend->setGeometry(20, 20, std::max(w - 50, 1), std::max(height, 1));
     }
     if (m_keyPlan)
         m_keyPlan->setGeometry(2, 6, std::max(w - 4, 1), std::max(w, 1));
@@ -311,23 +358,34 @@ PlaneViewWidget* ResultsPage::PlaneView() const
     return qobject_cast<PlaneViewWidget*>(m_view.data());
 }
 
+void ResultsPage::NoteSettings(const TDadosProjecto& before, const TDadosProjecto& data)
+{
+    if (before.ValuesView != data.ValuesView || before.TonesView != data.TonesView ||
+        before.Sections != data.Sections || before.Isolux != data.Isolux)
+        emit SettingsChanged();
+}
+
 bool ResultsPage::OpenValues(ProjectDocument& doc)
 {
+    const TDadosProjecto before = doc.ProjectData;
     int surface = LastPlane(0);
     if (!AskPlaneView(doc, false, surface))
         return false;
     LastPlane(0) = surface;
     BuildPlaneView(doc, false, surface);
+    NoteSettings(before, doc.ProjectData);
     return HasView();
 }
 
 bool ResultsPage::OpenTones(ProjectDocument& doc)
 {
+    const TDadosProjecto before = doc.ProjectData;
     int surface = LastPlane(1);
     if (!AskPlaneView(doc, true, surface))
         return false;
     LastPlane(1) = surface;
     BuildPlaneView(doc, true, surface);
+    NoteSettings(before, doc.ProjectData);
     return HasView();
 }
 
@@ -335,10 +393,11 @@ void ResultsPage::BuildPlaneView(ProjectDocument& doc, bool tones, int surface)
 {
     FreeViews();
     TDadosProjecto& data = doc.ProjectData;
+    const TDadosProjecto before = data;
     TVistaResultados& settings = tones ? data.TonesView : data.ValuesView;
     if (data.WorkArea == 0)
         settings.WorkAreaOnly = 0;
-    emit ViewBuilt(); // the settings are stored
+    NoteSettings(before, data);
     if (settings.PointsX < 1 || settings.PointsY < 1)
         return;
     const int maxPoints = tones ? 999 : 99;
@@ -356,23 +415,24 @@ void ResultsPage::BuildPlaneView(ProjectDocument& doc, bool tones, int surface)
     SetTitle(KindTitle(kind) + QStringLiteral("  ") + SurfaceName(surface));
     const bool workAreaOnly = settings.WorkAreaOnly != 0;
     const bool showLuminaires = settings.ShowLuminaires != 0 && (surface == Ceiling || surface == WorkPlane);
-    StartGrid(view, kind, pointsX, pointsY, showLuminaires, workAreaOnly, ViewInitStats(data, surface, workAreaOnly));
+    StartGrid(view, kind, pointsX, pointsY, showLuminaires, workAreaOnly);
     if (tones) {
         auto* legend = new LegendWidget;
         legend->Legend().SetStyle(1, 0, false, true);
+        legend->Legend().Unit = tr("lx");
         legend->Legend().SetRange(0, 0, ToneMaximum(data.Results, surface));
         HostLegend(legend, 120);
     }
 }
 
 void ResultsPage::StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires,
-                            bool workAreaOnly, bool initStats)
+                            bool workAreaOnly)
 {
+    m_interrupted = false;
     m_job = std::make_unique<PlaneGridJob>();
     m_job->Inputs = view->Inputs();
     m_job->Grid = view->View().PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
     m_job->View = view;
-    m_job->InitStats = initStats;
     if (!m_job->Grid) {
         m_job.reset();
         return;
@@ -399,7 +459,8 @@ void ResultsPage::PollGrid()
     if (m_progressBar)
         m_progressBar->setValue(m_job->Grid->ColumnsDone());
     if (PlaneViewWidget* view = m_job->View) {
-        ShowStats(view->View().TakeColumns(m_job->InitStats));
+        // Only the picture grows meanwhile: the numbers wait for the whole grid.
+        (void)view->View().TakeColumns();
         view->update();
     }
 }
@@ -436,11 +497,20 @@ void ResultsPage::GridDone()
     PlaneViewWidget* view = job->View;
     if (!view)
         return;
-    const PlaneStats stats = view->View().TakeColumns(job->InitStats);
-    ShowStats(stats);
+    const PlaneStats stats = view->View().TakeColumns();
     view->update();
-    if (job->Grid->ColumnsDone() > 0)
-        emit GridComputed(view->View().Plane(), IlluminanceKind(view->View().Kind()), ExtremesOf(stats));
+    const PlaneGridSetup& setup = job->Grid->Setup();
+    if (job->Grid->Complete()) {
+        ShowStats(stats, GridCaption(setup.PointsX, setup.PointsY));
+        return;
+    }
+    // Stopped: statistics of part of a grid would pass for the surface's; none are shown.
+    m_interrupted = true;
+    ClearStats();
+    SetTitle(Title() + QStringLiteral("  ") + tr("(interrompida)"));
+    m_statsCaption->setText(
+        tr("Imagem interrompida: %1 de %2 colunas").arg(job->Grid->ColumnsDone()).arg(setup.PointsX));
+    m_statsCaption->show();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -448,16 +518,19 @@ void ResultsPage::GridDone()
 
 bool ResultsPage::OpenSections(ProjectDocument& doc)
 {
+    const TDadosProjecto before = doc.ProjectData;
     if (!AskSections(doc))
         return false;
-    return BuildSections(doc);
+    const bool built = BuildSections(doc);
+    NoteSettings(before, doc.ProjectData);
+    return built;
 }
 
 bool ResultsPage::BuildSections(ProjectDocument& doc)
 {
     FreeViews();
+    const TDadosProjecto before = doc.ProjectData;
     TOpcoesSeccoes& sections = doc.ProjectData.Sections;
-    emit ViewBuilt(); // the positions are stored
     const bool any = std::any_of(sections.Positions.begin(), sections.Positions.end(), [](float p) { return p != 0; });
     if (!any)
         return false;
@@ -470,7 +543,9 @@ bool ResultsPage::BuildSections(ProjectDocument& doc)
     HostView(view, kSectionsSheet);
     SetTitle(tr("Secções de Iluminância"));
     const PlaneStats stats = view->View().ComputeSections(sections.Positions);
-    ShowStats(stats);
+    const auto present =
+        std::count_if(sections.Positions.begin(), sections.Positions.end(), [](float p) { return p != 0; });
+    ShowStats(stats, tr("%1 × %2 pontos das secções").arg(present).arg(kSectionSamples));
 
     auto* plan = new KeyPlanWidget(20, 4, 12, 20);
     plan->Plan().SetRoom(doc.ProjectData.Length, doc.ProjectData.Width);
@@ -478,7 +553,7 @@ bool ResultsPage::BuildSections(ProjectDocument& doc)
     plan->Plan().Positions = sections.Positions;
     plan->Plan().Orientation = sections.Plane;
     HostKeyPlan(plan);
-    emit ViewBuilt(); // clamped positions
+    NoteSettings(before, doc.ProjectData); // clamped positions
     return true;
 }
 

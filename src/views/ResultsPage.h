@@ -5,10 +5,12 @@
 // and the "Vista 3D" panel. At most one view set exists at a time; FreeViews removes
 // it. The plane views (values, tones, sections) are built here from the project's
 // settings, their grids computed on a worker thread while the frame's progress bar
-// moves and Escape cancels.
+// moves and Escape cancels. A view's statistics are those of its own grid, named
+// beside them; the project's stored results stay the calculation's. Without a view
+// the client panel asks which view to show.
 
 #include "calc/PlaneGrid.h"
-#include "project/SurfaceExtremes.h"
+#include "project/DadosProjecto.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -55,9 +57,15 @@ public:
     // The right-hand panel: the legend or key plan at its top, the statistics below.
     QWidget* LegendPanel() const { return m_right; }
     QTreeWidget* StatsList() const { return m_stats; }
-    // "Mín.", "Média", "Máx." with one decimal; ClearStats empties them.
-    void ShowStats(const PlaneStats& stats);
+    // "Mín.", "Média", "Máx." with one decimal, under a caption that says where they
+    // come from (the view's grid); ClearStats empties both.
+    void ShowStats(const PlaneStats& stats, const QString& caption);
     void ClearStats();
+    QLabel* StatsCaption() const { return m_statsCaption; }
+    // "Grelha 33 × 17": the caption of a grid's statistics.
+    static QString GridCaption(int pointsX, int pointsY);
+    // The panel that asks for a view while none is shown.
+    QWidget* Chooser() const { return m_chooser; }
     // The vertical "Opções 3D" toolbar (hidden until a 3D chart shows it) and the
     // panel with "Vista 3D".
     QToolBar* Options3DBar() const { return m_options3D; }
@@ -88,6 +96,7 @@ public:
     void SetProgressBar(QProgressBar* bar);
     // Opens the values or tones dialog with the document's settings, stores the
     // answers back and builds the view; false when cancelled or nothing to show.
+    // SettingsChanged follows when the stored settings changed.
     bool OpenValues(ProjectDocument& doc);
     bool OpenTones(ProjectDocument& doc);
     bool OpenSections(ProjectDocument& doc);
@@ -98,6 +107,8 @@ public:
     bool BuildSections(ProjectDocument& doc);
     PlaneViewWidget* PlaneView() const;
     bool IsComputing() const { return m_job != nullptr; }
+    // The last grid was stopped before its end (Escape); the page says so.
+    bool Interrupted() const { return m_interrupted; }
     void CancelComputation();
     // Blocks until a running grid ended and was taken into its view.
     void WaitForComputation();
@@ -110,18 +121,21 @@ public:
 
 signals:
     void AboutToFreeViews();
-    // A values or tones grid of surface finished (or was cancelled) with these extremes.
-    void GridComputed(int surface, IlluminanceKind kind, const GridExtremes& extremes);
-    // A view was built and its settings stored into the document.
-    void ViewBuilt();
+    // The view settings stored in the document changed (a dialog's answers, clamped
+    // section positions, isolux options): the document differs from its file.
+    void SettingsChanged();
+    // The chooser's button of a view (the values of TProjMDIChild::ResultView) was pressed.
+    void ViewRequested(int view);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void LayoutHosted();
-    void StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly,
-                   bool initStats);
+    void StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
+    void BuildChooser();
+    // Emits SettingsChanged when the view settings of data differ from before.
+    void NoteSettings(const TDadosProjecto& before, const TDadosProjecto& data);
     void PollGrid();
     void GridDone();
 
@@ -129,6 +143,9 @@ private:
     QWidget* m_client = nullptr;
     QWidget* m_right = nullptr;
     QTreeWidget* m_stats = nullptr;
+    QLabel* m_statsCaption = nullptr;
+    QWidget* m_chooser = nullptr;
+    bool m_interrupted = false;
     QToolBar* m_options3D = nullptr;
     QWidget* m_button3D = nullptr;
     QPointer<QWidget> m_view;

@@ -68,7 +68,8 @@ TEST(StartupRulesTest, CommandLineOptions)
     const Case cases[] = {
         {{}, -1, ""},
         {{"a.prj"}, -1, "a.prj"},
-        {{"/I:2", "a.prj"}, 2, ""}, // only the first parameter opens, and not an option
+        {{"/I:2", "a.prj"}, 2, "a.prj"}, // the option may stand before the file
+        {{"/I:2", "a.prj", "b.prj"}, 2, "a.prj"}, // one file opens: the first
         {{"a.prj", "/i:2"}, 2, "a.prj"},
         {{"/I:3", "/I:x"}, 3, ""}, // not a number: the value before stays
         {{"/I:"}, -1, ""},

@@ -248,6 +248,51 @@ TEST(PreferencesStore, EveryValueSurvivesARoundTrip)
     EXPECT_EQ(back, store);
 }
 
+TEST(PreferencesStore, CurrencyIsStoredOnceKnownAndOldSettingsStillRead)
+{
+    // Settings written before the currency was a preference have none: nothing is read
+    // and nothing is written back until the program fills it in.
+    MemoryPreferencesBackend old;
+    old.Values[{"Projecto", "DecimaisPrecosC"}] = "2";
+    PreferencesStore store;
+    store.Load(old, {"/opt/lumivar", ""}); // no documents folder: only the projects folder is missing
+    EXPECT_FALSE(store.Currency);
+    EXPECT_FALSE(PreferencesStore::ReadCurrency(old));
+    MemoryPreferencesBackend rewritten;
+    store.Save(rewritten);
+    EXPECT_FALSE((rewritten.Values.count({"Projecto", "Moeda"})));
+
+    struct Case {
+        CurrencyFormat Currency;
+        std::string StoredFirst;
+    };
+    const Case cases[] = {
+        {{"€", false}, "0"},
+        {{"£", true}, "1"},
+        {{"CHF", true}, "1"},
+        {{"", false}, "0"}, // no symbol is a choice of its own, not "none stored"
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Currency.Symbol);
+        store.Currency = c.Currency;
+        MemoryPreferencesBackend backend;
+        store.Save(backend);
+        EXPECT_EQ((backend.Values[{"Projecto", "Moeda"}]), c.Currency.Symbol);
+        EXPECT_EQ((backend.Values[{"Projecto", "Moeda Antes"}]), c.StoredFirst);
+        PreferencesStore back;
+        back.Load(backend, {"/opt/lumivar", ""});
+        ASSERT_TRUE(back.Currency);
+        EXPECT_EQ(*back.Currency, c.Currency);
+        EXPECT_EQ(PreferencesStore::ReadCurrency(backend), c.Currency);
+    }
+
+    // A malformed position reads as "after the amount".
+    MemoryPreferencesBackend odd;
+    odd.Values[{"Projecto", "Moeda"}] = "$";
+    odd.Values[{"Projecto", "Moeda Antes"}] = "sim";
+    EXPECT_EQ(PreferencesStore::ReadCurrency(odd), (CurrencyFormat{"$", false}));
+}
+
 TEST(PreferencesStore, NewProjectsStartFromTheStore)
 {
     PreferencesStore store;

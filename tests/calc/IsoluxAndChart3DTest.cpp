@@ -130,18 +130,31 @@ TEST(Chart3DGrid, ValuesLevelsAndDepth)
 
     TOpcoesIsolux options;
     options.AutoLines = 1;
-    const std::vector<IsoluxLevel> automatic = IsoluxLevels(*grid, &options, 7, MakeToneScale(0, 500));
-    ASSERT_EQ(automatic.size(), 7u);
-    EXPECT_DOUBLE_EQ(automatic[0].Value, grid->Minimum + 2);
-    EXPECT_DOUBLE_EQ(automatic[3].Value, grid->Minimum + 3 * (grid->Maximum - grid->Minimum) / 7);
-    const ToneRgb rgb = ToneColour(MakeToneScale(0, 500), automatic[3].Value);
-    EXPECT_EQ(automatic[3].Colour, std::uint32_t(rgb.R) | std::uint32_t(rgb.G) << 8 | std::uint32_t(rgb.B) << 16);
-    EXPECT_FALSE(automatic[3].Paths.empty());
+    const std::vector<IsoluxLevel> automatic = IsoluxLevels(*grid, &options, 7);
+    const std::vector<double> round = AutomaticLevels(grid->Minimum, grid->Maximum, 7);
+    ASSERT_EQ(automatic.size(), round.size());
+    for (std::size_t j = 0; j < round.size(); ++j) {
+        EXPECT_EQ(automatic[j].Value, round[j]);
+        EXPECT_EQ(automatic[j].Colour, LevelColour(int(j), int(round.size())));
+    }
+    EXPECT_FALSE(automatic[1].Paths.empty());
+
+    // The chart's own statistics: its grid's extremes with their plan positions and mean.
+    const PlaneStats stats = Grid3DStats(*grid);
+    EXPECT_EQ(stats.Minimum, grid->Minimum);
+    EXPECT_EQ(stats.Maximum, grid->Maximum);
+    double sum = 0;
+    for (double v : grid->Values)
+        sum += v;
+    // Here a point is a metre apart each way: its position names its indices.
+    EXPECT_EQ(grid->At(int(stats.MinX), int(stats.MinY)), grid->Minimum);
+    EXPECT_EQ(grid->At(int(stats.MaxX), int(stats.MaxY)), grid->Maximum);
+    EXPECT_NEAR(stats.Average, sum / 77, 1e-9);
 
     options.AutoLines = 0;
     options.Levels[1] = 123;
     options.Colours[1] = 0x0000FF;
-    const std::vector<IsoluxLevel> chosen = IsoluxLevels(*grid, &options, 40, {});
+    const std::vector<IsoluxLevel> chosen = IsoluxLevels(*grid, &options, 40);
     ASSERT_EQ(chosen.size(), 10u);
     EXPECT_EQ(chosen[1].Value, 123);
     EXPECT_EQ(chosen[1].Colour, 0x0000FFu);
@@ -151,6 +164,62 @@ TEST(Chart3DGrid, ValuesLevelsAndDepth)
     EXPECT_EQ(DepthPercentFor(10, 10), 100);
     EXPECT_EQ(DepthPercentFor(5, 10), 100);
     EXPECT_EQ(DepthPercentFor(3, 1), 33);
+}
+
+TEST(IsoluxLevels, RoundValuesOnOneToTwoToFiveSteps)
+{
+    struct Case {
+        double Min, Max;
+        int Count;
+        std::vector<double> Automatic; // at most Count, spanning the range
+        std::vector<double> Round; // exactly Count, from the lowest up
+    };
+    const Case cases[] = {
+        // The odd levels the even division gave (218, 299, 383 ...) become round ones.
+        {216.4, 800.2, 7, {300, 400, 500, 600, 700, 800}, {250, 300, 350, 400, 450, 500, 550}},
+        {200, 500, 7, {250, 300, 350, 400, 450}, {220, 240, 260, 280, 300, 320, 340}},
+        {200, 500, 3, {300, 400}, {250, 300, 350}},
+        // Dim rooms get fractions of a lux, never a level outside the range.
+        {0.31, 1.9, 4, {0.5, 1, 1.5}, {0.4, 0.6, 0.8, 1}},
+        // A level on the minimum or the maximum would trace the extreme itself: left out.
+        {100,
+         600,
+         10,
+         {150, 200, 250, 300, 350, 400, 450, 500, 550},
+         {120, 140, 160, 180, 200, 220, 240, 260, 280, 300}},
+        // No range, no lines.
+        {350, 350, 5, {}, {}},
+    };
+    for (const Case& c : cases) {
+        const std::vector<double> automatic = AutomaticLevels(c.Min, c.Max, c.Count);
+        const std::vector<double> round = RoundLevels(c.Min, c.Max, c.Count);
+        ASSERT_EQ(automatic.size(), c.Automatic.size()) << c.Min << ".." << c.Max << " / " << c.Count;
+        for (std::size_t j = 0; j < automatic.size(); ++j)
+            EXPECT_NEAR(automatic[j], c.Automatic[j], 1e-9) << c.Min << ".." << c.Max << " level " << j;
+        ASSERT_EQ(round.size(), c.Round.size()) << c.Min << ".." << c.Max << " / " << c.Count;
+        for (std::size_t j = 0; j < round.size(); ++j)
+            EXPECT_NEAR(round[j], c.Round[j], 1e-9) << c.Min << ".." << c.Max << " level " << j;
+    }
+}
+
+TEST(IsoluxLevels, RowsCompletedWithRoundLevels)
+{
+    // Six lines drawn for seven rows: the seventh is the first round level missing.
+    EXPECT_EQ(CompleteLevels({300, 400, 500, 600, 700, 800}, 215.7, 801, 7),
+              (std::vector<double>{250, 300, 400, 500, 600, 700, 800}));
+    EXPECT_EQ(CompleteLevels({300, 400}, 215.7, 801, 2), (std::vector<double>{300, 400}));
+}
+
+TEST(IsoluxLevels, ColoursAreDarkEnoughForWhitePaper)
+{
+    // Relative luminance of every level colour well below white's, for 1 to 10 levels.
+    for (int count = 1; count <= 10; ++count)
+        for (int j = 0; j < count; ++j) {
+            const std::uint32_t c = LevelColour(j, count);
+            const double r = c & 255, g = (c >> 8) & 255, b = (c >> 16) & 255;
+            EXPECT_LT(0.2126 * r + 0.7152 * g + 0.0722 * b, 140) << j << " of " << count;
+        }
+    EXPECT_NE(LevelColour(0, 7), LevelColour(6, 7));
 }
 
 TEST(Chart3DCamera, FlatViewRestoresTheViewExactly)

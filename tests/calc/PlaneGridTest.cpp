@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <utility>
 #include <vector>
 
 namespace lumivar {
@@ -54,11 +55,9 @@ TEST(ViewGridArea, MarginAndWorkingArea)
     TDadosProjecto p = TestRoom();
     p.Margin = 0.5f;
     EXPECT_EQ(ViewGridArea(p, WorkPlane, false), (GridArea{0.5f, 0.5f, 9, 5}));
-    EXPECT_TRUE(ViewInitStats(p, WorkPlane, false));
     // Walls and ceiling ignore the margin.
     EXPECT_EQ(ViewGridArea(p, WallB, false), (GridArea{0, 0, 10, 3}));
     EXPECT_EQ(ViewGridArea(p, Ceiling, false), (GridArea{0, 0, 10, 6}));
-    EXPECT_FALSE(ViewInitStats(p, Ceiling, false));
     // The working area only when the project has one and the view asks for it.
     p.WorkArea = 1;
     p.WorkAreaX1 = 2;
@@ -138,43 +137,54 @@ TEST(PlaneGrid, CancelKeepsTheColumnsDone)
     EXPECT_TRUE(grid.Complete());
 }
 
-TEST(GridStats, StoredResultsThenTheGridFirstMinimumKept)
+TEST(GridStats, TheGridsOwnValuesWhateverTheStoredResults)
 {
     GridScene s;
-    TResultadoSuperficie& stored = s.Project.Results.Surfaces[WorkPlane];
-    stored = {300, 100, 1, 2, 900, 3, 4, 60};
-    // Indirect light only: every value the same.
+    // Stored results far outside the grid's values (another grid, another margin): a
+    // view's numbers must not take them in, whatever the kind.
+    s.Project.Results.Surfaces[WorkPlane] = {300, 1, 7, 7, 90000, 8, 8, 60};
+    // Indirect light only: every value the same; the first point met (bottom row, first
+    // column) holds both extremes.
     PlaneGridSetup setup{WorkPlane, 1, 4, 3, {0.5f, 0.5f, 9, 5}};
     PlaneGrid grid(s.Project, setup);
     ASSERT_TRUE(grid.Compute(s.Project, s.Luminaires).Ok());
+    EXPECT_EQ(GridStats(grid, 4),
+              (PlaneStats{60, setup.CellX(0), setup.CellY(0), 60, 60, setup.CellX(0), setup.CellY(0)}));
 
-    // Without InitStats the stored (uniform) values stand and equal points change nothing.
-    const PlaneStats stored1 = GridStats(s.Project.Results, grid, 4, false);
-    EXPECT_EQ(stored1, (PlaneStats{60, 1, 2, 60, 60, 3, 4}));
-    // With InitStats the first point met (bottom row, first column) holds both extremes.
-    const PlaneStats init = GridStats(s.Project.Results, grid, 4, true);
-    EXPECT_EQ(init, (PlaneStats{60, setup.CellX(0), setup.CellY(0), 60, 60, setup.CellX(0), setup.CellY(0)}));
-
-    // Direct + indirect without InitStats: the stored values plus Indirect, then the grid.
-    PlaneGridSetup both{WorkPlane, 2, 10, 6, {0, 0, 10, 6}};
-    PlaneGrid g2(s.Project, both);
-    ASSERT_TRUE(g2.Compute(s.Project, s.Luminaires).Ok());
-    const PlaneStats st = GridStats(s.Project.Results, g2, 10, false);
-    EXPECT_DOUBLE_EQ(st.Average, 360);
-    double low = 160, high = 960;
-    for (double v : g2.Values()) {
-        low = std::min(low, v);
-        high = std::max(high, v);
+    for (int kind : {0, 2}) {
+        PlaneGridSetup both{WorkPlane, kind, 10, 6, {0, 0, 10, 6}};
+        PlaneGrid g2(s.Project, both);
+        ASSERT_TRUE(g2.Compute(s.Project, s.Luminaires).Ok());
+        // Half the columns (a picture stopped half way), then all of them.
+        for (int columns : {5, 10}) {
+            const PlaneStats st = GridStats(g2, columns);
+            double low = 1e300, high = -1, sum = 0;
+            std::pair<float, float> lowAt{}, highAt{};
+            for (int i = 0; i < 6; ++i)
+                for (int k = 0; k < columns; ++k) {
+                    const double v = g2.Value(k, i);
+                    sum += v;
+                    if (v < low)
+                        low = v, lowAt = {both.CellX(k), both.CellY(i)};
+                    if (v > high)
+                        high = v, highAt = {both.CellX(k), both.CellY(i)};
+                }
+            EXPECT_DOUBLE_EQ(st.Minimum, low) << kind << ' ' << columns;
+            EXPECT_DOUBLE_EQ(st.Maximum, high) << kind << ' ' << columns;
+            EXPECT_NEAR(st.Average, sum / (6 * columns), 1e-9) << kind << ' ' << columns;
+            EXPECT_EQ(std::make_pair(st.MinX, st.MinY), lowAt);
+            EXPECT_EQ(std::make_pair(st.MaxX, st.MaxY), highAt);
+        }
     }
-    EXPECT_DOUBLE_EQ(st.Minimum, low);
-    EXPECT_DOUBLE_EQ(st.Maximum, high);
+    EXPECT_EQ(GridStats(grid, 0), PlaneStats{});
 }
 
 TEST(SectionCurves, ClampWrittenBackAndStatistics)
 {
     GridScene s;
     TResultadoSuperficie& stored = s.Project.Results.Surfaces[WorkPlane];
-    stored.Minimum = 1e6; // above every sample: the samples set the minimum
+    stored.Minimum = 1; // stored results of another grid stay out of the curves' numbers
+    stored.Maximum = 1e6;
     stored.Average = 50;
     std::array<float, kSectionCount> positions{3, 0, 9, 0, 6};
     const SectionCurves c = ComputeSectionCurves(s.Project, s.Luminaires, 0, positions);
@@ -183,14 +193,19 @@ TEST(SectionCurves, ClampWrittenBackAndStatistics)
     EXPECT_FALSE(c.Curves[1].Present);
     EXPECT_FLOAT_EQ(c.Spacing, 10.0f / 49);
     EXPECT_FLOAT_EQ(c.Curves[0].Distance[49], 10);
-    double low = 1e300;
+    double low = 1e300, high = 0, sum = 0;
     for (int k = 0; k < kSectionSamples; ++k) {
         const double expected = PointIlluminance(s.Project, s.Luminaires, WorkPlane, 3, c.Curves[0].Distance[k]) + 60;
         EXPECT_NEAR(c.Curves[0].Lux[k], expected, 1e-7 * expected);
         low = std::min({low, c.Curves[0].Lux[k], c.Curves[2].Lux[k], c.Curves[4].Lux[k]});
+        high = std::max({high, c.Curves[0].Lux[k], c.Curves[2].Lux[k], c.Curves[4].Lux[k]});
+        sum += c.Curves[0].Lux[k] + c.Curves[2].Lux[k] + c.Curves[4].Lux[k];
     }
     EXPECT_DOUBLE_EQ(c.Stats.Minimum, low);
-    EXPECT_DOUBLE_EQ(c.Stats.Average, 110);
+    EXPECT_DOUBLE_EQ(c.Stats.Maximum, high);
+    EXPECT_NEAR(c.Stats.Average, sum / (3 * kSectionSamples), 1e-9);
+    // The extremes' positions are plan coordinates on their section (y = 3 or 6 here).
+    EXPECT_TRUE(c.Stats.MinY == 3 || c.Stats.MinY == 6);
     // Across the room: X fixed, clamped to the length.
     std::array<float, kSectionCount> across{0, 12, 0, 0, 0};
     const SectionCurves t = ComputeSectionCurves(s.Project, s.Luminaires, 1, across);

@@ -1,6 +1,7 @@
 # The full report of the bundled sample as PDF, read back with poppler's tools: one page
 # per sheet (three data sheets for the three placed luminaire types, one page for the
-# short list), every page's title, every font embedded, and the title and author.
+# short list; the sample defines no sections, so it has no sections sheet), every page's
+# title, every font embedded, and the title and author.
 file(REMOVE ${OUT})
 execute_process(COMMAND ${CLI} report ${SAMPLE} -o ${OUT} --sheets 0-20 --calc --catalogue ${CATALOGUE}
                 RESULT_VARIABLE rc)
@@ -8,8 +9,8 @@ if(NOT rc EQUAL 0)
   message(FATAL_ERROR "lumivar-cli report failed: ${rc}")
 endif()
 execute_process(COMMAND pdfinfo ${OUT} OUTPUT_VARIABLE info)
-if(NOT info MATCHES "Pages: +23\n")
-  message(FATAL_ERROR "expected 23 pages (cover, presentation, plan, 3 data sheets, list, 6 values, 6 tones, isolux, 3D, sections, costs):\n${info}")
+if(NOT info MATCHES "Pages: +22\n")
+  message(FATAL_ERROR "expected 22 pages (cover, presentation, plan, 3 data sheets, list, 6 values, 6 tones, isolux, 3D, costs):\n${info}")
 endif()
 if(NOT info MATCHES "Title: +Escritório do piso 1 relatório" OR NOT info MATCHES "Author: +Equipa Lumivar")
   message(FATAL_ERROR "title or author missing:\n${info}")
@@ -17,7 +18,7 @@ endif()
 set(titles "Projecto de Iluminação" "Apresentação do Projecto" "Desenho Cotado" "Ficha de Produto" "Ficha de Produto"
            "Ficha de Produto" "Listagem de Cotas" "Tecto" "Parede A" "Parede B" "Parede C" "Parede D" "Plano Trabalho"
            "Tecto" "Parede A" "Parede B" "Parede C" "Parede D" "Plano Trabalho" "Linhas Isolux" "Iluminância em 3D"
-           "Secções de Iluminância" "Custo do Projecto")
+           "Custo do Projecto")
 set(page 0)
 foreach(title IN LISTS titles)
   math(EXPR page "${page} + 1")
@@ -34,10 +35,11 @@ list(LENGTH values count)
 if(count LESS 20 OR NOT text MATCHES "Altura do plano de trabalho : 0[.,]80 m" OR NOT text MATCHES "Uniformidades:")
   message(FATAL_ERROR "page 13: ${count} values, or no statistics:\n${text}")
 endif()
-# The sample stores no section positions: its sections sheet keeps its page and says so.
-execute_process(COMMAND pdftotext -f 22 -l 22 ${OUT} - OUTPUT_VARIABLE text)
-if(NOT text MATCHES "Não existem secções definidas")
-  message(FATAL_ERROR "page 22: no word about the missing sections:\n${text}")
+# The sample stores no section positions: no page of the client's report is about
+# sections, nor tells the reader to define them.
+execute_process(COMMAND pdftotext ${OUT} - OUTPUT_VARIABLE text)
+if(text MATCHES "Secções de Iluminância" OR text MATCHES "secções definidas")
+  message(FATAL_ERROR "a sections page without sections:\n${text}")
 endif()
 execute_process(COMMAND pdffonts ${OUT} OUTPUT_VARIABLE fonts)
 string(REGEX MATCHALL "\n[^\n]+ (yes|no) +(yes|no) +(yes|no) +[0-9]+ +[0-9]+" rows "${fonts}")
@@ -54,8 +56,8 @@ endforeach()
 execute_process(COMMAND pdftohtml -xml -i -q -stdout ${OUT} OUTPUT_VARIABLE xml)
 string(REGEX MATCHALL "<item page=\"[0-9]+\">[^<]*</item>" items "${xml}")
 list(LENGTH items count)
-if(NOT count EQUAL 23 OR NOT xml MATCHES "<item page=\"4\">Ficha de Produto - LMV 4136 236 Louvre encastrado</item>"
-   OR NOT xml MATCHES "<item page=\"23\">Custo do Projecto</item>")
+if(NOT count EQUAL 22 OR NOT xml MATCHES "<item page=\"4\">Ficha de Produto - LMV 4136 236 Louvre encastrado</item>"
+   OR NOT xml MATCHES "<item page=\"22\">Custo do Projecto</item>")
   message(FATAL_ERROR "outline of ${count} entries:\n${items}")
 endif()
 # Without --catalogue the command reads the catalogue the program reads: the data

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 namespace lumivar {
@@ -105,33 +107,47 @@ TEST(CostComparison, TenRows)
     EXPECT_DOUBLE_EQ(rows[3].A, 1100);
     EXPECT_DOUBLE_EQ(rows[3].B, 1550);
     EXPECT_EQ(rows[4].Type, ComparisonRow::Blank);
-    EXPECT_EQ(rows[5].Caption, "Custos  =  Solução A - Solução B");
-    EXPECT_DOUBLE_EQ(rows[5].A, -450); // signed
+    // The purchase difference the saving pays back: row 5 / row 7 is the payback.
+    EXPECT_EQ(rows[5].Caption, "Custos de aquisição  =  Solução A - Solução B");
+    EXPECT_DOUBLE_EQ(rows[5].A, -500); // signed
     EXPECT_DOUBLE_EQ(rows[7].A, 50);
     EXPECT_EQ(rows[9].Type, ComparisonRow::Years);
     EXPECT_DOUBLE_EQ(rows[9].A, 10);
+    EXPECT_DOUBLE_EQ(std::fabs(rows[5].A) / rows[7].A, rows[9].A);
 }
 
-TEST(AmortisationChart, SetUpFromTheComparison)
+TEST(AmortisationChart, LinesAreTheAccumulatedCosts)
 {
-    // Payback 10, saving 50, totals 1100 and 1550: Y0 = 500 + 1550 = 2050.
+    struct Case {
+        const char* Name;
+        ProjectCostFigures A, B;
+        float PaybackX, PaybackY, EndX;
+    };
+    const Case cases[] = {
+        // A: 1000 + 100 a year, B: 1500 + 50 a year; both 2000 after 10 years.
+        {"dearer B", {1000, 80, 20}, {1500, 40, 10}, 10, 2000, 12},
+        {"dearer A", {1600, 10, 10}, {1000, 100, 70}, 4, 1680, 4.8f},
+        // The sample office and its electronic-ballast variant: 3711 after 4.26 years.
+        {"samples", {1608.30, 405.19, 88.25}, {1864.30, 351.28, 82.08}, 4.2610f, 3710.84f, 5.1132f},
+        // Equal purchases pay back at once; a year shows the lines part.
+        {"equal purchase", {1000, 80, 20}, {1000, 60, 20}, 0, 1000, 1},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const AmortisationChartSetup s = AmortisationSetup(CompareCosts(k.A, k.B));
+        EXPECT_NEAR(s.PaybackX, k.PaybackX, 1e-3);
+        EXPECT_NEAR(s.PaybackY, k.PaybackY, 0.01);
+        EXPECT_NEAR(s.EndX, k.EndX, 1e-3);
+        // Each line is its project's purchase plus its running costs for the years.
+        EXPECT_FLOAT_EQ(s.AcqA, float(k.A.Acquisition));
+        EXPECT_FLOAT_EQ(s.AcqB, float(k.B.Acquisition));
+        EXPECT_NEAR(s.EndA, k.A.Acquisition + k.A.Running() * s.EndX, 0.01);
+        EXPECT_NEAR(s.EndB, k.B.Acquisition + k.B.Running() * s.EndX, 0.01);
+        EXPECT_NEAR(s.MaxY, 1.2 * std::max(s.EndA, s.EndB), 0.01);
+    }
     const AmortisationChartSetup s = AmortisationSetup(CompareCosts({1000, 80, 20}, {1500, 40, 10}));
-    EXPECT_FLOAT_EQ(s.PaybackX, 10);
-    EXPECT_FLOAT_EQ(s.PaybackY, 2050);
-    EXPECT_FLOAT_EQ(s.EndX, 12);
-    // Slopes (2050 − 1000) / 10 = 105 and (2050 − 1500) / 10 = 55.
-    EXPECT_FLOAT_EQ(s.EndA, 105 * 12 + 1000);
-    EXPECT_FLOAT_EQ(s.EndB, 55 * 12 + 1500);
-    EXPECT_FLOAT_EQ(s.MaxY, 1.2f * 2260);
     EXPECT_FLOAT_EQ(s.StepX, 10);
     EXPECT_FLOAT_EQ(s.StepY, 500);
-
-    // Equal purchase: the slopes use a time of 0.0000001 years.
-    const AmortisationChartSetup z = AmortisationSetup(CompareCosts({1000, 80, 20}, {1000, 60, 20}));
-    EXPECT_FLOAT_EQ(z.PaybackX, 0.0000001f);
-    EXPECT_FLOAT_EQ(z.PaybackY, 1100);
-    EXPECT_FLOAT_EQ(z.EndA, 1000 + 1.2f * 100);
-    EXPECT_FLOAT_EQ(z.StepX, 0.05f);
 }
 
 TEST(AmortisationChart, AxisSteps)

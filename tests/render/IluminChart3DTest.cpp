@@ -3,11 +3,14 @@
 
 #include "views/IluminChart3D.h"
 #include "render/GuiApplication.h"
+#include "render/PageText.h"
 
 #include "calc/CalcFixtures.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -57,8 +60,7 @@ TEST(IluminChart3D, FlatIsoluxLinesLieOnThePlanInTheirColours)
     project.Results.Surfaces[WorkPlane].Maximum = 500;
     TIluminChart3D chart;
     chart.SetData(&project, {});
-    PlaneStats stats;
-    ASSERT_TRUE(chart.Prepare(stats));
+    ASSERT_TRUE(chart.Prepare());
     EXPECT_EQ(chart.View().Camera.DepthPercent, 60);
     chart.SetGrid(GridOf(10, 6, 20, 12, [](double x, double y) { return 500 - 8 * std::hypot(x - 5, y - 3) * 5; }));
     chart.Build(false);
@@ -113,14 +115,55 @@ TEST(IluminChart3D, NearerCellsCoverFartherOnes)
     EXPECT_LT(got.red(), 40) << face.x() << "," << face.y();
 }
 
+TEST(IluminChart3D, IsoluxLinesOverTheLuminairesAndAxesWithUnits)
+{
+    EnsureGuiApplication();
+    TDadosProjecto project = testing::TestRoom();
+    project.IsoluxView3D = {270, 15, 0, {}, 0, 0, 100, 0, 0, 1, {}};
+    project.Isolux.AutoLines = 1;
+    project.Isolux.LineCount = 5;
+    project.Results.Surfaces[WorkPlane].Maximum = 500;
+    const auto ref = testing::UniformReference();
+    std::vector<TObjectoLuminaria> luminaires{testing::Place(*ref, 5, 3, 2.8f)};
+    luminaires[0].SizeA = 1.2f;
+    luminaires[0].SizeB = 0.6f;
+    const IlluminanceGrid3D grid =
+        GridOf(10, 6, 20, 12, [](double x, double y) { return 500 - 8 * std::hypot(x - 5, y - 3) * 5; });
+    TIluminChart3D chart, bare;
+    chart.SetData(&project, luminaires);
+    bare.SetData(&project, {});
+    for (TIluminChart3D* c : {&chart, &bare}) {
+        ASSERT_TRUE(c->Prepare());
+        c->SetGrid(grid);
+        c->Build(false);
+    }
+    // The luminaire's outline is filled light grey under the lines.
+    const QRectF area(0, 0, 600, 420);
+    const QPoint inside = chart.Project(chart.At(5.3, 3.1, 0), area).toPoint();
+    EXPECT_EQ(Painted(chart, area).pixelColor(inside), QColor(235, 235, 235));
+    EXPECT_EQ(Painted(bare, area).pixelColor(inside), QColor(Qt::white));
+
+    // Both plan axes end with their unit; the lux axis of the 3D view too.
+    const auto texts = [&chart] {
+        QPicture recorded;
+        QPainter painter(&recorded);
+        chart.Paint(painter, QRectF(0, 0, 600, 420));
+        painter.end();
+        return PageReader(recorded).Strings();
+    };
+    const QStringList flat = texts();
+    EXPECT_EQ(flat.filter(QRegularExpression(QStringLiteral("^[0-9.]+ m$"))).size(), 2) << flat.join('|').toStdString();
+    chart.Set2D(false);
+    EXPECT_EQ(texts().filter(QRegularExpression(QStringLiteral("^[0-9.]+ lx$"))).size(), 1);
+}
+
 TEST(IluminChart3D, PlaneWithoutLightGivesAnEmptyChart)
 {
     EnsureGuiApplication();
     TDadosProjecto project = testing::TestRoom();
     TIluminChart3D chart;
     chart.SetData(&project, {});
-    PlaneStats stats;
-    ASSERT_TRUE(chart.Compute(30, 30, stats));
+    ASSERT_TRUE(chart.Compute(30, 30));
     EXPECT_TRUE(chart.Grid().Empty());
     chart.Build(true);
     const QImage image = Painted(chart, QRectF(0, 0, 200, 150));

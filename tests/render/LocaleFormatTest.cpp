@@ -30,16 +30,42 @@ TEST(LocaleFormatTest, FixedFollowsTheLocaleSeparatorWithoutGrouping)
     }
 }
 
-TEST(LocaleFormatTest, MoneyUsesTheCurrencyFormatAndDecimals)
+TEST(LocaleFormatTest, MoneyIsTheLocalesDigitsWithTheChosenCurrency)
 {
-    const QString pt = FormatMoney(1234.5, 2, kPortugal);
-    EXPECT_TRUE(pt.contains(QStringLiteral("234,50"))) << pt.toStdString();
-    EXPECT_TRUE(pt.contains(QStringLiteral("€"))) << pt.toStdString();
-    EXPECT_EQ(FormatMoney(1234.5, 2, kUnitedStates), QStringLiteral("$1,234.50"));
-    EXPECT_EQ(FormatMoney(0.1234, 4, kUnitedStates), QStringLiteral("$0.1234"));
-    // Rounded to four decimals first: just below a half cent counts as the half cent.
-    EXPECT_EQ(FormatMoney(2.3449999, 2, kUnitedStates), QStringLiteral("$2.35"));
-    EXPECT_EQ(FormatMoney(-2.3449999, 2, kUnitedStates), FormatMoney(-2.345, 2, kUnitedStates));
+    const CurrencyFormat euroAfter{"€", false};
+    const CurrencyFormat dollarBefore{"$", true};
+    const CurrencyFormat francsBefore{"CHF", true};
+    const CurrencyFormat none{"", false};
+    const QString nbsp(QChar(0x00A0));
+    struct Case {
+        double value;
+        int decimals;
+        const QLocale& locale;
+        const CurrencyFormat& currency;
+        QString shown;
+    };
+    const Case cases[] = {
+        {1234.5, 2, kUnitedStates, euroAfter, "1,234.50" + nbsp + "€"}, // the language does not change the currency
+        {1234.5, 2, kUnitedStates, dollarBefore, "$1,234.50"},
+        {1234.5, 2, kUnitedStates, francsBefore, "CHF" + nbsp + "1,234.50"},
+        {-1234.5, 2, kUnitedStates, dollarBefore, "-$1,234.50"},
+        {0.1234, 4, kUnitedStates, dollarBefore, "$0.1234"},
+        {12.5, 2, kUnitedStates, none, "12.50"},
+        // Rounded to four decimals first: just below a half cent counts as the half cent.
+        {2.3449999, 2, kUnitedStates, dollarBefore, "$2.35"},
+        {-0.001, 2, kUnitedStates, dollarBefore, "$0.00"}, // no negative zero
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatMoney(c.value, c.decimals, c.locale, c.currency), c.shown) << c.value;
+    const QString pt = FormatMoney(1234.5, 2, kPortugal, euroAfter);
+    EXPECT_TRUE(pt.endsWith(QStringLiteral("234,50") + nbsp + "€")) << pt.toStdString();
+}
+
+TEST(LocaleFormatTest, LocaleCurrencyIsTheLocalesSymbolAndPlace)
+{
+    EXPECT_EQ(LocaleCurrency(kUnitedStates), (CurrencyFormat{"$", true}));
+    EXPECT_EQ(LocaleCurrency(kPortugal), (CurrencyFormat{"€", false}));
+    EXPECT_EQ(LocaleCurrency(QLocale::c()), (CurrencyFormat{"€", false})); // a system without one
 }
 
 TEST(LocaleFormatTest, ParseAcceptsTheLocaleAndAPoint)

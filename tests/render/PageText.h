@@ -20,6 +20,7 @@ struct PageText {
     QString Text;
     QPointF At; // baseline start
     double Width = 0; // advance of the whole text, in the page's pixels
+    QFont Font; // as the page asked for it
 };
 
 class PageReader : public QPaintDevice {
@@ -96,7 +97,8 @@ private:
         void drawTextItem(const QPointF& p, const QTextItem& item) override
         {
             const QTransform& t = painter()->transform();
-            m_reader->Texts.push_back({item.text(), t.map(p), item.width() * std::hypot(t.m11(), t.m12())});
+            m_reader->Texts.push_back(
+                {item.text(), t.map(p), item.width() * std::hypot(t.m11(), t.m12()), item.font()});
         }
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}

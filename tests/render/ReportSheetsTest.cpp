@@ -11,16 +11,22 @@
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectDocument.h"
 #include "reports/PrnRelatorio.h"
+#include "views/ResPlanoGrf.h"
 
 #include <gtest/gtest.h>
 
+#include <QFontDatabase>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
+#include <QRegularExpression>
+#include <QSet>
 #include <QTranslator>
 
 #include <algorithm>
+#include <cmath>
 #include <deque>
+#include <optional>
 
 namespace lumivar {
 namespace {
@@ -222,8 +228,8 @@ TEST(ReportSheetsTest, ValuesSheetWritesThePlaneNumbersAndItsStatistics)
     EXPECT_TRUE(page.Has(QStringLiteral("Iluminâncias directas Plano Trabalho")));
     EXPECT_TRUE(page.Has(QStringLiteral("Altura do plano de trabalho : 0.80 m")));
 
-    // The 8 x 5 grid's numbers, within the band's minimum and maximum (the band's
-    // extremes are searched more finely than the printed grid).
+    // The 8 x 5 grid's numbers; the band's extremes are this grid's, and say so.
+    EXPECT_TRUE(page.Has(QStringLiteral("(grelha 8 × 5)")));
     const QString least = After(page, QStringLiteral("Mínima"));
     const QString most = After(page, QStringLiteral("Máxima"));
     ASSERT_FALSE(least.isEmpty());
@@ -237,9 +243,32 @@ TEST(ReportSheetsTest, ValuesSheetWritesThePlaneNumbersAndItsStatistics)
             numbers.push_back(n);
     }
     ASSERT_EQ(numbers.size(), 40u);
-    EXPECT_GE(*std::min_element(numbers.begin(), numbers.end()), least.toInt());
+    EXPECT_EQ(*std::min_element(numbers.begin(), numbers.end()), least.toInt());
     EXPECT_EQ(*std::max_element(numbers.begin(), numbers.end()), most.toInt());
     EXPECT_GT(least.toInt(), 0);
+}
+
+// The presentation sheet's minimum is the calculation's, the picture sheets' their
+// own grids': each names its grid, and printing changes no stored result.
+TEST(ReportSheetsTest, EachMinimumNamesItsGrid)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    doc.ProjectData.TonesView = {3, 40, 24, 2, 0, 0, {}};
+    doc.ReportOptions.UseProjectTones = 1;
+    const TResultadosCalculo stored = doc.ProjectData.Results;
+    Select(doc, {1, 16});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 2u);
+    EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("Plano de trabalho, grelha de cálculo 10 × 6")));
+    EXPECT_TRUE(report.Pages[1].Has(QStringLiteral("(grelha 40 × 24)")));
+    EXPECT_EQ(doc.ProjectData.Results, stored);
+
+    // The tone sheet's minimum is the least value of its own grid.
+    TResPlanoGrf view(TResPlanoGrf::TonesMode);
+    view.SetData(&doc.ProjectData, doc.Luminaires, WorkPlane);
+    const PlaneStats own = view.ComputeTones(2, 40, 24, false, false);
+    EXPECT_EQ(After(report.Pages[1], QStringLiteral("Mínima")), QString::number(std::lround(own.Minimum)));
 }
 
 int ColouredPixels(const QImage& image, const QRect& box)
@@ -300,15 +329,258 @@ TEST(ReportSheetsTest, SectionsSheetListsTheReportsSections)
     EXPECT_EQ(After(page, QStringLiteral("Secção A")), QStringLiteral("1.50 m"));
     EXPECT_EQ(After(page, QStringLiteral("Secção B")), QStringLiteral("4.50 m"));
     EXPECT_FALSE(page.Has(QStringLiteral("Secção C")));
+}
 
-    // Without any section the sheet is still there, in its place, and says why it is empty.
+// A project without sections has no sections sheet: the client's report carries no
+// empty frame and no instruction to the user. Alone, the sheet gives no page and the
+// reason; among others, the pages go on without it and are titled after what they show.
+TEST(ReportSheetsTest, SectionsSheetLeftOutWithoutSections)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
     doc.ReportOptions.UseProjectSections = 1;
     doc.ProjectData.Sections.Positions.fill(0);
-    const Composed empty = Compose(doc);
-    ASSERT_EQ(empty.Pages.size(), 1u);
-    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Secções de Iluminância")));
-    EXPECT_TRUE(empty.Pages[0].Has(QStringLiteral("Não existem secções definidas.")));
-    EXPECT_FALSE(empty.Pages[0].Has(QStringLiteral("Secções:")));
+    const QString reason =
+        QStringLiteral("A folha \"Secções de Iluminância\" fica de fora: o projecto não tem secções definidas.");
+    Select(doc, {19});
+    const Composed alone = Compose(doc);
+    EXPECT_TRUE(alone.Pages.empty());
+    EXPECT_EQ(alone.Message, reason);
+
+    Select(doc, {19, 20});
+    EXPECT_EQ(TPrnRelatorio::SheetOrder(doc), std::vector<int>{20});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 1u);
+    EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("Custo do Projecto")));
+    EXPECT_FALSE(report.Pages[0].Has(QStringLiteral("Secções de Iluminância")));
+    EXPECT_TRUE(report.Message.isEmpty());
+
+    // The report's own sections count as well: one position is enough for the sheet.
+    doc.ReportOptions.UseProjectSections = 0;
+    doc.ReportOptions.SectionB = 2;
+    EXPECT_EQ(TPrnRelatorio::SheetOrder(doc), (std::vector<int>{19, 20}));
+    EXPECT_TRUE(TPrnRelatorio::LeftOutReason(doc, 19).isEmpty());
+}
+
+// The footer keeps below the foot lines whatever the bottom margin: where the margin is
+// too small for both, the usable area ends higher, and the sheet's last line stays above
+// the foot lines.
+TEST(ReportSheetsTest, FooterStaysBelowTheFootLines)
+{
+    EnsureGuiApplication();
+    const double paperHeight = 297 / 25.4 * TPagePrinter::Resolution;
+    for (const double margin : {5.0, 10.0, 15.0, 20.0, 25.0, 40.0}) {
+        SCOPED_TRACE(margin);
+        ProjectDocument doc = Calculated();
+        doc.ReportPage.MarginBottom = margin;
+        doc.ReportPage.FooterFontName = "Arial";
+        doc.ReportPage.FooterFontSize = 9;
+        doc.ReportPage.FooterFormat = "<90.00|>90.00";
+        doc.ReportPage.FooterText = Utf8ToCp1252("Rodapé|Pág. {$PAGE}");
+        Select(doc, {1});
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 1u);
+        const PageReader& page = report.Pages[0];
+        const auto at = [&page](const QString& text) {
+            for (const PageText& t : page.Texts)
+                if (t.Text == text)
+                    return t;
+            ADD_FAILURE() << text.toStdString();
+            return PageText{};
+        };
+        const PageText foot = at(QStringLiteral("tel. 21 000 00 00"));
+        const PageText footer = at(QStringLiteral("Rodapé"));
+        const PageText first = at(QStringLiteral("Rua do Sol 1"));
+        const PageText last = at(QStringLiteral("W/m²"));
+        EXPECT_GT(footer.At.y() - QFontMetricsF(footer.Font).ascent(),
+                  foot.At.y() + QFontMetricsF(foot.Font).descent());
+        EXPECT_LT(footer.At.y() + QFontMetricsF(footer.Font).descent(), paperHeight);
+        EXPECT_GT(first.At.y() - QFontMetricsF(first.Font).ascent(), last.At.y() + QFontMetricsF(last.Font).descent());
+    }
+}
+
+// Margins that leave no room to print (from a damaged file) give the pages of the
+// default margins, not dozens of pages of fragments, and the user is told.
+TEST(ReportSheetsTest, ImpossibleMarginsPrintWithTheDefaultsAndANote)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project();
+    doc.ReportPage.MarginTop = 15;
+    doc.ReportPage.MarginBottom = 25;
+    Select(doc, {1, 4});
+    const Composed usual = Compose(doc);
+    ASSERT_EQ(usual.Pages.size(), 2u);
+    EXPECT_TRUE(usual.Message.isEmpty());
+    for (const double top : {std::nan(""), -30.0, 200.0, 1e12}) {
+        SCOPED_TRACE(top);
+        doc.ReportPage.MarginTop = top;
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 2u);
+        EXPECT_EQ(report.Message, QString::fromUtf8("As margens das páginas do relatório guardadas no projecto não "
+                                                    "deixam espaço para imprimir: são usadas as margens por omissão "
+                                                    "(15 mm; 25 mm em baixo)."));
+        EXPECT_EQ(report.Pages[1].YOf(QStringLiteral("Cotas")), usual.Pages[1].YOf(QStringLiteral("Cotas")));
+    }
+}
+
+// A calculated project with every sheet: sections, a glare table, a catalogue
+// description and a two-sentence observation.
+ProjectDocument Complete()
+{
+    ProjectDocument doc = Calculated();
+    doc.ReportOptions.UseProjectSections = 0;
+    doc.ReportOptions.SectionA = 1.5f;
+    doc.ReportOptions.SectionB = 4.5f;
+    for (auto& row : doc.LuminaireRefs[0]->UGRTable)
+        row.fill(19.4f);
+    doc.Observations = Utf8ToCp1252(
+        "Iluminação geral com grelhas de baixa luminância, para trabalho continuado com ecrãs em todo o espaço aberto. "
+        "As paredes do lado norte são realçadas com projectores assimétricos montados junto ao tecto falso.");
+    Select(doc, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20});
+    return doc;
+}
+
+const char* const kCatalogue = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 [ALFA]\\par "
+                               "Corpo e grelha\\par \\pard\\li567 {\\i Reflector}\\tab alum\\'ednio\\par \\pard "
+                               "Fim da descri\\'e7\\'e3o\\par []\\par}";
+
+// Every sheet fits its page, upright and on turned paper: the report has one page per
+// sheet drawn, and the cover keeps its last row ("Rubrica") on its page.
+TEST(ReportSheetsTest, EverySheetFitsItsPageUprightAndTurned)
+{
+    EnsureGuiApplication();
+    const Result<DescriptionCatalogue> catalogue = DescriptionCatalogue::FromBytes(kCatalogue);
+    ASSERT_TRUE(catalogue);
+    for (const std::uint8_t orientation : {0, 1}) {
+        SCOPED_TRACE(int(orientation));
+        ProjectDocument doc = Complete();
+        doc.ReportPage.Orientation = orientation;
+        const std::vector<int> order = TPrnRelatorio::SheetOrder(doc);
+        ASSERT_EQ(order.size(), 22u);
+        const Composed report = Compose(doc, *catalogue);
+        ASSERT_EQ(report.Pages.size(), order.size());
+        EXPECT_TRUE(report.Pages[0].Has(QStringLiteral("Rubrica")));
+        EXPECT_TRUE(report.Pages[1].Has(QStringLiteral("W/m²")));
+        EXPECT_TRUE(report.Pages[3].Has(QStringLiteral("2H")));
+        EXPECT_TRUE(report.Pages.back().Has(QStringLiteral("SOMATÓRIO DOS CUSTOS DO 1º ANO")));
+        // The data sheet's blocks do not run into each other: the dimensions end left
+        // of the description, the description above the glare table.
+        const PageReader& data = report.Pages[3];
+        const double glare = data.YOf(QStringLiteral("Valores UGR corrigidos"));
+        const double description = data.XOf(QStringLiteral("Corpo e grelha"));
+        ASSERT_GT(glare, 0);
+        ASSERT_GT(description, 0);
+        const double perMm = TPagePrinter::Resolution / 25.4;
+        const double rightHalf = perMm * (15 + (orientation ? 267 : 180) / 2.0);
+        for (const PageText& t : data.Texts) {
+            if (t.Text == QStringLiteral("Comprimento:") || t.Text == QStringLiteral("1200 mm")) {
+                EXPECT_LT(t.At.x() + t.Width, description) << t.Text.toStdString();
+            }
+            // The polar diagram's labels (Arial too) lie in the left half.
+            if (t.Font.family() == QStringLiteral("Arial") && t.At.x() >= rightHalf) {
+                EXPECT_LT(t.At.y(), glare - QFontMetricsF(t.Font).height()) << t.Text.toStdString();
+            }
+        }
+    }
+}
+
+// The cover gives the observations at most four lines: a longer text ends in an
+// ellipsis, and the rows after it stay on the cover.
+TEST(ReportSheetsTest, CoverKeepsTheObservationsToFourLines)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Complete();
+    Select(doc, {0});
+    for (const int sentences : {2, 12}) {
+        QString notes;
+        for (int i = 0; i < sentences; ++i)
+            notes +=
+                QStringLiteral("Frase número %1 das observações, comprida bastante para ocupar mais de meia linha. ")
+                    .arg(i + 1);
+        doc.Observations = Utf8ToCp1252(notes.toStdString());
+        const Composed report = Compose(doc);
+        ASSERT_EQ(report.Pages.size(), 1u) << sentences;
+        const PageReader& cover = report.Pages[0];
+        EXPECT_TRUE(cover.Has(QStringLiteral("Rubrica")));
+        EXPECT_GT(cover.YOf(QStringLiteral("Rubrica")), cover.YOf(QStringLiteral("Observações")));
+        const QString joined = cover.Strings().join(QLatin1Char(' '));
+        EXPECT_TRUE(joined.contains(QStringLiteral("Frase número 1 ")));
+        EXPECT_EQ(joined.contains(QStringLiteral("…")), sentences > 2) << sentences;
+    }
+}
+
+// The description keeps the catalogue's paragraph indent and its tabs, which stop every
+// half inch as in the editor the catalogue was written with.
+TEST(ReportSheetsTest, DataSheetKeepsTheDescriptionsIndentsAndTabs)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Project(1);
+    Select(doc, {3});
+    const Result<DescriptionCatalogue> catalogue = DescriptionCatalogue::FromBytes(kCatalogue);
+    ASSERT_TRUE(catalogue);
+    const Composed report = Compose(doc, *catalogue);
+    ASSERT_EQ(report.Pages.size(), 1u);
+    const PageReader& page = report.Pages[0];
+    const double left = page.XOf(QStringLiteral("Corpo e grelha"));
+    const double indented = page.XOf(QStringLiteral("Reflector"));
+    const double tabbed = page.XOf(QStringLiteral("alumínio"));
+    ASSERT_GT(left, 0);
+    const double perMm = TPagePrinter::Resolution / 25.4;
+    EXPECT_NEAR(indented - left, 10 * perMm, 2); // 567 twips: 1 cm
+    EXPECT_EQ(page.XOf(QStringLiteral("Fim da descrição")), left);
+    const double stop = TPagePrinter::Resolution / 2;
+    EXPECT_GT(tabbed, indented);
+    // Measured from the box's left edge, not from the paragraph's indent.
+    EXPECT_NEAR(std::remainder(tabbed - left, stop), 0, 2) << (tabbed - left) / stop;
+}
+
+// Where the minimum prints as 0 lux the uniformities say nothing: their cells stay empty
+// on the result sheets as on the presentation sheet, instead of "1:0.00" or "1:13726.78".
+TEST(ReportSheetsTest, UniformitiesStayEmptyWithoutAMinimum)
+{
+    const struct {
+        double Over, Minimum;
+        std::optional<double> Ratio;
+    } cases[] = {{400, 200, 2.0}, {400, 0.5, 800.0}, {400, 0.49, {}}, {400, 0, {}},
+                 {0, 0, {}},      {400, -3, {}},     {0, 200, {}},    {std::nan(""), 200, {}}};
+    for (const auto& c : cases)
+        EXPECT_EQ(UniformityRatio(c.Over, c.Minimum), c.Ratio) << c.Over << " / " << c.Minimum;
+
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    for (auto& ref : doc.LuminaireRefs) // no light at or above the horizontal
+        for (std::size_t gamma = 18; gamma < ref->Intensities.size(); ++gamma)
+            ref->Intensities[gamma].fill(0);
+    const Status done = CalculateIlluminances(doc.ProjectData, doc.Luminaires, CalculationOptions{});
+    ASSERT_TRUE(done) << done.Message();
+    doc.ProjectData.ValuesView.IlluminanceKind = 0; // direct light only: none on the ceiling
+    Select(doc, {5, 10});
+    const Composed report = Compose(doc);
+    ASSERT_EQ(report.Pages.size(), 2u);
+    const auto ratios = [](const PageReader& page) {
+        return page.Strings().filter(QRegularExpression(QStringLiteral("^ ?1:"))).size();
+    };
+    EXPECT_EQ(After(report.Pages[0], QStringLiteral("Mínima")), QStringLiteral("0"));
+    EXPECT_EQ(ratios(report.Pages[0]), 0);
+    EXPECT_EQ(ratios(report.Pages[1]), 2);
+}
+
+// Every text of the report is set in a font this machine has, or in one the report maps
+// to a font it has: none is left to whatever the system picks.
+TEST(ReportSheetsTest, EveryTextIsSetInAFontTheMachineHasOrMaps)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Complete();
+    const Result<DescriptionCatalogue> catalogue = DescriptionCatalogue::FromBytes(kCatalogue);
+    ASSERT_TRUE(catalogue);
+    const Composed report = Compose(doc, *catalogue);
+    ASSERT_FALSE(report.Pages.empty());
+    QSet<QString> families;
+    for (const PageReader& page : report.Pages)
+        for (const PageText& t : page.Texts)
+            families.insert(t.Font.family());
+    for (const QString& family : families)
+        EXPECT_TRUE(QFontDatabase::hasFamily(family) || !QFont::substitutes(family).isEmpty()) << family.toStdString();
 }
 
 // The isolux sheet of a project whose levels were never set stores the levels it
@@ -327,8 +599,15 @@ TEST(ReportSheetsTest, IsoluxSheetKeepsTheLevelsItPrinted)
         const Composed first = Compose(doc);
         ASSERT_EQ(first.Pages.size(), 1u);
         const TOpcoesIsolux filled = doc.ProjectData.Isolux;
-        for (std::size_t i = 0; i < 5; ++i) {
+        // Round levels: automatic lines draw at most the count asked for, chosen ones all.
+        const std::size_t count = automatic ? std::size_t(std::count_if(filled.Levels.begin(), filled.Levels.end(),
+                                                                        [](std::int32_t v) { return v != 0; }))
+                                            : 5u;
+        EXPECT_GE(count, 2u);
+        EXPECT_LE(count, 5u);
+        for (std::size_t i = 0; i < count; ++i) {
             EXPECT_GT(filled.Levels[i], i > 0 ? filled.Levels[i - 1] : 0) << automatic << " level " << i;
+            EXPECT_EQ(filled.Levels[i] % 10, 0) << automatic << " level " << i;
             EXPECT_NE(filled.Colours[i], 0u) << automatic << " level " << i;
             // The legend shows the lines printed.
             EXPECT_TRUE(first.Pages[0].Has(QString::number(filled.Levels[i]))) << automatic << " level " << i;

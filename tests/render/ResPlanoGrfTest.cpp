@@ -3,11 +3,15 @@
 #include "calc/CalcFixtures.h"
 #include "calc/Illuminance.h"
 #include "render/GuiApplication.h"
+#include "render/PageText.h"
 
 #include <QImage>
 #include <QPainter>
+#include <QPicture>
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace lumivar {
 namespace {
@@ -66,7 +70,7 @@ TEST(ResPlanoGrf, ValuesHighlightTheFirstMinimumMet)
     view.SetData(&s.Project, s.Luminaires, WorkPlane);
     // Indirect light only: every cell holds the same value, so the first cell met
     // (bottom row, first column) is both minimum and maximum, and the minimum wins.
-    const PlaneStats stats = view.ComputeValues(1, 5, 4, false, false, true);
+    const PlaneStats stats = view.ComputeValues(1, 5, 4, false, false);
     EXPECT_EQ(stats.Minimum, 50);
     const QImage image = Render(view);
     const QRgb blue = qRgb(0, 0, 255);
@@ -83,7 +87,7 @@ TEST(ResPlanoGrf, TonesLeaveTheMarginWhite)
     s.Project.Margin = 0.5f;
     TResPlanoGrf view(TResPlanoGrf::TonesMode);
     view.SetData(&s.Project, s.Luminaires, WorkPlane);
-    view.ComputeTones(2, 90, 50, false, false, ViewInitStats(s.Project, WorkPlane, false));
+    view.ComputeTones(2, 90, 50, false, false);
     EXPECT_EQ(view.Area(), (GridArea{0.5f, 0.5f, 9, 5}));
     const QImage image = Render(view, {800, 520});
     const auto at = [&](float x, float y) { return image.pixel(view.XToScreen(x), view.YToScreen(y)); };
@@ -112,9 +116,69 @@ TEST(ResPlanoGrf, SectionsClampAndScaleTheLuxAxis)
     EXPECT_FLOAT_EQ(view.World().Y1, view.ExtentY());
     // Both curves are drawn in their colours.
     const QImage image = Render(view, {600, 600});
-    EXPECT_TRUE(HasColour(image, image.rect(), qRgb(255, 255, 0)));
+    EXPECT_TRUE(HasColour(image, image.rect(), SectionColour(4).rgb()));
     EXPECT_TRUE(HasColour(image, image.rect(), qRgb(0, 0, 0)));
     EXPECT_FALSE(HasColour(image, image.rect(), qRgb(255, 0, 0)));
+}
+
+TEST(ResPlanoGrf, ValuesStayReadableOverLuminaireOutlines)
+{
+    EnsureGuiApplication();
+    Scene s;
+    // 3 m squares: their left edges run along x = 1.5 and 5.5, through cell centres
+    // of a 10 x 6 grid, where the numbers are written.
+    for (TObjectoLuminaria& l : s.Luminaires)
+        l.SizeA = l.SizeB = 3;
+    TResPlanoGrf view(TResPlanoGrf::ValuesMode);
+    view.SetData(&s.Project, s.Luminaires, WorkPlane);
+    view.ComputeValues(2, 10, 6, true, false);
+    const QImage image = Render(view, {900, 560});
+    const QRgb outline = qRgb(0, 0, 255);
+    // The outline is drawn (between the numbers)...
+    const int edge = view.XToScreen(1.5f);
+    EXPECT_TRUE(HasColour(image, QRect(edge - 1, view.YToScreen(3.95f), 3, 4), outline));
+    // ...but never across one: the digits of cells (1, 2) and (5, 3) sit on it.
+    for (const auto& [k, i] : {std::pair{1, 2}, {5, 3}}) {
+        const int x = view.XToScreen(view.Grid()->Setup().CellX(k));
+        const int y = view.YToScreen(view.Grid()->Setup().CellY(i));
+        EXPECT_FALSE(HasColour(image, QRect(x - 3, y - 4, 7, 9), outline)) << k << ", " << i;
+    }
+}
+
+TEST(ResPlanoGrf, SectionColoursReadOnWhite)
+{
+    // WCAG contrast of each section colour against white paper: at least 3 to 1.
+    const auto luminance = [](const QColor& c) {
+        const auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+    };
+    for (int j = 0; j < kSectionCount; ++j)
+        EXPECT_GE(1.05 / (luminance(SectionColour(j)) + 0.05), 3.0) << "section " << char('A' + j);
+}
+
+TEST(ResPlanoGrf, AxesCarryTheirUnits)
+{
+    EnsureGuiApplication();
+    Scene s;
+    const auto texts = [](TResPlanoGrf& view) {
+        QPicture picture;
+        QPainter painter(&picture);
+        view.SetClientSize(600, 500);
+        view.PaintOn(&painter);
+        painter.end();
+        return PageReader(picture).Strings();
+    };
+    TResPlanoGrf sections(TResPlanoGrf::SectionsMode);
+    sections.SetSectionData(&s.Project, s.Luminaires, 0);
+    std::array<float, kSectionCount> positions{3, 0, 0, 0, 0};
+    sections.ComputeSections(positions);
+    const QStringList onSections = texts(sections);
+    EXPECT_TRUE(onSections.contains(QStringLiteral("lx"))) << onSections.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(onSections.contains(QStringLiteral("m"))) << onSections.join(QLatin1Char('|')).toStdString();
+    TResPlanoGrf tones(TResPlanoGrf::TonesMode);
+    tones.SetData(&s.Project, s.Luminaires, WallB);
+    tones.ComputeTones(0, 20, 10, false, false);
+    EXPECT_TRUE(texts(tones).contains(QStringLiteral("m")));
 }
 
 TEST(ResPlanoGrf, NothingWithoutDataOrPoints)

@@ -138,12 +138,8 @@ private slots:
         QVERIFY(std::abs(group[0].Y - (1 + 4.0 / 3)) < 1e-9);
         QVERIFY(std::abs(group[3].Y - (1 + 8.0 / 3)) < 1e-9);
 
-        // Counts whose product is 0, or too large to place, leave the proposal as it was.
+        // Counts whose product is 0 leave the proposal as it was.
         dialog.eLin->setValue(0);
-        QCOMPARE(dialog.eNumLumin->text(), QStringLiteral("6"));
-        QCOMPARE(int(group.size()), 6);
-        dialog.eCol->setValue(9999);
-        dialog.eLin->setValue(9999);
         QCOMPARE(dialog.eNumLumin->text(), QStringLiteral("6"));
         QCOMPARE(int(group.size()), 6);
         QCOMPARE(dialog.Array().Cols, 3);
@@ -238,7 +234,7 @@ private slots:
     }
 
     // Beside the proposed array, the average it gives by the lumen method, following
-    // the counts the user types.
+    // the counts the user types, and marked when it falls short of the level asked for.
     void proposedArrayShowsItsAverageIlluminance()
     {
         ProjectDocument doc = Project(1);
@@ -250,12 +246,62 @@ private slots:
             LumenMethod(doc.ProjectData, doc.LuminaireRefs[0]->Data, doc.LuminaireRefs[0]->Intensities);
         QVERIFY(lumen && lumen->Count > 0);
         const int proposed = dialog.eCol->value() * dialog.eLin->value();
-        QCOMPARE(dialog.lbIluminMedia->text(),
-                 QStringLiteral("Em = %1 lux").arg(QString::number(LumenIlluminance(*lumen, proposed), 'f', 0)));
-        dialog.eCol->setValue(1);
-        dialog.eLin->setValue(1);
-        QCOMPARE(dialog.lbIluminMedia->text(),
-                 QStringLiteral("Em = %1 lux").arg(QString::number(LumenIlluminance(*lumen, 1), 'f', 0)));
+        QCOMPARE(doc.ProjectData.Illuminance, 500);
+        const auto em = [&](int count) { return QString::number(LumenIlluminance(*lumen, count), 'f', 0); };
+        for (const auto& [cols, rows] :
+             {std::pair{dialog.eCol->value(), dialog.eLin->value()}, std::pair{1, 1}, std::pair{proposed, 2}}) {
+            dialog.eCol->setValue(cols);
+            dialog.eLin->setValue(rows);
+            const QString shown = em(cols * rows);
+            const bool short_ = shown.toInt() < 500;
+            QCOMPARE(dialog.lbIluminMedia->text(),
+                     short_ ? QStringLiteral("Em = %1 lux, abaixo dos 500 lux pedidos").arg(shown)
+                            : QStringLiteral("Em = %1 lux").arg(shown));
+            QCOMPARE(dialog.lbIluminMedia->styleSheet().contains(QStringLiteral("color")), short_);
+        }
+        QVERIFY(em(1).toInt() < 500 && em(2 * proposed).toInt() >= 500); // both cases were seen
+    }
+
+    // The count boxes go only as far as an array can be placed: what they show is
+    // always what the proposal uses, however the count is typed.
+    void countBoxesShowTheArrayInUse_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<QString>("typed");
+        QTest::newRow("9999 columns of 10 rows") << 10 << QStringLiteral("9999");
+        QTest::newRow("20000 columns of one row") << 1 << QStringLiteral("20000");
+        QTest::newRow("a count that fits") << 4 << QStringLiteral("250");
+        QTest::newRow("columns emptied first") << 10 << QStringLiteral("0");
+    }
+    void countBoxesShowTheArrayInUse()
+    {
+        QFETCH(int, rows);
+        QFETCH(QString, typed);
+        ProjectDocument doc = Project(1);
+        TCalcAuto dialog;
+        dialog.SetReferences(doc.LuminaireRefs);
+        dialog.SetProject(doc.ProjectData);
+        dialog.cbRefLumin->setCurrentIndex(0);
+        if (typed == QStringLiteral("0")) {
+            // Columns 0 while the rows change, then a count given at once (pasted): the
+            // columns' limit followed the rows all the same.
+            dialog.eLin->setValue(2);
+            dialog.eCol->setValue(0);
+            dialog.eLin->setValue(rows);
+            dialog.eCol->setValue(2000);
+        } else {
+            dialog.eLin->setValue(rows);
+            dialog.eCol->setFocus();
+            dialog.eCol->selectAll();
+            QTest::keyClicks(dialog.eCol, typed);
+            QTest::keyClick(dialog.eCol, Qt::Key_Enter);
+        }
+        QCOMPARE(dialog.Array().Cols, dialog.eCol->value());
+        QCOMPARE(dialog.Array().Rows, dialog.eLin->value());
+        QVERIFY(dialog.eCol->value() * dialog.eLin->value() <= kMaxGroupLuminaires);
+        QCOMPARE(dialog.eNumLumin->text(), QLocale().toString(dialog.eCol->value() * dialog.eLin->value()));
+        QCOMPARE(int(dialog.Panel1->Plan().Group.size()), dialog.eCol->value() * dialog.eLin->value());
+        QCOMPARE(dialog.eCol->maximum(), kMaxGroupLuminaires / rows);
     }
 };
 

@@ -2,6 +2,7 @@
 // chart wants them, the flat view and back, the first isolux levels stored, the
 // legend, the dialog's answers applied, and the view saved when the chart goes.
 
+#include "graphics/LocaleFormat.h"
 #include "project/ChildWin.h"
 #include "views/Chart3DHost.h"
 #include "views/LinIsoluxDlg.h"
@@ -9,12 +10,16 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QLabel>
 #include <QProgressBar>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
 #include <QToolBar>
 #include <QTreeWidget>
+
+#include <array>
+#include <cmath>
 
 using namespace lumivar;
 
@@ -68,6 +73,7 @@ private slots:
         h.Data().Isolux.AutoLines = 1;
         h.Data().Isolux.LineCount = 5;
         h.Data().IsoluxView3D = {300, 15, 0, {}, 340, 0, 60, 0, 1, 1, {}}; // flat, stacked under it
+        h.Window.Document().Modified = false;
         QVERIFY(h.Open(TProjMDIChild::IsoluxView));
 
         ResultsPage* page = h.Window.Results();
@@ -80,13 +86,28 @@ private slots:
         QVERIFY(!h.Button("tbContorno")->isVisible() && !h.Button("tbSuperficie")->isVisible());
         QVERIFY(!h.Button("tbRodar")->isEnabled() && !h.Button("tbNiveis")->isEnabled());
 
-        // The first isolux lines store their rounded levels and black colours.
-        QCOMPARE(h.Chart().Levels().size(), std::size_t{5});
-        for (int j = 0; j < 5; ++j)
-            QCOMPARE(h.Data().Isolux.Levels[std::size_t(j)],
-                     int(std::lround(h.Chart().Levels()[std::size_t(j)].Value)));
-        QCOMPARE(h.Window.Chart3D()->Legend()->Legend().Entries.size(), std::size_t{5});
+        // Round automatic levels, at most the count asked for; opening the chart stores
+        // nothing and leaves the document unmodified.
+        const std::size_t lines = h.Chart().Levels().size();
+        QVERIFY(lines >= 2 && lines <= 5);
+        for (const IsoluxLevel& level : h.Chart().Levels())
+            QCOMPARE(std::fmod(level.Value, 10.0), 0.0);
+        QCOMPARE(h.Data().Isolux.Levels, (std::array<std::int32_t, 10>{}));
+        QVERIFY(!h.Window.Document().Modified);
+        QCOMPARE(h.Window.Chart3D()->Legend()->Legend().Entries.size(), lines);
         QVERIFY(h.Window.Chart3D()->Legend()->Legend().UseList);
+        // The numbers beside the chart are its own grid's, and say so.
+        QCOMPARE(page->StatsCaption()->text(), QStringLiteral("Grelha 31 × 31"));
+        QCOMPARE(page->StatsList()->topLevelItem(0)->text(1), FormatFixed(h.Chart().Grid().Minimum, 1));
+
+        // The dialog confirmed without an edit changes nothing stored.
+        int asked = 0;
+        h.Window.Chart3D()->AskIsolux = [&asked](TLinIsoluxDlg&) { return ++asked > 0; };
+        const TOpcoesIsolux before = h.Data().Isolux;
+        h.Button("tbLinhasIsolux")->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(h.Data().Isolux, before);
+        QVERIFY(!h.Window.Document().Modified);
 
         // Out of the flat view: the saved camera and stacking come back, rotating works.
         h.Button("tbMostra2D")->trigger();
@@ -117,6 +138,7 @@ private slots:
         QCOMPARE(h.Chart().Levels()[1].Value, double(h.Data().Isolux.Levels[1]));
         QCOMPARE(h.Chart().Levels()[1].Colour, 0x0000FFu);
         QCOMPARE(h.Window.Chart3D()->Legend()->Legend().Entries.size(), std::size_t{3});
+        QVERIFY(h.Window.Document().Modified);
 
         // Freed while flat: the 3D view before it is saved, with the flat switch.
         page->FreeViews();

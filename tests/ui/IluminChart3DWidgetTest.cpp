@@ -36,12 +36,13 @@ private slots:
             IluminChart3DWidget widget;
             widget.resize(600, 400);
             QSignalSpy built(&widget, &IluminChart3DWidget::Built);
-            const PlaneStats stats = widget.Start(&project, m_doc.Luminaires, 30, 30, true);
-            QCOMPARE(stats.Maximum,
-                     project.Results.Surfaces[WorkPlane].Maximum + project.Results.Surfaces[WorkPlane].Indirect);
+            widget.Start(&project, m_doc.Luminaires, 30, 30, true);
             QVERIFY(built.wait(20000));
             QCOMPARE(built.at(0).at(0).toBool(), true);
             QCOMPARE(widget.Chart().Grid().Values.size(), std::size_t{961});
+            // The chart's numbers are those of its own grid, which reaches the walls.
+            QCOMPARE(widget.Chart().Stats().Maximum, widget.Chart().Grid().Maximum);
+            QCOMPARE(widget.Chart().Stats().Minimum, widget.Chart().Grid().Minimum);
             QVERIFY(widget.Chart().WireFrame());
 
             // Without a command the mouse leaves the view alone; rotating turns it.
@@ -87,15 +88,14 @@ private slots:
         QVERIFY(!dialog.gbValCores->isEnabled());
         dialog.cbAutomatic->setChecked(false);
 
-        // Limits pull the levels into the plane's range; a new count spreads them anew.
-        TDadosProjecto project;
-        project.Results.Surfaces[WorkPlane] = {400, 200, 0, 0, 600, 0, 0, 50};
-        dialog.SetLimits(project);
+        // Limits (the chart's data) pull the levels into its range; a new count writes
+        // round levels anew.
+        dialog.SetLimits(250.4, 649.6);
         QCOMPARE(dialog.LevelEdits[0]->value(), 300);
         QCOMPARE(dialog.LevelEdits[9]->value(), 650);
         dialog.sneNumLinhas->setValue(5);
         for (int j = 0; j < 5; ++j) {
-            QCOMPARE(dialog.LevelEdits[std::size_t(j)]->value(), 250 + 2 + j * 80);
+            QCOMPARE(dialog.LevelEdits[std::size_t(j)]->value(), 300 + j * 50);
         }
         QCOMPARE(dialog.SaveOptions().Colours[2], 0x0000FFu);
     }

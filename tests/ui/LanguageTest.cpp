@@ -2,6 +2,7 @@
 // the windows are built (the program's own and Qt's), and the preference's box.
 
 #include "app/Language.h"
+#include "app/HelpWindow.h"
 #include "app/Main.h"
 #include "app/PreferencesStore.h"
 #include "app/SettingsBackend.h"
@@ -13,6 +14,7 @@
 #include "memo/ParagDlg.h"
 #include "project/ChildWin.h"
 #include "reports/PageSetupDlg.h"
+#include "reports/ReportOutput.h"
 #include "reports/UnCRpDlg.h"
 #include "reports/UnRelDlg.h"
 #include "views/LinIsoluxDlg.h"
@@ -26,6 +28,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -152,6 +155,29 @@ private slots:
         backend.Sync();
     }
 
+    // "/I:" chooses the language of one start: the frame stores the preference as it
+    // found it, so the next start without the option shows the stored language again,
+    // while this start's help follows the language shown.
+    void optionHoldsForOneStartOnly()
+    {
+        SettingsBackend backend;
+        backend.Settings().setValue(QStringLiteral("Localizar/Idioma"), QStringLiteral("3"));
+        backend.Sync();
+        const QStringList option{QStringLiteral("/I:2")};
+        QCOMPARE(ApplyLanguage(StartupLanguageNumber(option)), UiLanguage::English);
+        {
+            TMainForm frame(option);
+            QCOMPARE(AppPreferences().Language, 3);
+            QCOMPARE(QFileInfo(HelpWindow::TopicsFolder()).fileName(), QStringLiteral("en"));
+        }
+        PreferencesStore stored;
+        LoadPreferences(stored);
+        QCOMPARE(stored.Language, 3);
+        QCOMPARE(StartupLanguageNumber({}), 3);
+        backend.Settings().remove(QStringLiteral("Localizar"));
+        backend.Sync();
+    }
+
     void englishFrameDialogAndMessageBox()
     {
         QCOMPARE(ApplyLanguage(StartupLanguageNumber({QStringLiteral("/I:2")})), UiLanguage::English);
@@ -189,6 +215,45 @@ private slots:
                  english("lumivar::TProjMDIChild", "Este projecto ainda não foi gravado!   Gostaria de o gravar?"));
         QCOMPARE(seen.Yes, QStringLiteral("&Yes"));
         QCOMPARE(seen.Cancel, QStringLiteral("Cancel"));
+    }
+
+    // The window menu's item and the picture filters of the save dialog: whole words of
+    // one language, in its word order, in every language.
+    void fileFiltersAndWindowMenuInEachLanguage_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("arrange");
+        QTest::addColumn<QString>("bitmap");
+        QTest::addColumn<QString>("jpeg");
+        QTest::newRow("Portuguese") << 1 << "&Arranja Ícones"
+                                    << "Imagens Bitmap (*.bmp)"
+                                    << "Imagens JPEG (*.jpg)";
+        QTest::newRow("English") << 2 << "&Arrange Icons"
+                                 << "Bitmap images (*.bmp)"
+                                 << "JPEG images (*.jpg)";
+        QTest::newRow("French") << 3 << "&Réorganiser les icônes"
+                                << "Images bitmap (*.bmp)"
+                                << "Images JPEG (*.jpg)";
+        QTest::newRow("Spanish") << 4 << "&Organizar iconos"
+                                 << "Imágenes de mapa de bits (*.bmp)"
+                                 << "Imágenes JPEG (*.jpg)";
+        QTest::newRow("German") << 5 << "&Symbole anordnen"
+                                << "Bitmap-Bilder (*.bmp)"
+                                << "JPEG-Bilder (*.jpg)";
+    }
+
+    void fileFiltersAndWindowMenuInEachLanguage()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, arrange);
+        QFETCH(QString, bitmap);
+        QFETCH(QString, jpeg);
+        ApplyLanguage(number);
+        TMainForm frame;
+        QCOMPARE(frame.Action(QStringLiteral("MArranjaIcons"))->text(), arrange);
+        const QStringList filters = SaveFilters();
+        QCOMPARE(filters.value(2), bitmap);
+        QCOMPARE(filters.value(3), jpeg);
     }
 
     void toolkitButtonsFollowTheLanguage_data()
@@ -231,7 +296,8 @@ private slots:
             ResultsPage page;
             page.resize(900, 500);
             page.show();
-            page.ShowStats(PlaneStats{.Minimum = 12345.6, .Average = 23456.7, .Maximum = 34567.8});
+            page.ShowStats(PlaneStats{.Minimum = 12345.6, .Average = 23456.7, .Maximum = 34567.8},
+                           ResultsPage::GridCaption(999, 999));
             QTreeWidget* stats = page.StatsList();
             QVERIFY(QTest::qWaitForWindowExposed(&page));
             const QHeaderView* header = stats->header();

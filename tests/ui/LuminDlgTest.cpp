@@ -2,6 +2,7 @@
 // its confirmation, sorting that keeps rows tied to their references, the lamp
 // catalogue and ballast pick lists, adding from a file and the page captions.
 
+#include "app/PreferencesStore.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "photometry/UnLumDlg.h"
 #include "support/PhotometryWriters.h"
@@ -20,6 +21,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+#include <optional>
 
 namespace lumivar {
 
@@ -312,9 +315,16 @@ private slots:
         QFETCH(QString, typed);
         struct Restore {
             QLocale Saved;
-            ~Restore() { QLocale::setDefault(Saved); }
+            std::optional<CurrencyFormat> Currency = AppPreferences().Currency;
+            ~Restore()
+            {
+                QLocale::setDefault(Saved);
+                AppPreferences().Currency = Currency;
+            }
         } restore;
         QLocale::setDefault(locale);
+        // Prices in the user's currency whatever the language: euros here.
+        AppPreferences().Currency = CurrencyFormat{"€", false};
         ProjectDocument doc = Project();
         doc.LuminaireRefs[2]->Costs.Consumption[0] = 35.6f;
         doc.LuminaireRefs[2]->Costs.LampPrice[0] = 1234.5f;
@@ -332,17 +342,16 @@ private slots:
         const QAbstractItemModel* costs = dialog.dxtlCustos->model();
         QCOMPARE(costs->index(0, 3).data().toString(), shown[3]);
         const QString price = costs->index(0, 4).data().toString();
-        QVERIFY2(price.contains(locale.currencySymbol()) &&
+        QVERIFY2(price.endsWith(QStringLiteral("\u00A0€")) &&
                      price.contains(QStringLiteral("234") + locale.decimalPoint() + "50"),
                  qPrintable(price));
         if (locale.country() == QLocale::UnitedStates)
-            QCOMPARE(price, QStringLiteral("$1,234.50"));
+            QCOMPARE(price, QStringLiteral("1,234.50\u00A0€"));
         const QList<QLabel*> labels = dialog.findChildren<QLabel*>();
         const auto priceLabel = std::find_if(labels.begin(), labels.end(),
                                              [&](const QLabel* l) { return l->buddy() == dialog.neCustos[0]; });
         QVERIFY(priceLabel != labels.end());
-        QVERIFY2((*priceLabel)->text().endsWith("( " + locale.currencySymbol() + " )"),
-                 qPrintable((*priceLabel)->text()));
+        QVERIFY2((*priceLabel)->text().endsWith(QStringLiteral("( € )")), qPrintable((*priceLabel)->text()));
         // A figure typed in the locale's own writing is read as meant.
         QDoubleSpinBox* install = dialog.neCustos[1];
         install->selectAll();

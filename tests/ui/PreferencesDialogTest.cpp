@@ -7,8 +7,10 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
@@ -56,6 +58,7 @@ private:
         s.ReportType = ReportCustom;
         s.Sheets = SheetPreset(ReportSimple);
         s.Sheets[25] = true; // beyond the list: carried along untouched
+        s.Currency = CurrencyFormat{"€", false};
         return s;
     }
 
@@ -74,6 +77,8 @@ private slots:
         QCOMPARE(Child<QSpinBox>(dialog, "neTonsY")->value(), 90); // shown as stored, not as a preset
         QCOMPARE(Child<QButtonGroup>(dialog, "rgTipo")->checkedId(), 3);
         QCOMPARE(CheckedSheets(dialog), (std::set<int>{0, 1, 2, 10, 16}));
+        QCOMPARE(Child<QComboBox>(dialog, "cbMoeda")->currentText(), QStringLiteral("€"));
+        QCOMPARE(Child<QComboBox>(dialog, "cbMoedaPosicao")->currentIndex(), 0);
 
         Child<QLineEdit>(dialog, "edAparelhos")->setText(QStringLiteral("/dados/aparelhos"));
         Child<QCheckBox>(dialog, "cbLogo")->setChecked(false);
@@ -84,6 +89,10 @@ private slots:
         Child<QDoubleSpinBox>(dialog, "neCotasMin")->setValue(1.25);
         Child<QSpinBox>(dialog, "neQuadParedesY")->setValue(40);
         Child<QSpinBox>(dialog, "ne3DX")->setValue(45);
+        // Any symbol may be typed; the example shows the money as it will be written.
+        Child<QComboBox>(dialog, "cbMoeda")->setCurrentText(QStringLiteral(" CHF "));
+        Child<QComboBox>(dialog, "cbMoedaPosicao")->setCurrentIndex(1);
+        QVERIFY(Child<QLabel>(dialog, "lbMoedaExemplo")->text().contains(QStringLiteral("CHF\u00A01")));
 
         QTest::mouseClick(Child<QPushButton>(dialog, "OkBtn"), Qt::LeftButton);
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -98,6 +107,7 @@ private slots:
         expected.DimensionMinimum = 1.25;
         expected.GridDivisions[3] = 40;
         expected.Chart3DPointsX = 45;
+        expected.Currency = CurrencyFormat{"CHF", true};
         QVERIFY(store == expected);
     }
 

@@ -2,6 +2,7 @@
 // name, and texts that INI files treat specially.
 
 #include "app/SettingsBackend.h"
+#include "graphics/LocaleFormat.h"
 
 #include <QFile>
 #include <QSettings>
@@ -58,6 +59,34 @@ private slots:
         store.Load(backend, {"/opt/lumivar", temp.path().toStdString()});
         QCOMPARE(store.Illuminance, 300);
         QCOMPARE(store.PageEndLines[0], std::string("Rua A, 10"));
+    }
+
+    // The user's own settings: a first start takes the system's currency and keeps it,
+    // and money follows the stored currency, not the language of the interface.
+    void currencyIsTheUsersChoiceNotTheLanguages()
+    {
+        QTemporaryDir temp;
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, temp.path());
+        const QLocale keep;
+
+        PreferencesStore first;
+        LoadPreferences(first);
+        QVERIFY(first.Currency.has_value());
+        QCOMPARE(*first.Currency, LocaleCurrency(QLocale::system()));
+        first.Currency = CurrencyFormat{"€", false};
+        QVERIFY(SavePreferences(first));
+        QCOMPARE(SettingsBackend().ReadText("Projecto", "Moeda").value_or(""), std::string("€"));
+
+        // An English interface: its locale writes pounds, the user's prices are euros.
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedKingdom));
+        PreferencesStore& prefs = AppPreferences();
+        const PreferencesStore before = prefs;
+        LoadPreferences(prefs);
+        QCOMPARE(FormatMoney(1234.5, 2), QStringLiteral("1,234.50\u00A0€"));
+        prefs.Currency = CurrencyFormat{"£", true};
+        QCOMPARE(FormatMoney(1234.5, 2), QStringLiteral("£1,234.50"));
+        prefs = before;
+        QLocale::setDefault(keep);
     }
 };
 

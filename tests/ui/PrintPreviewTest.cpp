@@ -262,12 +262,12 @@ private slots:
         ReportOutputHooks saved = OutputHooks();
         OutputHooks().MailFolder = [&] { return dir.path(); };
         QList<QStringList> sent;
-        OutputHooks().Mail = [&](const QStringList& files) {
+        OutputHooks().Mail = [&](const QStringList& files) -> Status {
             for (const QString& f : files)
                 if (!QFile::exists(f)) // the mail program must still find them
-                    return false;
+                    return Error{"missing attachment"};
             sent << files;
-            return true;
+            return Done{};
         };
         TPrintPreviewWindow window(doc);
         window.ChooseMailFormat(FormatBmp);

@@ -13,6 +13,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTest>
@@ -87,11 +88,12 @@ private slots:
         QVERIFY(view);
         QCOMPARE(view->View().PointsX(), 12);
         QVERIFY(view->View().Grid()->Complete());
-        // The sample has a margin: the statistics are the grid's own.
-        const PlaneStats grid = GridStats(h.Window.Document().ProjectData.Results, *view->View().Grid(), 12, true);
+        // The statistics are the grid's own, named by it.
+        const PlaneStats grid = GridStats(*view->View().Grid(), 12);
         QCOMPARE(h.Stat(0), FormatFixedForTest(grid.Minimum));
         QCOMPARE(h.Stat(2), FormatFixedForTest(grid.Maximum));
-        QVERIFY(h.Window.Document().Modified);
+        QCOMPARE(page->StatsCaption()->text(), QStringLiteral("Grelha 12 × 8"));
+        QVERIFY(h.Window.Document().Modified); // new view settings were stored
         QVERIFY(h.Progress.isHidden());
 
         // The read-out follows the held left button.
@@ -109,10 +111,58 @@ private slots:
         QCOMPARE(h.Stat(0), QString());
     }
 
+    // A view never changes the calculation's results, whatever its grid and surface
+    // (walls C and D included); only new view settings mark the document modified.
+    void viewsLeaveTheStoredResultsAlone_data()
+    {
+        QTest::addColumn<int>("surface");
+        QTest::addColumn<bool>("tones");
+        QTest::addColumn<int>("kind");
+        QTest::newRow("plane, values, direct + indirect") << int(WorkPlane) << false << 2;
+        QTest::newRow("wall C, values, direct") << int(WallC) << false << 0;
+        QTest::newRow("wall D, tones, direct + indirect") << int(WallD) << true << 2;
+        QTest::newRow("wall A, tones, direct") << int(WallA) << true << 0;
+    }
+
+    void viewsLeaveTheStoredResultsAlone()
+    {
+        QFETCH(int, surface);
+        QFETCH(bool, tones);
+        QFETCH(int, kind);
+        Harness h;
+        QVERIFY(h.OpenAndCalculate());
+        TDadosProjecto& data = h.Window.Document().ProjectData;
+        // A grid much finer than the calculation's: it finds lower minima and higher maxima.
+        h.Answer = {3, tones ? 200 : 61, tones ? 120 : 37, kind, 0, 0, {}};
+        h.Surface = surface;
+        QVERIFY(h.Window.OpenResultView(tones ? TProjMDIChild::TonesView : TProjMDIChild::ValuesView));
+        h.Window.Results()->WaitForComputation();
+        const TResultadosCalculo stored = data.Results;
+        const QString summaryMinimum =
+            h.Window.SummaryList()->topLevelItem(surface == WorkPlane ? 6 : surface)->text(2);
+        h.Window.Document().Modified = false;
+
+        // The same view again, settings unchanged.
+        QVERIFY(h.Window.OpenResultView(tones ? TProjMDIChild::TonesView : TProjMDIChild::ValuesView));
+        ResultsPage* page = h.Window.Results();
+        page->WaitForComputation();
+        QCOMPARE(data.Results, stored);
+        QVERIFY(!h.Window.Document().Modified);
+        QCOMPARE(h.Window.SummaryList()->topLevelItem(surface == WorkPlane ? 6 : surface)->text(2), summaryMinimum);
+        // The page shows the view's own grid: its least value, below the stored one here.
+        const PlaneStats own = GridStats(*page->PlaneView()->View().Grid(), h.Answer.PointsX);
+        QCOMPARE(h.Stat(0), FormatFixedForTest(own.Minimum));
+        QCOMPARE(page->StatsCaption()->text(),
+                 QStringLiteral("Grelha %1 × %2").arg(h.Answer.PointsX).arg(h.Answer.PointsY));
+        const TResultadoSuperficie& s = stored.Surfaces[std::size_t(surface)];
+        QVERIFY(own.Minimum - (kind == 2 ? s.Indirect : 0) < s.Minimum);
+    }
+
     void escapeStopsALargeTonePicture()
     {
         Harness h;
         QVERIFY(h.OpenAndCalculate());
+        const TResultadosCalculo stored = h.Window.Document().ProjectData.Results;
         h.Answer = {3, 999, 999, 2, 0, 0, {}};
         QVERIFY(h.Window.OpenResultView(TProjMDIChild::TonesView));
         ResultsPage* page = h.Window.Results();
@@ -133,6 +183,51 @@ private slots:
             QVERIFY(tones.pixel(0, 500) != qRgb(255, 255, 255));
         QVERIFY(page->Legend());
         QVERIFY(h.Progress.isHidden());
+        // The page says the picture is incomplete and shows no numbers of the part done.
+        QVERIFY(page->Interrupted());
+        QVERIFY(page->Title().endsWith(QStringLiteral("(interrompida)")));
+        QVERIFY(page->StatsCaption()->isVisible());
+        QVERIFY(page->StatsCaption()->text().contains(QStringLiteral("interrompida")));
+        QCOMPARE(h.Stat(0), QString());
+        QCOMPARE(h.Window.Document().ProjectData.Results, stored);
+    }
+
+    // The results page never sits empty: it asks which view, and shows the last view
+    // of the window again once results come back.
+    void resultsPageAsksOrShowsTheLastView()
+    {
+        Harness h;
+        QVERIFY(h.OpenAndCalculate());
+        ResultsPage* page = h.Window.Results();
+        h.Window.ShowPage(TProjMDIChild::ResultsPage);
+        QVERIFY(!page->HasView());
+        QVERIFY(page->Chooser()->isVisible());
+        QVERIFY(!page->StatsList()->isVisible()); // no empty "Mín." / "Média" / "Máx."
+
+        // Its buttons open the views as the menu does (asking for the options).
+        h.Answer = {0, 30, 20, 2, 0, 0, {}};
+        h.Surface = WallB;
+        auto* tones = page->Chooser()->findChild<QPushButton*>(QStringLiteral("ChooseView1"));
+        QVERIFY(tones);
+        QTest::mouseClick(tones, Qt::LeftButton);
+        QCOMPARE(h.Asked, 1);
+        page->WaitForComputation();
+        QVERIFY(page->PlaneView());
+        QVERIFY(!page->Chooser()->isVisible());
+        QVERIFY(page->StatsList()->isVisible());
+
+        // A new calculation frees the view; back on the page, the same view returns
+        // without a question.
+        h.Window.ShowPage(TProjMDIChild::SummaryPage);
+        h.Window.FreeResultViews();
+        ResultsPage::LastPlane(1) = Ceiling; // another window's tone picture meanwhile
+        h.Window.ShowPage(TProjMDIChild::ResultsPage);
+        QCOMPARE(h.Asked, 1);
+        page->WaitForComputation();
+        QVERIFY(page->PlaneView());
+        QCOMPARE(page->PlaneView()->View().Mode(), TResPlanoGrf::TonesMode);
+        QCOMPARE(page->PlaneView()->View().Plane(), int(WallB));
+        QCOMPARE(page->StatsCaption()->text(), QStringLiteral("Grelha 30 × 20"));
     }
 
     void sectionsClampTheStoredPositions()
