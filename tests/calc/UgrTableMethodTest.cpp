@@ -92,6 +92,16 @@ TEST(UgrTableMethod, PositionIndexFollowsTheTabulatedOne)
     EXPECT_TRUE(InPositionIndexTable(1.9, 1.0));
     EXPECT_FALSE(InPositionIndexTable(0.5, 3.1));
     EXPECT_FALSE(InPositionIndexTable(1.75, 0.0)); // next to a gap
+    // The table rises smoothly: no value stands out by more than 0.3 from the mean of its
+    // neighbours along T/R (the printed 7.50 at H/R 0.6, T/R 2.7 did by 0.46).
+    for (int h = 0; h <= 19; ++h)
+        for (int t = 1; t < 30; ++t) {
+            const double hr = h / 10.0;
+            if (!InPositionIndexTable(hr, (t - 1) / 10.0) || !InPositionIndexTable(hr, (t + 1) / 10.0))
+                continue;
+            const double mean = (GuthPositionIndex(hr, (t - 1) / 10.0) + GuthPositionIndex(hr, (t + 1) / 10.0)) / 2;
+            EXPECT_NEAR(GuthPositionIndex(hr, t / 10.0), mean, 0.3) << "H/R " << hr << ", T/R " << t / 10.0;
+        }
     EXPECT_EQ(GuthPositionIndex(2.5, 1.0), 0);
 }
 
