@@ -3279,7 +3279,7 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <translation>F6</translation>
     </message>
     <message>
-        <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
+        <source>Luminárias|Referências das luminárias utilizadas no projecto</source>
         <translation>Leuchten|Die im Projekt verwendeten Leuchtentypen</translation>
     </message>
     <message>

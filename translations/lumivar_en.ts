@@ -3279,7 +3279,7 @@ This makes it impossible to determine a payback point.</translation>
         <translation>F6</translation>
     </message>
     <message>
-        <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
+        <source>Luminárias|Referências das luminárias utilizadas no projecto</source>
         <translation>Luminaires|References of the luminaires used in the project</translation>
     </message>
     <message>

@@ -3279,7 +3279,7 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>F6</translation>
     </message>
     <message>
-        <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
+        <source>Luminárias|Referências das luminárias utilizadas no projecto</source>
         <translation>Luminarias|Referencias de las luminarias utilizadas en el proyecto</translation>
     </message>
     <message>

@@ -3279,7 +3279,7 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <translation>F6</translation>
     </message>
     <message>
-        <source>Luminárias|Referências das luminárias utiliazdas no projecto</source>
+        <source>Luminárias|Referências das luminárias utilizadas no projecto</source>
         <translation>Luminaires|Références des luminaires utilisés dans le projet</translation>
     </message>
     <message>

@@ -285,7 +285,7 @@ void TMainForm::CreateActions()
         RefreshCommands();
     });
     connect(MakeAction("aLuminarias", tr("&Luminárias..."), QKeySequence(tr("F6")),
-                       tr("Luminárias|Referências das luminárias utiliazdas no projecto")),
+                       tr("Luminárias|Referências das luminárias utilizadas no projecto")),
             &QAction::triggered, this, [this] {
                 if (TProjMDIChild* p = ActiveProject())
                     p->EditReferences();
