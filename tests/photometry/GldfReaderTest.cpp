@@ -266,6 +266,20 @@ TEST(GldfReader, HostileContainersAreRefusedNamingTheProblem)
     EXPECT_NE(read.Message().find("não é um arquivo zip legível"), std::string::npos) << read.Message();
 }
 
+// The size limits hold only if reading stops at the size that was checked: a member
+// that inflates past what its headers state is refused, its surplus never read.
+TEST(GldfReader, MemberLargerThanItsHeadersStateIsRefused)
+{
+    const std::string padding(2u << 20, ' '); // 2 MB of blanks: far past the stated size
+    Bytes zip = WriteZip({TextMember("product.xml", ProductXml() + padding), TextMember("ldc/a.ldt", "ldt")});
+    fixtures::StateUncompressedSize(zip, "product.xml", 4096);
+    const Result<GldfProduct> read = ReadGldfBytes(zip, "lying.gldf");
+    ASSERT_FALSE(read);
+    EXPECT_NE(read.Message().find("lying.gldf: o membro product.xml não tem o tamanho que o arquivo indica"),
+              std::string::npos)
+        << read.Message();
+}
+
 TEST(GldfReader, MemberPathsThatLeaveTheArchiveAreUnsafe)
 {
     struct Case {

@@ -45,4 +45,28 @@ Bytes WriteZip(const std::vector<ZipMember>& members)
     return bytes;
 }
 
+void StateUncompressedSize(Bytes& zip, std::string_view member, std::uint32_t uncompressedSize)
+{
+    struct Header {
+        std::uint32_t Signature;
+        std::size_t NameLengthAt, NameAt, SizeAt;
+    };
+    const Header headers[] = {{0x04034b50, 26, 30, 22}, {0x02014b50, 28, 46, 24}}; // local, central
+    int patched = 0;
+    for (std::size_t at = 0; at + 46 <= zip.size(); ++at) {
+        for (const Header& h : headers) {
+            if (le::GetU32(zip, at) != h.Signature)
+                continue;
+            const std::size_t length = std::uint16_t(le::GetI16(zip, at + h.NameLengthAt));
+            if (at + h.NameAt + length > zip.size() ||
+                std::string_view(reinterpret_cast<const char*>(zip.data() + at + h.NameAt), length) != member)
+                continue;
+            le::PutU32(zip, at + h.SizeAt, uncompressedSize);
+            ++patched;
+        }
+    }
+    if (patched != 2)
+        throw std::runtime_error("StateUncompressedSize: no local and central header for " + std::string(member));
+}
+
 } // namespace lumivar::fixtures

@@ -4,6 +4,7 @@
 
 #include "base/ByteCodec.h"
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -19,5 +20,9 @@ struct ZipMember {
 ZipMember TextMember(std::string name, std::string_view text);
 
 Bytes WriteZip(const std::vector<ZipMember>& members);
+
+// Makes an archive lie about a member: its local and central headers state
+// uncompressedSize instead of the size it inflates to.
+void StateUncompressedSize(Bytes& zip, std::string_view member, std::uint32_t uncompressedSize);
 
 } // namespace lumivar::fixtures
