@@ -4,6 +4,7 @@
 // there, the makers' photometric files and GLDF containers kept beside the repository.
 //   lumivar-fuzz-seeds OUT DATA_DIR [REAL_PHOTOMETRY_DIR]
 
+#include "photometry/GldfReader.h"
 #include "photometry/PhotometryFile.h"
 #include "project/ProjectFile.h"
 #include "support/PhotometryWriters.h"
@@ -165,13 +166,34 @@ int main(int argc, char** argv)
     }
     Write(out / "project" / "rich-3.1.prj", WriteProjectBytes(fixtures::MakeRichProject()));
 
-    // A small container of our own: a shipped EULUMDAT file stored uncompressed, so that
-    // mutations reach both the zip and the photometry.
-    if (Result<PhotometryFile> ldt = ReadPhotometryFile(data / "Aparelhos" / kSeedLdt)) {
-        std::ifstream in(data / "Aparelhos" / kSeedLdt, std::ios::binary);
-        const Bytes content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // The GLDF harness's two kinds of input: whole containers, and a product.xml with a
+    // EULUMDAT file after a NUL byte (see GldfFuzzer.cpp). The shipped file goes with a
+    // small product.xml of our own, and each real container's product.xml with its first
+    // photometry, its photometry files renamed to the one it is packed as.
+    if (std::ifstream in{data / "Aparelhos" / kSeedLdt, std::ios::binary}) {
+        const std::string ldt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Write(out / "gldf" / "small.xml", std::string(kSmallProductXml) + '\0' + ldt);
         Write(out / "gldf" / "small.gldf", fixtures::WriteZip({fixtures::TextMember("product.xml", kSmallProductXml),
-                                                               fixtures::ZipMember{"ldc/a.ldt", content, true}}));
+                                                               fixtures::TextMember("ldc/a.ldt", ldt)}));
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(real.empty() ? fs::path() : real / "gldf", error)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const Bytes zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const Result<GldfProduct> product = ReadGldfBytes(zip);
+        Result<CheckedZip> archive = CheckedZip::Open(zip);
+        if (!product || !archive || product->Photometries.empty())
+            continue;
+        Result<Bytes> xml = archive->Read("product.xml");
+        Result<Bytes> ldt = archive->Read(product->Photometries.front().first);
+        if (!xml || !ldt)
+            continue;
+        std::string text(xml->begin(), xml->end());
+        for (const auto& [member, file] : product->Photometries) {
+            const std::string name = ">" + member.substr(member.find('/') + 1) + "<";
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+                text.replace(at, name.size(), ">a.ldt<");
+        }
+        Write(out / "gldf" / (e.path().stem().string() + ".xml"), text + '\0' + std::string(ldt->begin(), ldt->end()));
     }
 
     n = 0;
