@@ -580,11 +580,16 @@ private slots:
         QTRY_COMPARE(frame.Projects().size(), 1);
         QCOMPARE(frame.Projects().constFirst()->windowTitle(), QStringLiteral("Escritorio"));
 
-        // A language option first: the language is taken, nothing opens.
+        // A language option before the file: the file still opens.
         TMainForm second({QStringLiteral("/I:2"), kSample});
         second.show();
+        QTRY_COMPARE(second.Projects().size(), 1);
+
+        // Only options: nothing opens.
+        TMainForm third({QStringLiteral("/I:2")});
+        third.show();
         QTest::qWait(50);
-        QVERIFY(second.Projects().isEmpty());
+        QVERIFY(third.Projects().isEmpty());
     }
 
     void closeQueryOfAModifiedProject()
