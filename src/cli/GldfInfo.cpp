@@ -63,8 +63,9 @@ int GldfInfo(const std::string& path, bool json)
     }
     std::printf("GLDF container %s\n", path.c_str());
     std::printf("  Manufacturer  %s\n  Product       %s\n", p.Manufacturer.c_str(), p.Name.In(language).c_str());
-    for (const std::string& picture : p.Pictures)
-        std::printf("  Picture       %s\n", picture.c_str());
+    for (const GldfPicture& picture : p.Pictures)
+        std::printf("  Picture       %s (%s, %zu bytes)\n", picture.Member.c_str(), picture.Format.c_str(),
+                    picture.Data.size());
     std::printf("Variants: %zu\n", p.Variants.size());
     for (std::size_t i = 0; i < p.Variants.size(); ++i) {
         const GldfVariant& v = p.Variants[i];

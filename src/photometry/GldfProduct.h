@@ -53,12 +53,21 @@ struct GldfVariantSummary {
 };
 GldfVariantSummary Summarise(const GldfVariant& variant);
 
+// A product picture the program can show: JPEG or PNG, told by the file's own signature.
+struct GldfPicture {
+    std::string Member; // "image/a.jpg"
+    std::string Format; // "JPEG" or "PNG"
+    Bytes Data;
+};
+
 struct GldfProduct {
     std::string Manufacturer;
     std::string DefaultLanguage; // the header's, may be empty
     GldfText Name;
     GldfText Description;
-    std::vector<std::string> Pictures; // member names of the product pictures
+    // The product's pictures in the container's order; pictures in other formats (SVG) or
+    // whose content is neither JPEG nor PNG are left out.
+    std::vector<GldfPicture> Pictures;
     std::vector<GldfVariant> Variants;
     // Each photometry member a variant uses, read through the photometric readers.
     std::vector<std::pair<std::string, PhotometryFile>> Photometries;

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <system_error>
 
@@ -76,6 +77,17 @@ std::string MemberOf(const CheckedZip& zip, const std::string& contentType, cons
         return inFolder;
     if (zip.Has(name))
         return name;
+    return {};
+}
+
+// "JPEG" or "PNG" by the content's signature; empty for anything else.
+std::string PictureFormat(const Bytes& data)
+{
+    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1a, '\n'};
+    if (data.size() >= sizeof png && std::equal(std::begin(png), std::end(png), data.begin()))
+        return "PNG";
+    if (data.size() >= 3 && data[0] == 0xff && data[1] == 0xd8 && data[2] == 0xff)
+        return "JPEG";
     return {};
 }
 
@@ -201,8 +213,14 @@ private:
             const auto file = m_files.find(image.attribute("fileId").value());
             if (file == m_files.end())
                 return MissingId("Image", image.attribute("fileId").value());
-            if (!file->second.Member.empty())
-                m_product.Pictures.push_back(file->second.Member);
+            if (file->second.Member.empty())
+                continue;
+            Result<Bytes> data = m_zip.Read(file->second.Member);
+            if (!data)
+                return Error{data.Text()};
+            const std::string format = PictureFormat(*data);
+            if (!format.empty())
+                m_product.Pictures.push_back({file->second.Member, format, std::move(*data)});
         }
         for (const pugi::xml_node& v : definitions.child("Variants").children("Variant")) {
             GldfVariant variant;

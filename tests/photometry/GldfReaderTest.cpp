@@ -32,13 +32,18 @@ struct ExpectedVariant {
     std::optional<double> Ra, Cct;
 };
 
+struct ExpectedPicture {
+    std::string Member, Format;
+    std::size_t Size;
+};
+
 struct ExpectedContainer {
     std::string File, Manufacturer, Product;
-    std::vector<std::string> Pictures;
+    std::vector<ExpectedPicture> Pictures;
     std::vector<ExpectedVariant> Variants;
 };
 
-// Read by hand from each container's product.xml (unzip -p).
+// Read by hand from each container's product.xml (unzip -p); picture sizes from unzip -l.
 const std::vector<ExpectedContainer> kContainers = {
     {"Minimal_LDC_Sample.gldf",
      "Philips Lighting",
@@ -53,14 +58,14 @@ const std::vector<ExpectedContainer> kContainers = {
     {"Philips_SP542P.gldf",
      "Philips Lighting",
      "TrueLevel, Pendelleuchten SP542P LED66S/940 PSD ACL SMT L1480 WH",
-     {"image/910505100471_EU.de_DE.jpg"},
+     {{"image/910505100471_EU.de_DE.jpg", "JPEG", 8316}},
      {{"Variante 1", {kPhilipsLdt}, 6600, 47.5, 90, 4000}}},
     // Three variants: a combined emergency emitter counts, an emergency-only one does not
     // (its photometry is still one the variant uses); the CCT is the brighter emitter's.
     {"SLV_-_Tria_2.gldf",
      "SLV",
      "NEW TRIA 2",
-     {"image/NEW TRIA 2.png"},
+     {{"image/NEW TRIA 2.png", "PNG", 134962}},
      {{"comb Em / no Em / -", {"ldc/narrow.ldt", "ldc/wide.ldt"}, 1600 + 7800, 18 + 81, 80, 3000},
       {"no Em / only Em / sens", {"ldc/middle.ldt", "ldc/wide.ldt"}, 7800, 81, 80, 5000},
       {"no Em / no Em / sens", {"ldc/middle.ldt", "ldc/wide.ldt"}, 7800 + 7800, 81 + 81, 80, 5000}}},
@@ -68,12 +73,12 @@ const std::vector<ExpectedContainer> kContainers = {
     {"Trilux_Belviso_S_CDP.gldf",
      "TRILUX",
      "Belviso S CDP LED9400nw ETD 03",
-     {"image/Belviso_S_CDP_LED_03_AP_WEB.jpg"},
+     {{"image/Belviso_S_CDP_LED_03_AP_WEB.jpg", "JPEG", 9454}},
      {{"Belviso S CDP LED9400nw ETD 03", {"ldc/TX054020.ldt", "ldc/TX054019.ldt"}, 7800 + 1600, 36, 80, 4000}}},
     {"Zumtobel_P-EVO_R100L.gldf",
      "Zumtobel",
      "P-EVO R100L LED2500-830 BC AL WH [STD]",
-     {"image/ZS_PAI_F_R100_LG_Rahmen.jpg"},
+     {{"image/ZS_PAI_F_R100_LG_Rahmen.jpg", "JPEG", 20871}},
      {{"P-EVO R100L LED2500-830 BC AL WH [STD]", {"ldc/60819021_(STD_LEO).LDT"}, 2400, 18, {}, {}}}},
 };
 
@@ -92,7 +97,12 @@ TEST(GldfReader, RealContainersGiveTheFiguresTheirProductXmlStates)
         ASSERT_TRUE(read) << read.Message();
         EXPECT_EQ(read->Manufacturer, c.Manufacturer);
         EXPECT_EQ(read->Name.In("", read->DefaultLanguage), c.Product);
-        EXPECT_EQ(read->Pictures, c.Pictures);
+        ASSERT_EQ(read->Pictures.size(), c.Pictures.size());
+        for (std::size_t i = 0; i < c.Pictures.size(); ++i) {
+            EXPECT_EQ(read->Pictures[i].Member, c.Pictures[i].Member);
+            EXPECT_EQ(read->Pictures[i].Format, c.Pictures[i].Format);
+            EXPECT_EQ(read->Pictures[i].Data.size(), c.Pictures[i].Size);
+        }
         ASSERT_EQ(read->Variants.size(), c.Variants.size());
         for (std::size_t i = 0; i < c.Variants.size(); ++i) {
             const ExpectedVariant& want = c.Variants[i];
@@ -264,6 +274,32 @@ TEST(GldfReader, HostileContainersAreRefusedNamingTheProblem)
     const Result<GldfProduct> read = ReadGldfBytes(notZip, "x.gldf");
     ASSERT_FALSE(read);
     EXPECT_NE(read.Message().find("não é um arquivo zip legível"), std::string::npos) << read.Message();
+}
+
+// Pictures are kept when their content is a JPEG or PNG, whatever the container calls
+// them; anything else is left out without costing the photometry.
+TEST(GldfReader, OnlyPicturesThatAreJpegOrPngAreKept)
+{
+    std::string xml = ProductXml();
+    xml.insert(xml.find("</Files>"), R"(<File id="i1" contentType="image/jpg" type="localFileName">a.jpg</File>
+        <File id="i2" contentType="image/png" type="localFileName">b.png</File>
+        <File id="i3" contentType="image/jpg" type="localFileName">c.jpg</File>)");
+    xml.insert(xml.find("</ProductMetaData>"),
+               R"(<Pictures><Image fileId="i1"/><Image fileId="i2"/><Image fileId="i3"/></Pictures>)");
+    const std::string jpeg = "\xff\xd8\xff\xe0 rest of a JPEG";
+    const std::string png = "\x89PNG\r\n\x1a\n rest of a PNG";
+    std::ifstream in(fs::path(LUMIVAR_DATA_DIR) / "Aparelhos" / "LV-DL150.ldt", std::ios::binary);
+    const std::string ldt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const Result<GldfProduct> read = ReadGldfBytes(
+        WriteZip({TextMember("product.xml", xml), TextMember("ldc/a.ldt", ldt), TextMember("image/a.jpg", png),
+                  TextMember("image/b.png", jpeg), TextMember("image/c.jpg", "<html>not a picture</html>")}));
+    ASSERT_TRUE(read) << read.Message();
+    ASSERT_EQ(read->Pictures.size(), 2u);
+    EXPECT_EQ(read->Pictures[0].Member, "image/a.jpg");
+    EXPECT_EQ(read->Pictures[0].Format, "PNG");
+    EXPECT_EQ(std::string(read->Pictures[0].Data.begin(), read->Pictures[0].Data.end()), png);
+    EXPECT_EQ(read->Pictures[1].Member, "image/b.png");
+    EXPECT_EQ(read->Pictures[1].Format, "JPEG");
 }
 
 // The size limits hold only if reading stops at the size that was checked: a member
