@@ -1739,6 +1739,25 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>Der Leuchtenabstand muss positiv sein.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>Die Leuchte hat keine leuchtende Fläche: Ohne sie gibt es weder Leuchtdichte noch UGR-Tabelle.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>Die Leuchte strahlt kein Licht nach unten ab: Es gibt keine UGR-Tabelle.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>Die Leuchte hat keinen Lampenlichtstrom: Es gibt nur eine Tabelle für 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>
@@ -3214,6 +3233,18 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>Valores UGR corrigidos</source>
         <translation>Korrigierte UGR-Werte</translation>
+    </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Herstellertabelle (aus der photometrischen Datei)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Berechnete Tabelle (Tabellenverfahren CIE 117/190, Abstand 0,25 H, %1 lm Lampenlichtstrom je Leuchte; leuchtende Fläche: die Abmessungen der Leuchte)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Keine berechnete Tabelle: %1</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,25 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>The luminaire spacing must be positive.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>The luminaire has no luminous area: without it there is no luminance and no UGR table.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>The luminaire emits no downward light: there is no UGR table.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>The luminaire has no lamp flux: there is only a table for 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>
@@ -3214,6 +3233,18 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>Valores UGR corrigidos</source>
         <translation>Corrected UGR Values</translation>
+    </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Manufacturer&apos;s table (from the photometric file)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Calculated table (CIE 117/190 tabular method, spacing 0.25 H, %1 lm of lamp flux per luminaire; luminous area: the luminaire&apos;s dimensions)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>No calculated table: %1</translation>
     </message>
 </context>
 <context>

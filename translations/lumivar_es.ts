@@ -1739,6 +1739,25 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>La separación entre luminarias debe ser positiva.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>La luminaria no tiene superficie luminosa: sin ella no hay luminancia ni tabla UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>La luminaria no emite luz hacia abajo: no hay tabla UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>La luminaria no tiene flujo de lámparas: solo hay tabla para 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>
@@ -3214,6 +3233,18 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>Valores UGR corrigidos</source>
         <translation>Valores UGR corregidos</translation>
+    </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Tabla del fabricante (del archivo fotométrico)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Tabla calculada (método tabular CIE 117/190, separación 0,25 H, %1 lm de flujo de lámparas por luminaria; superficie luminosa: las dimensiones de la luminaria)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Sin tabla calculada: %1</translation>
     </message>
 </context>
 <context>

@@ -1739,6 +1739,25 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>UgrTable</name>
+    <message>
+        <source>O espaçamento das luminárias tem de ser positivo.</source>
+        <translation>L&apos;espacement des luminaires doit être positif.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem área luminosa: sem ela não há luminância nem tabela UGR.</source>
+        <translation>Le luminaire n&apos;a pas de surface lumineuse : sans elle, il n&apos;y a ni luminance ni tableau UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não emite luz para baixo: não há tabela UGR.</source>
+        <translation>Le luminaire n&apos;émet pas de lumière vers le bas : il n&apos;y a pas de tableau UGR.</translation>
+    </message>
+    <message>
+        <source>A luminária não tem fluxo das lâmpadas: só há tabela para 1000 lm.</source>
+        <translation>Le luminaire n&apos;a pas de flux de lampes : il n&apos;y a qu&apos;un tableau pour 1000 lm.</translation>
+    </message>
+</context>
+<context>
     <name>UndoRedo</name>
     <message>
         <source>Anular %1 Acção</source>
@@ -3214,6 +3233,18 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>Valores UGR corrigidos</source>
         <translation>Valeurs UGR corrigées</translation>
+    </message>
+    <message>
+        <source>Tabela do fabricante (do ficheiro fotométrico)</source>
+        <translation>Tableau du fabricant (du fichier photométrique)</translation>
+    </message>
+    <message>
+        <source>Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas por luminária; área luminosa: as medidas da luminária)</source>
+        <translation>Tableau calculé (méthode tabulaire CIE 117/190, espacement 0,25 H, %1 lm de flux des lampes par luminaire ; surface lumineuse : les dimensions du luminaire)</translation>
+    </message>
+    <message>
+        <source>Sem tabela calculada: %1</source>
+        <translation>Pas de tableau calculé : %1</translation>
     </message>
 </context>
 <context>

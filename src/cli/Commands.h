@@ -13,6 +13,7 @@ int RunInfo(const Args& args); // info FILE [--json]
 int RunCalc(const Args& args); // calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]
 int RunPoint(const Args& args); // point FILE.prj SURFACE A B
 int RunLumen(const Args& args); // lumen FILE.prj [--ref N] [--json]
+int RunUgr(const Args& args); // ugr FILE [--ref N] [--shr 0.25|1] [--flux lamp|1000] [--json]
 int RunCosts(const Args& args); // costs FILE.prj [--json]
 int RunMemo(const Args& args); // memo FILE.prj -o MEMO.rtf|.txt|.pdf [--catalogue FILE]
 int RunCompare(const Args& args); // compare A.prj B.prj [--json] [-o OUT.pdf]

@@ -21,6 +21,8 @@ void Usage()
                "                                                in OUT.prj, or back into FILE.prj with --write\n"
                "  point FILE.prj SURFACE A B                    direct illuminance at one point\n"
                "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
+               "  ugr FILE [--ref N] [--shr 0.25|1] [--flux lamp|1000] [--json]\n"
+               "                                                UGR table of a photometric file or reference N\n"
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
                "  compare A.prj B.prj [--json] [-o OUT.pdf]     compare two projects' costs and payback\n"
                "  memo FILE.prj -o MEMO.rtf|.txt|.pdf           the descriptive memo of the project's families\n"
@@ -45,8 +47,8 @@ int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
     std::map<std::string, int (*)(const Args&)> commands{
-        {"info", RunInfo},   {"calc", RunCalc},       {"point", RunPoint}, {"lumen", RunLumen},
-        {"costs", RunCosts}, {"compare", RunCompare}, {"memo", RunMemo}};
+        {"info", RunInfo}, {"calc", RunCalc},   {"point", RunPoint},     {"lumen", RunLumen},
+        {"ugr", RunUgr},   {"costs", RunCosts}, {"compare", RunCompare}, {"memo", RunMemo}};
 #ifdef LUMIVAR_CLI_VIEW
     commands.emplace("view", RunView);
 #endif

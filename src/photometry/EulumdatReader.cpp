@@ -79,6 +79,31 @@ int Millimetres(double value)
     return int(std::lround(std::clamp(std::abs(value), 0.0, 1.0e7)));
 }
 
+// Lines 16 to 21: the luminous area's length (or diameter), width (0 for round) and the
+// luminous heights of its faces at C0, C90, C180 and C270, in mm. Files that leave these
+// lines empty or unreadable have no luminous area of their own: nothing is refused for it.
+std::optional<LuminousArea> LuminousAreaOfLines(const Lines& lines)
+{
+    double v[6] = {};
+    for (std::size_t i = 0; i < 6; ++i) {
+        const Result<double> value = lines.Number(16 + i, LV_TR("PhotometryReaders", "altura"));
+        if (!value || !std::isfinite(*value) || *value < 0 || *value > 1.0e7)
+            return std::nullopt;
+        v[i] = *value / 1000.0;
+    }
+    LuminousArea area;
+    if (v[1] == 0)
+        area.Diameter = v[0];
+    else {
+        area.Length = v[0];
+        area.Width = v[1];
+    }
+    area.SideHeights = {v[2], v[3], v[4], v[5]};
+    if (area.BottomArea() <= 0 && area.SideHeights == std::array<double, 4>{})
+        return std::nullopt;
+    return area;
+}
+
 } // namespace
 
 // Each step below returns early with its error; the macro keeps the reading linear.
@@ -278,6 +303,7 @@ Result<PhotometryFile> ReadEulumdatPhotometry(ByteSpan content, bool /*descripti
         d.WidthL = Millimetres(width);
     }
     d.HeightA = Millimetres(height);
+    file.Luminous = LuminousAreaOfLines(lines);
 
     file.Intensities = *table;
     FinishImportedTable(file.Intensities, d, std::move(notes));

@@ -455,6 +455,17 @@ Result<PhotometryFile> ReadIesPhotometry(ByteSpan content, bool /*descriptionOnl
         d.LengthC = Millimetres(size[1], toMillimetres);
     }
     d.HeightA = Millimetres(size[2], toMillimetres);
+    // The luminous opening; a height makes its sides luminous too. All zero: a point source.
+    LuminousArea opening;
+    if (d.DiameterD > 0)
+        opening.Diameter = d.DiameterD / 1000.0;
+    else {
+        opening.Width = d.WidthL / 1000.0;
+        opening.Length = d.LengthC / 1000.0;
+    }
+    opening.SideHeights.fill(d.HeightA / 1000.0);
+    if (opening.BottomArea() > 0 || d.HeightA > 0)
+        file.Luminous = opening;
     d.Efficiency = absolute ? 100.0f : float(*luminaireFlux / lampFlux * 100.0);
 
     file.Intensities = *table;

@@ -18,9 +18,11 @@
 
 #include "base/ByteCodec.h"
 #include "base/Result.h"
+#include "photometry/LuminousArea.h"
 #include "photometry/RefLuminaria.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -51,6 +53,12 @@ struct PhotometryFile {
     std::int32_t GammaCount = 0;
     std::int32_t CPlaneCount = 0;
     std::string Format; // UTF-8: the 10-byte BDB signature as read, "ASCII", "Original", "IES LM-63" or "EULUMDAT"
+    // The luminous area where the file gives one apart from the luminaire's size
+    // (EULUMDAT, IES); the data record has no place for it, so it is not kept.
+    std::optional<LuminousArea> Luminous;
+
+    // Luminous when given, else the data record's size (LuminousAreaOf).
+    LuminousArea LuminousAreaOrSize() const { return Luminous ? *Luminous : LuminousAreaOf(Data); }
 };
 
 // The description part of a photometric file and the name of its format.

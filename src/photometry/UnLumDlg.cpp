@@ -4,6 +4,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "base/TranslateText.h"
+#include "calc/UgrTableMethod.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PositionList.h"
 #include "graphics/UnPlanoE.h"
@@ -494,7 +495,20 @@ public:
     void Load(const UgrTable& table)
     {
         beginResetModel();
-        m_table = table;
+        for (std::size_t r = 0; r < kUgrRows; ++r)
+            for (std::size_t c = 0; c < kUgrColumns; ++c)
+                m_values[r][c] = double(table[r][c]);
+        endResetModel();
+    }
+    // A computed table: "-" where no luminaire is in view.
+    void Load(const UgrTableResult& table)
+    {
+        beginResetModel();
+        for (std::size_t r = 0; r < kUgrRows; ++r)
+            for (std::size_t c = 0; c < 5; ++c) {
+                m_values[r][c] = table.Crosswise[r][c];
+                m_values[r][c + 5] = table.Endwise[r][c];
+            }
         endResetModel();
     }
 
@@ -572,11 +586,21 @@ private:
         const int tableRow = row - kHeadRows;
         if (column < kHeadColumns)
             return QString::fromLatin1(kSizes[tableRow][column]);
-        return FormatFixed(double(m_table[std::size_t(tableRow)][std::size_t(column - 2)]), 1);
+        const std::optional<double>& value = m_values[std::size_t(tableRow)][std::size_t(column - 2)];
+        return value ? FormatFixed(*value, 1) : QStringLiteral("-");
     }
 
-    UgrTable m_table{};
+    std::array<std::array<std::optional<double>, kUgrColumns>, kUgrRows> m_values{};
 };
+
+// The table the dialog computes for a reference: the makers' spacing of 0.25 H, for the
+// reference's own lamps (for 1000 lm when it has no lamp flux).
+namespace {
+Result<UgrTableResult> ComputedUgrTable(const TRefLuminaria& ref)
+{
+    return ComputeUgrTable(ref, {0.25, TotalFlux(ref.Data) > 0});
+}
+} // namespace
 
 // ---------------------------------------------------------------------------------------
 
@@ -865,24 +889,38 @@ QWidget* TLuminDlg::BuildPolarPage()
 QWidget* TLuminDlg::BuildUgrPage()
 {
     auto* page = new QWidget;
+    const auto grid = [page](UgrModel* model, const char* name) {
+        auto* view = new QTableView(page);
+        view->setObjectName(QString::fromLatin1(name));
+        view->setModel(model);
+        view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        view->setSelectionMode(QAbstractItemView::NoSelection);
+        view->horizontalHeader()->hide();
+        view->verticalHeader()->hide();
+        view->verticalHeader()->setMinimumSectionSize(12);
+        view->verticalHeader()->setDefaultSectionSize(view->fontMetrics().height() + 2);
+        view->setColumnWidth(0, 72);
+        view->setColumnWidth(1, 72);
+        for (int c = 2; c < 12; ++c)
+            view->setColumnWidth(c, 52);
+        for (const auto& s : UgrModel::Spans())
+            view->setSpan(s[0], s[1], s[2], s[3]);
+        return view;
+    };
     m_ugr = new UgrModel(this);
-    sgUGR = new QTableView(page);
-    sgUGR->setObjectName(QStringLiteral("sgUGR"));
-    sgUGR->setModel(m_ugr);
-    sgUGR->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    sgUGR->setSelectionMode(QAbstractItemView::NoSelection);
-    sgUGR->horizontalHeader()->hide();
-    sgUGR->verticalHeader()->hide();
-    sgUGR->verticalHeader()->setMinimumSectionSize(12);
-    sgUGR->verticalHeader()->setDefaultSectionSize(sgUGR->fontMetrics().height() + 2);
-    sgUGR->setColumnWidth(0, 72);
-    sgUGR->setColumnWidth(1, 72);
-    for (int c = 2; c < 12; ++c)
-        sgUGR->setColumnWidth(c, 52);
-    for (const auto& s : UgrModel::Spans())
-        sgUGR->setSpan(s[0], s[1], s[2], s[3]);
+    m_ugrCalc = new UgrModel(this);
+    lbUgrMaker = new QLabel(tr("Tabela do fabricante (do ficheiro fotométrico)"), page);
+    lbUgrMaker->setObjectName(QStringLiteral("lbUgrMaker"));
+    sgUGR = grid(m_ugr, "sgUGR");
+    lbUgrCalc = new QLabel(page);
+    lbUgrCalc->setObjectName(QStringLiteral("lbUgrCalc"));
+    lbUgrCalc->setWordWrap(true);
+    sgUGRCalc = grid(m_ugrCalc, "sgUGRCalc");
     auto* layout = new QVBoxLayout(page);
+    layout->addWidget(lbUgrMaker);
     layout->addWidget(sgUGR, 1);
+    layout->addWidget(lbUgrCalc);
+    layout->addWidget(sgUGRCalc, 1);
     layout->addWidget(PageButtons("UgrOkBtn"));
     return page;
 }
@@ -959,7 +997,8 @@ void TLuminDlg::UpdateButtons()
     CustosBtn->setEnabled(single);
     DiagPolarBtn->setEnabled(single);
     FichaProdutoBtn->setEnabled(single);
-    ValoresUgrBtn->setEnabled(single && HasUgrValues(m_document.LuminaireRefs[one]->UGRTable));
+    ValoresUgrBtn->setEnabled(single && (HasUgrValues(m_document.LuminaireRefs[one]->UGRTable) ||
+                                         ComputedUgrTable(*m_document.LuminaireRefs[one])));
     CalcAutoBtn->setEnabled(bool(AutoCount));
     BlocoBtn->setEnabled(bool(Block));
     ListaBtn->setEnabled(bool(PositionList));
@@ -1114,9 +1153,25 @@ void TLuminDlg::PolarDiagram()
 
 void TLuminDlg::UgrValues()
 {
-    if (!SingleSelection(m_editing) || !HasUgrValues(m_document.LuminaireRefs[m_editing]->UGRTable))
+    if (!SingleSelection(m_editing))
         return;
-    m_ugr->Load(m_document.LuminaireRefs[m_editing]->UGRTable);
+    const TRefLuminaria& ref = *m_document.LuminaireRefs[m_editing];
+    const bool maker = HasUgrValues(ref.UGRTable);
+    const Result<UgrTableResult> computed = ComputedUgrTable(ref);
+    if (!maker && !computed)
+        return;
+    m_ugr->Load(ref.UGRTable);
+    lbUgrMaker->setVisible(maker);
+    sgUGR->setVisible(maker);
+    sgUGRCalc->setVisible(bool(computed));
+    if (computed) {
+        m_ugrCalc->Load(*computed);
+        lbUgrCalc->setText(tr("Tabela calculada (método tabular CIE 117/190, espaçamento 0,25 H, %1 lm de lâmpadas "
+                              "por luminária; área luminosa: as medidas da luminária)")
+                               .arg(FormatFixed(computed->FluxBasis, 0)));
+    } else {
+        lbUgrCalc->setText(tr("Sem tabela calculada: %1").arg(TranslateText(computed.Text())));
+    }
     ShowPage(PageUgr);
 }
 

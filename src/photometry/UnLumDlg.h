@@ -130,7 +130,10 @@ public:
 
     QLabel* lbRefPolar = nullptr;
     DiagPolarWidget* dgPolar = nullptr;
-    QTableView* sgUGR = nullptr;
+    QTableView* sgUGR = nullptr; // the maker's table, when the file brought one
+    QLabel* lbUgrMaker = nullptr;
+    QTableView* sgUGRCalc = nullptr; // the table computed from the photometry
+    QLabel* lbUgrCalc = nullptr; // what the computed table is for, or why there is none
 
 private:
     QWidget* BuildReferencesPage();
@@ -158,6 +161,7 @@ private:
     LampsModel* m_lamps = nullptr;
     CostsModel* m_costs = nullptr;
     UgrModel* m_ugr = nullptr;
+    UgrModel* m_ugrCalc = nullptr;
 };
 
 } // namespace lumivar

@@ -1,0 +1,252 @@
+// The standard glare rating table: its flux transfer against CIE 190's published
+// transfer factors, the position index against CIE 117's table, the symmetries a
+// table must show, and every real photometric file.
+
+#include "calc/UgrTableMethod.h"
+#include "photometry/PhotometryFile.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <string>
+
+namespace lumivar {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A downlight-like distribution: I = 300 cos^1.5(gamma) cd/klm below, some light above,
+// scaled by elongation in C to make crosswise and endwise differ where asked.
+TRefLuminaria TestLuminaire(double c90Factor = 1.0)
+{
+    TRefLuminaria ref;
+    ref.Data.LampKindCount = 1;
+    ref.Data.LampCount[0] = 2;
+    ref.Data.LampFlux[0] = 2500;
+    ref.Data.Efficiency = 70;
+    ref.Data.LengthC = 1200;
+    ref.Data.WidthL = 300;
+    for (int g = 0; g < kGammaRows; ++g)
+        for (int c = 0; c < kCPlanes; ++c) {
+            const double gamma = 5.0 * g * std::numbers::pi / 180.0;
+            const double along = std::abs(std::sin(15.0 * c * std::numbers::pi / 180.0));
+            const double shape = 1.0 + (c90Factor - 1.0) * along;
+            ref.Intensities[g][c] = g <= 18 ? 300.0 * std::pow(std::cos(gamma), 1.5) * shape : 20.0;
+        }
+    ref.GammaCount = kGammaRows;
+    ref.CPlaneCount = kCPlanes;
+    return ref;
+}
+
+// CIE 190:2010 Table 5: F_T,FW, F_T,WW-1 and F_T,CW of every room for the brightest and the
+// darkest reflectance sets, and all five sets of the room 4H x 8H, to the table's three decimals.
+TEST(UgrTableMethod, TransferFactorsReproduceThePublishedOnes)
+{
+    const double bright[kUgrRows][3] = {
+        {0.220, 0.422, 0.646}, {0.199, 0.376, 0.571}, {0.187, 0.351, 0.531}, {0.174, 0.322, 0.488},
+        {0.167, 0.307, 0.466}, {0.160, 0.290, 0.443}, {0.187, 0.351, 0.531}, {0.158, 0.295, 0.439},
+        {0.142, 0.265, 0.389}, {0.124, 0.230, 0.335}, {0.115, 0.211, 0.307}, {0.105, 0.190, 0.279},
+        {0.115, 0.211, 0.307}, {0.094, 0.175, 0.247}, {0.083, 0.155, 0.215}, {0.071, 0.133, 0.183},
+        {0.105, 0.190, 0.279}, {0.083, 0.153, 0.216}, {0.071, 0.133, 0.183}};
+    const double dark[kUgrRows][3] = {
+        {0.157, 0.181, 0.227}, {0.141, 0.162, 0.203}, {0.132, 0.151, 0.190}, {0.123, 0.139, 0.176},
+        {0.118, 0.132, 0.169}, {0.113, 0.124, 0.161}, {0.132, 0.151, 0.190}, {0.112, 0.128, 0.159},
+        {0.100, 0.115, 0.142}, {0.087, 0.101, 0.124}, {0.081, 0.092, 0.114}, {0.074, 0.083, 0.104},
+        {0.081, 0.092, 0.114}, {0.066, 0.077, 0.092}, {0.058, 0.069, 0.081}, {0.049, 0.059, 0.069},
+        {0.074, 0.083, 0.104}, {0.058, 0.067, 0.081}, {0.049, 0.059, 0.069}};
+    const auto expectFactors = [](const UgrTransferFactors& t, const double(&published)[3], const char* what) {
+        EXPECT_NEAR(t.FloorToWalls, published[0], 0.0005) << what;
+        EXPECT_NEAR(t.WallsToWalls, published[1], 0.0005) << what;
+        EXPECT_NEAR(t.CeilingToWalls, published[2], 0.0005) << what;
+    };
+    for (std::size_t r = 0; r < kUgrRows; ++r) {
+        expectFactors(TransferFactors(kUgrRooms[r], kUgrReflectanceSets[0]), bright[r], "0.7/0.5/0.2");
+        expectFactors(TransferFactors(kUgrRooms[r], kUgrReflectanceSets[4]), dark[r], "0.3/0.3/0.2");
+    }
+    const double room4x8[5][3] = {{0.115, 0.211, 0.307},
+                                  {0.106, 0.117, 0.283},
+                                  {0.100, 0.187, 0.211},
+                                  {0.093, 0.104, 0.196},
+                                  {0.081, 0.092, 0.114}};
+    for (std::size_t s = 0; s < 5; ++s)
+        expectFactors(TransferFactors({4, 8}, kUgrReflectanceSets[s]), room4x8[s], "4H x 8H");
+}
+
+// CIE 117:1995 Table 4.1 entries (H/R, T/R, p) across the table's range, and points
+// between them interpolated; the table's gaps (high H/R close to the line of sight) and
+// its edges leave a luminaire out.
+TEST(UgrTableMethod, PositionIndexFollowsTheTabulatedOne)
+{
+    const double entries[][3] = {{0.0, 0.0, 1.00}, {0.5, 0.0, 2.86},  {1.0, 0.0, 7.00},  {1.5, 0.0, 13.15},
+                                 {0.0, 1.0, 2.11}, {0.5, 1.0, 3.91},  {1.0, 1.0, 7.00},  {1.9, 1.0, 16.00},
+                                 {0.3, 2.0, 4.90}, {1.2, 2.0, 10.40}, {0.5, 3.0, 6.60},  {1.0, 3.0, 9.70},
+                                 {0.2, 0.5, 1.82}, {0.8, 1.5, 6.80},  {1.4, 0.5, 10.50}, {0.1, 2.5, 4.50}};
+    for (const auto& e : entries)
+        EXPECT_NEAR(GuthPositionIndex(e[0], e[1]), e[2], 1e-9) << e[0] << " " << e[1];
+    EXPECT_NEAR(GuthPositionIndex(0.55, 0.0), (2.86 + 3.50) / 2, 1e-9);
+    EXPECT_NEAR(GuthPositionIndex(0.5, 0.05), (2.86 + 2.75) / 2, 1e-9);
+    EXPECT_TRUE(InPositionIndexTable(1.7, 0.0));
+    EXPECT_FALSE(InPositionIndexTable(1.9, 0.5));
+    EXPECT_TRUE(InPositionIndexTable(1.9, 1.0));
+    EXPECT_FALSE(InPositionIndexTable(0.5, 3.1));
+    EXPECT_FALSE(InPositionIndexTable(1.75, 0.0)); // next to a gap
+    // The table rises smoothly: no value stands out by more than 0.3 from the mean of its
+    // neighbours along T/R (the printed 7.50 at H/R 0.6, T/R 2.7 did by 0.46).
+    for (int h = 0; h <= 19; ++h)
+        for (int t = 1; t < 30; ++t) {
+            const double hr = h / 10.0;
+            if (!InPositionIndexTable(hr, (t - 1) / 10.0) || !InPositionIndexTable(hr, (t + 1) / 10.0))
+                continue;
+            const double mean = (GuthPositionIndex(hr, (t - 1) / 10.0) + GuthPositionIndex(hr, (t + 1) / 10.0)) / 2;
+            EXPECT_NEAR(GuthPositionIndex(hr, t / 10.0), mean, 0.3) << "H/R " << hr << ", T/R " << t / 10.0;
+        }
+    EXPECT_EQ(GuthPositionIndex(2.5, 1.0), 0);
+}
+
+TEST(UgrTableMethod, RotationallySymmetricLuminaireLooksTheSameBothWays)
+{
+    TRefLuminaria ref = TestLuminaire();
+    ref.Data.LengthC = ref.Data.WidthL = 0;
+    ref.Data.DiameterD = 400;
+    for (const double shr : {0.25, 1.0}) {
+        const Result<UgrTableResult> t = ComputeUgrTable(ref, {shr, false});
+        ASSERT_TRUE(t) << t.Message();
+        for (std::size_t r = 0; r < kUgrRows; ++r)
+            for (std::size_t s = 0; s < 5; ++s) {
+                ASSERT_TRUE(t->Crosswise[r][s].has_value());
+                EXPECT_NEAR(*t->Crosswise[r][s], *t->Endwise[r][s], 1e-9) << r << " " << s;
+            }
+    }
+}
+
+TEST(UgrTableMethod, TurningTheLuminaireSwapsCrosswiseAndEndwise)
+{
+    const TRefLuminaria ref = TestLuminaire(1.6);
+    TRefLuminaria turned = ref;
+    for (int g = 0; g < kGammaRows; ++g)
+        for (int c = 0; c < kCPlanes; ++c)
+            turned.Intensities[g][c] = ref.Intensities[g][(c + 6) % kCPlanes];
+    std::swap(turned.Data.LengthC, turned.Data.WidthL);
+    const Result<UgrTableResult> a = ComputeUgrTable(ref);
+    const Result<UgrTableResult> b = ComputeUgrTable(turned);
+    ASSERT_TRUE(a && b);
+    bool differs = false;
+    for (std::size_t r = 0; r < kUgrRows; ++r)
+        for (std::size_t s = 0; s < 5; ++s) {
+            EXPECT_NEAR(*a->Crosswise[r][s], *b->Endwise[r][s], 1e-9);
+            EXPECT_NEAR(*a->Endwise[r][s], *b->Crosswise[r][s], 1e-9);
+            differs = differs || std::abs(*a->Crosswise[r][s] - *a->Endwise[r][s]) > 0.5;
+        }
+    EXPECT_TRUE(differs) << "the test luminaire should look different crosswise and endwise";
+}
+
+TEST(UgrTableMethod, LampFluxShiftsEveryValueByItsLogarithm)
+{
+    const TRefLuminaria ref = TestLuminaire();
+    const Result<UgrTableResult> base = ComputeUgrTable(ref, {0.25, false});
+    const Result<UgrTableResult> own = ComputeUgrTable(ref, {0.25, true});
+    ASSERT_TRUE(base && own);
+    EXPECT_EQ(base->FluxBasis, 1000);
+    EXPECT_EQ(own->FluxBasis, 5000);
+    for (std::size_t r = 0; r < kUgrRows; ++r)
+        EXPECT_NEAR(*own->Crosswise[r][0] - *base->Crosswise[r][0], 8 * std::log10(5.0), 1e-9);
+    // Brighter walls and ceiling lower the rating; a larger room (more luminaires in view) raises it.
+    EXPECT_LT(*base->Crosswise[10][0], *base->Crosswise[10][4]);
+    EXPECT_LT(*base->Crosswise[0][0], *base->Crosswise[10][0]);
+}
+
+TEST(UgrTableMethod, LuminairesThatCannotHaveATableSayWhy)
+{
+    TRefLuminaria noArea = TestLuminaire();
+    noArea.Data.LengthC = noArea.Data.WidthL = 0;
+    const Result<UgrTableResult> a = ComputeUgrTable(noArea);
+    ASSERT_FALSE(a);
+    EXPECT_NE(a.Message().find("área luminosa"), std::string::npos);
+
+    TRefLuminaria upOnly = TestLuminaire();
+    for (int g = 0; g <= 18; ++g)
+        upOnly.Intensities[g].fill(0);
+    const Result<UgrTableResult> b = ComputeUgrTable(upOnly);
+    ASSERT_FALSE(b);
+    EXPECT_NE(b.Message().find("para baixo"), std::string::npos);
+
+    TRefLuminaria noLamps = TestLuminaire();
+    noLamps.Data.LampFlux.fill(0);
+    EXPECT_TRUE(ComputeUgrTable(noLamps, {0.25, false}));
+    EXPECT_FALSE(ComputeUgrTable(noLamps, {0.25, true}));
+}
+
+Result<UgrTableResult> TableOfFile(const fs::path& path, const UgrTableOptions& options = {})
+{
+    const Result<PhotometryFile> f = ReadPhotometryFile(path);
+    if (!f)
+        return Error{f.Message()};
+    return ComputeUgrTable(f->Intensities, f->LuminousAreaOrSize(), f->Data, options);
+}
+
+// Our sample luminaires as EULUMDAT and as IES: with the same luminous area their tables
+// agree to the table's rounding. (The files' own luminous areas differ: the IES opening of
+// LV-BW1200 has luminous sides 80 mm high, the EULUMDAT file a 1150 x 250 mm bottom only.)
+TEST(UgrTableMethod, SameLuminaireAsIesAndEulumdatGivesTheSameTable)
+{
+    for (const char* name : {"LV-BW1200", "LV-DL150", "LV-PE400"}) {
+        const fs::path base = fs::path(LUMIVAR_DATA_DIR) / "Aparelhos" / name;
+        const Result<PhotometryFile> ldt = ReadPhotometryFile(base.string() + ".ldt");
+        const Result<PhotometryFile> ies = ReadPhotometryFile(base.string() + ".ies");
+        ASSERT_TRUE(ldt && ies) << name;
+        const LuminousArea area = ldt->LuminousAreaOrSize();
+        for (const double shr : {0.25, 1.0}) {
+            const Result<UgrTableResult> a = ComputeUgrTable(ldt->Intensities, area, ldt->Data, {shr, true});
+            const Result<UgrTableResult> b = ComputeUgrTable(ies->Intensities, area, ies->Data, {shr, true});
+            ASSERT_TRUE(a && b) << name;
+            for (std::size_t r = 0; r < kUgrRows; ++r)
+                for (std::size_t s = 0; s < 5; ++s) {
+                    EXPECT_NEAR(*a->Crosswise[r][s], *b->Crosswise[r][s], 0.1) << name << " " << r << " " << s;
+                    EXPECT_NEAR(*a->Endwise[r][s], *b->Endwise[r][s], 0.1) << name << " " << r << " " << s;
+                }
+        }
+    }
+}
+
+// Every real file with a luminous area and downward light gets a table of plausible
+// ratings; the others are refused with their reason.
+TEST(UgrTableMethod, RealFilesGetATableOrAReason)
+{
+    const fs::path folder(LUMIVAR_REAL_PHOTOMETRY_DIR);
+    if (!fs::exists(folder))
+        GTEST_SKIP() << "no photometric files in " << folder;
+    int tables = 0;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder)) {
+        const std::string ext = e.path().extension().string();
+        if (ext != ".ies" && ext != ".ldt")
+            continue;
+        const Result<PhotometryFile> f = ReadPhotometryFile(e.path());
+        if (!f)
+            continue; // refused by its reader: RealPhotometryFilesTest covers that
+        const Result<UgrTableResult> t = TableOfFile(e.path());
+        const LuminousArea area = f->LuminousAreaOrSize();
+        const bool hasArea = area.BottomArea() > 0 || area.SideHeights != std::array<double, 4>{};
+        if (!t) {
+            EXPECT_FALSE(t.Message().empty());
+            EXPECT_TRUE(!hasArea || t.Message().find("para baixo") != std::string::npos)
+                << e.path().filename() << ": " << t.Message();
+            continue;
+        }
+        EXPECT_TRUE(hasArea) << e.path().filename();
+        ++tables;
+        for (std::size_t r = 0; r < kUgrRows; ++r)
+            for (std::size_t s = 0; s < 5; ++s)
+                for (const auto& v : {t->Crosswise[r][s], t->Endwise[r][s]})
+                    if (v) {
+                        EXPECT_TRUE(std::isfinite(*v)) << e.path().filename();
+                        EXPECT_GT(*v, -10) << e.path().filename();
+                        EXPECT_LT(*v, 60) << e.path().filename();
+                    }
+    }
+    EXPECT_GE(tables, 10);
+}
+
+} // namespace
+} // namespace lumivar
