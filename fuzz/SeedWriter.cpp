@@ -1,18 +1,21 @@
 // Writes the fuzzers' starting corpora: the shipped samples, files made with the
 // tests' own writers (every project version, every BDB signature, the text and
-// "Original" formats, small rich texts) and, when the folder is there, the makers'
-// photometric files kept beside the repository.
+// "Original" formats, small rich texts, a small GLDF container) and, when the folder is
+// there, the makers' photometric files and GLDF containers kept beside the repository.
 //   lumivar-fuzz-seeds OUT DATA_DIR [REAL_PHOTOMETRY_DIR]
 
+#include "photometry/GldfReader.h"
 #include "photometry/PhotometryFile.h"
 #include "project/ProjectFile.h"
 #include "support/PhotometryWriters.h"
 #include "support/ProjectWriters.h"
+#include "support/ZipWriter.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -79,6 +82,25 @@ const char* const kRichTexts[] = {
     "texto simples sem RTF\r\ncom acentua\xe7\xe3o",
 };
 
+const char* const kSeedLdt = "LV-DL150.ldt";
+const char* const kSmallProductXml = R"(<?xml version="1.0" encoding="UTF-8"?>
+<Root><Header><Manufacturer>M</Manufacturer><DefaultLanguage>en</DefaultLanguage></Header>
+<GeneralDefinitions>
+<Files><File id="f" contentType="ldc/eulumdat" type="localFileName">a.ldt</File></Files>
+<Photometries><Photometry id="p"><PhotometryFileReference fileId="f"/></Photometry></Photometries>
+<LightSources><FixedLightSource id="s"><RatedInputPower>10</RatedInputPower>
+<ColorInformation><ColorRenderingIndex>90</ColorRenderingIndex>
+<CorrelatedColorTemperature>3000</CorrelatedColorTemperature></ColorInformation></FixedLightSource></LightSources>
+<Emitters><Emitter id="e"><FixedLightEmitter><PhotometryReference photometryId="p"/>
+<LightSourceReference fixedLightSourceId="s"/><RatedLuminousFlux>900</RatedLuminousFlux></FixedLightEmitter></Emitter>
+<Emitter id="o"><FixedLightEmitter emergencyBehaviour="EmergencyOnly"><PhotometryReference photometryId="p"/>
+<LightSourceReference fixedLightSourceId="s"/></FixedLightEmitter></Emitter></Emitters>
+</GeneralDefinitions>
+<ProductDefinitions><ProductMetaData><Name><Locale language="en">P</Locale><Locale language="pt">Q</Locale></Name>
+</ProductMetaData><Variants><Variant id="v"><Name><Locale language="en">V</Locale></Name>
+<Geometry><ModelGeometryReference geometryId="g"><EmitterReference emitterId="e"/><EmitterReference emitterId="o"/>
+</ModelGeometryReference></Geometry></Variant></Variants></ProductDefinitions></Root>)";
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -90,7 +112,7 @@ int main(int argc, char** argv)
     const fs::path out(argv[1]);
     const fs::path data(argv[2]);
     const fs::path real(argc > 3 ? argv[3] : "");
-    for (const char* name : {"project", "bdb", "asc", "original", "ies", "eulumdat", "rtf"})
+    for (const char* name : {"project", "bdb", "asc", "original", "ies", "eulumdat", "rtf", "gldf"})
         fs::create_directories(out / name);
 
     // Shipped samples.
@@ -107,6 +129,7 @@ int main(int argc, char** argv)
     if (!real.empty() && fs::is_directory(real, error)) {
         CopyFiles(real, {".ies"}, out / "ies");
         CopyFiles(real, {".ldt"}, out / "eulumdat");
+        CopyFiles(real / "gldf", {".gldf"}, out / "gldf");
     } else {
         std::printf("lumivar-fuzz-seeds: no real photometric files (%s); the samples and writers' files only\n",
                     real.string().c_str());
@@ -142,6 +165,36 @@ int main(int argc, char** argv)
         Write(out / "project" / ("v" + std::to_string(int(v)) + ".prj"), fixtures::WriteOldProjectFile(file));
     }
     Write(out / "project" / "rich-3.1.prj", WriteProjectBytes(fixtures::MakeRichProject()));
+
+    // The GLDF harness's two kinds of input: whole containers, and a product.xml with a
+    // EULUMDAT file after a NUL byte (see GldfFuzzer.cpp). The shipped file goes with a
+    // small product.xml of our own, and each real container's product.xml with its first
+    // photometry, its photometry files renamed to the one it is packed as.
+    if (std::ifstream in{data / "Aparelhos" / kSeedLdt, std::ios::binary}) {
+        const std::string ldt((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        Write(out / "gldf" / "small.xml", std::string(kSmallProductXml) + '\0' + ldt);
+        Write(out / "gldf" / "small.gldf", fixtures::WriteZip({fixtures::TextMember("product.xml", kSmallProductXml),
+                                                               fixtures::TextMember("ldc/a.ldt", ldt)}));
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(real.empty() ? fs::path() : real / "gldf", error)) {
+        std::ifstream in(e.path(), std::ios::binary);
+        const Bytes zip((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const Result<GldfProduct> product = ReadGldfBytes(zip);
+        Result<CheckedZip> archive = CheckedZip::Open(zip);
+        if (!product || !archive || product->Photometries.empty())
+            continue;
+        Result<Bytes> xml = archive->Read("product.xml");
+        Result<Bytes> ldt = archive->Read(product->Photometries.front().first);
+        if (!xml || !ldt)
+            continue;
+        std::string text(xml->begin(), xml->end());
+        for (const auto& [member, file] : product->Photometries) {
+            const std::string name = ">" + member.substr(member.find('/') + 1) + "<";
+            for (std::size_t at = text.find(name); at != std::string::npos; at = text.find(name, at))
+                text.replace(at, name.size(), ">a.ldt<");
+        }
+        Write(out / "gldf" / (e.path().stem().string() + ".xml"), text + '\0' + std::string(ldt->begin(), ldt->end()));
+    }
 
     n = 0;
     for (const char* text : kRichTexts)

@@ -11,6 +11,7 @@ PACKAGES=(g++ cmake ninja-build python3 pkg-config clang-format
           qt6-l10n-tools qt6-tools-dev
           libqt6svg6 desktop-file-utils appstream shared-mime-info
           libgtest-dev libgmock-dev libbenchmark-dev
+          libzip-dev libpugixml-dev  # GLDF containers: zip and XML
           xvfb xauth poppler-utils fonts-liberation
           libreoffice-core libreoffice-draw libreoffice-writer
           clang libclang-rt-14-dev)  # the fuzz harnesses: clang and its libFuzzer runtime

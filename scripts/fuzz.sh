@@ -9,7 +9,7 @@ source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 SECONDS_EACH="${1:-60}"
 shift || true
 HARNESSES=("$@")
-[ "${#HARNESSES[@]}" -gt 0 ] || HARNESSES=(project bdb asc original ies eulumdat rtf)
+[ "${#HARNESSES[@]}" -gt 0 ] || HARNESSES=(project bdb asc original ies eulumdat rtf gldf)
 FUZZ_BUILD="${LUMIVAR_FUZZ_BUILD_DIR:-$ROOT/build-fuzz}"
 
 install_packages
@@ -22,7 +22,10 @@ mkdir -p "$FUZZ_BUILD/artifacts"
 for h in "${HARNESSES[@]}"; do
     corpus="$FUZZ_BUILD/corpus/$h"
     mkdir -p "$corpus"
-    args=(-max_total_time="$SECONDS_EACH" -max_len=65536 -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
+    # GLDF containers carry pictures and geometry: the real seeds run to 200 KB.
+    max_len=65536
+    [ "$h" = gldf ] && max_len=262144
+    args=(-max_total_time="$SECONDS_EACH" -max_len="$max_len" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1
           -artifact_prefix="$FUZZ_BUILD/artifacts/$h-")
     [ -n "${DICT[$h]:-}" ] && args+=(-dict="$ROOT/fuzz/dict/${DICT[$h]}.dict")
     echo "== fuzz $h for ${SECONDS_EACH}s"

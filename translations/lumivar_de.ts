@@ -145,6 +145,117 @@
     </message>
 </context>
 <context>
+    <name>GldfReader</name>
+    <message>
+        <source>não é um arquivo zip legível (%1)</source>
+        <translation>es ist kein lesbares ZIP-Archiv (%1)</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 membros, acima do limite de %2</source>
+        <translation>das Archiv enthält %1 Einträge, mehr als die Grenze von %2</translation>
+    </message>
+    <message>
+        <source>o membro nº %1 do arquivo não pode ser lido</source>
+        <translation>Eintrag Nr. %1 des Archivs kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>o membro &quot;%1&quot; tem um caminho inseguro (absoluto ou com &quot;..&quot;)</source>
+        <translation>der Eintrag „%1“ hat einen unsicheren Pfad (absolut oder mit „..“)</translation>
+    </message>
+    <message>
+        <source>o membro %1 tem %2 descomprimido, acima do limite de %3 por membro</source>
+        <translation>der Eintrag %1 ist entpackt %2 groß, mehr als die Grenze von %3 je Eintrag</translation>
+    </message>
+    <message>
+        <source>o membro %1 está comprimido %2 vezes, acima do limite de %3 vezes (bomba zip)</source>
+        <translation>der Eintrag %1 ist %2-fach komprimiert, mehr als die Grenze von %3-fach (ZIP-Bombe)</translation>
+    </message>
+    <message>
+        <source>os membros somam mais de %1 descomprimidos, acima do limite do arquivo</source>
+        <translation>die Einträge ergeben entpackt mehr als %1, mehr als die Grenze für das Archiv</translation>
+    </message>
+    <message>
+        <source>falta o membro %1 no arquivo</source>
+        <translation>der Eintrag %1 fehlt im Archiv</translation>
+    </message>
+    <message>
+        <source>o membro %1 não pode ser lido (%2)</source>
+        <translation>der Eintrag %1 kann nicht gelesen werden (%2)</translation>
+    </message>
+    <message>
+        <source>o membro %1 não tem o tamanho que o arquivo indica</source>
+        <translation>der Eintrag %1 hat nicht die im Archiv angegebene Größe</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1</source>
+        <translation>Der GLDF-Container konnte nicht geöffnet werden!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1: %2</source>
+        <translation>Der GLDF-Container konnte nicht geöffnet werden!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o product.xml dá a %1 o valor &quot;%2&quot;, que não é um número válido</source>
+        <translation>product.xml gibt %1 den Wert „%2“, der keine gültige Zahl ist</translation>
+    </message>
+    <message>
+        <source>o product.xml refere o ficheiro &quot;%1&quot;, que não está no arquivo</source>
+        <translation>product.xml verweist auf die Datei „%1“, die nicht im Archiv ist</translation>
+    </message>
+    <message>
+        <source>a fotometria &quot;%1&quot; está num endereço da internet, que não é lido</source>
+        <translation>die Photometrie „%1“ liegt unter einer Internetadresse, die nicht gelesen wird</translation>
+    </message>
+    <message>
+        <source>o product.xml não descreve nenhuma variante do produto</source>
+        <translation>product.xml beschreibt keine Variante des Produkts</translation>
+    </message>
+    <message>
+        <source>o product.xml refere em %1 o identificador &quot;%2&quot;, que não está definido</source>
+        <translation>product.xml verweist in %1 auf den Bezeichner „%2“, der nicht definiert ist</translation>
+    </message>
+    <message>
+        <source>%1: a fotometria está num formato que o programa não lê (%2)</source>
+        <translation>%1: die Photometrie liegt in einem Format vor, das das Programm nicht liest (%2)</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro é demasiado grande (%2 bytes)</source>
+        <translation>%1: die Datei ist zu groß (%2 Bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>falta o product.xml, que descreve o produto</source>
+        <translation>product.xml, das das Produkt beschreibt, fehlt</translation>
+    </message>
+    <message>
+        <source>o product.xml não é XML válido: %1 (byte %2)</source>
+        <translation>product.xml ist kein gültiges XML: %1 (Byte %2)</translation>
+    </message>
+    <message>
+        <source>o product.xml não tem o elemento Root de um produto GLDF</source>
+        <translation>product.xml fehlt das Root-Element eines GLDF-Produkts</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>die Datei existiert nicht oder kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>die Datei ist zu groß (%1 Bytes)</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>Fehler beim Lesen der Datei</translation>
+    </message>
+</context>
+<context>
     <name>LampBase</name>
     <message>
         <source>Convencional</source>

@@ -145,6 +145,117 @@
     </message>
 </context>
 <context>
+    <name>GldfReader</name>
+    <message>
+        <source>não é um arquivo zip legível (%1)</source>
+        <translation>it is not a readable zip archive (%1)</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 membros, acima do limite de %2</source>
+        <translation>the archive has %1 members, above the limit of %2</translation>
+    </message>
+    <message>
+        <source>o membro nº %1 do arquivo não pode ser lido</source>
+        <translation>member no. %1 of the archive cannot be read</translation>
+    </message>
+    <message>
+        <source>o membro &quot;%1&quot; tem um caminho inseguro (absoluto ou com &quot;..&quot;)</source>
+        <translation>the member &quot;%1&quot; has an unsafe path (absolute or with &quot;..&quot;)</translation>
+    </message>
+    <message>
+        <source>o membro %1 tem %2 descomprimido, acima do limite de %3 por membro</source>
+        <translation>the member %1 is %2 uncompressed, above the limit of %3 per member</translation>
+    </message>
+    <message>
+        <source>o membro %1 está comprimido %2 vezes, acima do limite de %3 vezes (bomba zip)</source>
+        <translation>the member %1 is compressed %2 times, above the limit of %3 times (zip bomb)</translation>
+    </message>
+    <message>
+        <source>os membros somam mais de %1 descomprimidos, acima do limite do arquivo</source>
+        <translation>the members add up to more than %1 uncompressed, above the limit for the archive</translation>
+    </message>
+    <message>
+        <source>falta o membro %1 no arquivo</source>
+        <translation>the member %1 is missing from the archive</translation>
+    </message>
+    <message>
+        <source>o membro %1 não pode ser lido (%2)</source>
+        <translation>the member %1 cannot be read (%2)</translation>
+    </message>
+    <message>
+        <source>o membro %1 não tem o tamanho que o arquivo indica</source>
+        <translation>the member %1 does not have the size the archive states</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1</source>
+        <translation>The GLDF container could not be opened!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1: %2</source>
+        <translation>The GLDF container could not be opened!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o product.xml dá a %1 o valor &quot;%2&quot;, que não é um número válido</source>
+        <translation>product.xml gives %1 the value &quot;%2&quot;, which is not a valid number</translation>
+    </message>
+    <message>
+        <source>o product.xml refere o ficheiro &quot;%1&quot;, que não está no arquivo</source>
+        <translation>product.xml refers to the file &quot;%1&quot;, which is not in the archive</translation>
+    </message>
+    <message>
+        <source>a fotometria &quot;%1&quot; está num endereço da internet, que não é lido</source>
+        <translation>the photometry &quot;%1&quot; is at an internet address, which is not read</translation>
+    </message>
+    <message>
+        <source>o product.xml não descreve nenhuma variante do produto</source>
+        <translation>product.xml describes no variant of the product</translation>
+    </message>
+    <message>
+        <source>o product.xml refere em %1 o identificador &quot;%2&quot;, que não está definido</source>
+        <translation>product.xml refers in %1 to the identifier &quot;%2&quot;, which is not defined</translation>
+    </message>
+    <message>
+        <source>%1: a fotometria está num formato que o programa não lê (%2)</source>
+        <translation>%1: the photometry is in a format the program does not read (%2)</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro é demasiado grande (%2 bytes)</source>
+        <translation>%1: the file is too large (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>falta o product.xml, que descreve o produto</source>
+        <translation>product.xml, which describes the product, is missing</translation>
+    </message>
+    <message>
+        <source>o product.xml não é XML válido: %1 (byte %2)</source>
+        <translation>product.xml is not valid XML: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>o product.xml não tem o elemento Root de um produto GLDF</source>
+        <translation>product.xml lacks the Root element of a GLDF product</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>the file does not exist or cannot be read</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>the file is too large (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>error reading the file</translation>
+    </message>
+</context>
+<context>
     <name>LampBase</name>
     <message>
         <source>Convencional</source>

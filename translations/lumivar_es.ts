@@ -145,6 +145,117 @@
     </message>
 </context>
 <context>
+    <name>GldfReader</name>
+    <message>
+        <source>não é um arquivo zip legível (%1)</source>
+        <translation>no es un archivo zip legible (%1)</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 membros, acima do limite de %2</source>
+        <translation>el archivo tiene %1 miembros, por encima del límite de %2</translation>
+    </message>
+    <message>
+        <source>o membro nº %1 do arquivo não pode ser lido</source>
+        <translation>el miembro n.º %1 del archivo no se puede leer</translation>
+    </message>
+    <message>
+        <source>o membro &quot;%1&quot; tem um caminho inseguro (absoluto ou com &quot;..&quot;)</source>
+        <translation>el miembro «%1» tiene una ruta insegura (absoluta o con «..»)</translation>
+    </message>
+    <message>
+        <source>o membro %1 tem %2 descomprimido, acima do limite de %3 por membro</source>
+        <translation>el miembro %1 ocupa %2 sin comprimir, por encima del límite de %3 por miembro</translation>
+    </message>
+    <message>
+        <source>o membro %1 está comprimido %2 vezes, acima do limite de %3 vezes (bomba zip)</source>
+        <translation>el miembro %1 está comprimido %2 veces, por encima del límite de %3 veces (bomba zip)</translation>
+    </message>
+    <message>
+        <source>os membros somam mais de %1 descomprimidos, acima do limite do arquivo</source>
+        <translation>los miembros suman más de %1 sin comprimir, por encima del límite del archivo</translation>
+    </message>
+    <message>
+        <source>falta o membro %1 no arquivo</source>
+        <translation>falta el miembro %1 en el archivo</translation>
+    </message>
+    <message>
+        <source>o membro %1 não pode ser lido (%2)</source>
+        <translation>el miembro %1 no se puede leer (%2)</translation>
+    </message>
+    <message>
+        <source>o membro %1 não tem o tamanho que o arquivo indica</source>
+        <translation>el miembro %1 no tiene el tamaño que indica el archivo</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1</source>
+        <translation>¡No se ha podido abrir el contenedor GLDF!
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1: %2</source>
+        <translation>¡No se ha podido abrir el contenedor GLDF!
+%1: %2</translation>
+    </message>
+    <message>
+        <source>o product.xml dá a %1 o valor &quot;%2&quot;, que não é um número válido</source>
+        <translation>product.xml da a %1 el valor «%2», que no es un número válido</translation>
+    </message>
+    <message>
+        <source>o product.xml refere o ficheiro &quot;%1&quot;, que não está no arquivo</source>
+        <translation>product.xml hace referencia al archivo «%1», que no está en el archivo</translation>
+    </message>
+    <message>
+        <source>a fotometria &quot;%1&quot; está num endereço da internet, que não é lido</source>
+        <translation>la fotometría «%1» está en una dirección de internet, que no se lee</translation>
+    </message>
+    <message>
+        <source>o product.xml não descreve nenhuma variante do produto</source>
+        <translation>product.xml no describe ninguna variante del producto</translation>
+    </message>
+    <message>
+        <source>o product.xml refere em %1 o identificador &quot;%2&quot;, que não está definido</source>
+        <translation>product.xml hace referencia en %1 al identificador «%2», que no está definido</translation>
+    </message>
+    <message>
+        <source>%1: a fotometria está num formato que o programa não lê (%2)</source>
+        <translation>%1: la fotometría está en un formato que el programa no lee (%2)</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro é demasiado grande (%2 bytes)</source>
+        <translation>%1: el archivo es demasiado grande (%2 bytes)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>falta o product.xml, que descreve o produto</source>
+        <translation>falta product.xml, que describe el producto</translation>
+    </message>
+    <message>
+        <source>o product.xml não é XML válido: %1 (byte %2)</source>
+        <translation>product.xml no es un XML válido: %1 (byte %2)</translation>
+    </message>
+    <message>
+        <source>o product.xml não tem o elemento Root de um produto GLDF</source>
+        <translation>product.xml no tiene el elemento Root de un producto GLDF</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>el archivo no existe o no se puede leer</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>el archivo es demasiado grande (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>error de lectura del archivo</translation>
+    </message>
+</context>
+<context>
     <name>LampBase</name>
     <message>
         <source>Convencional</source>

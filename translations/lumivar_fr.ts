@@ -145,6 +145,117 @@
     </message>
 </context>
 <context>
+    <name>GldfReader</name>
+    <message>
+        <source>não é um arquivo zip legível (%1)</source>
+        <translation>ce n&apos;est pas une archive zip lisible (%1)</translation>
+    </message>
+    <message>
+        <source>o arquivo tem %1 membros, acima do limite de %2</source>
+        <translation>l&apos;archive contient %1 éléments, au-delà de la limite de %2</translation>
+    </message>
+    <message>
+        <source>o membro nº %1 do arquivo não pode ser lido</source>
+        <translation>l&apos;élément n° %1 de l&apos;archive ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>o membro &quot;%1&quot; tem um caminho inseguro (absoluto ou com &quot;..&quot;)</source>
+        <translation>l&apos;élément « %1 » a un chemin non sûr (absolu ou avec « .. »)</translation>
+    </message>
+    <message>
+        <source>o membro %1 tem %2 descomprimido, acima do limite de %3 por membro</source>
+        <translation>l&apos;élément %1 fait %2 décompressé, au-delà de la limite de %3 par élément</translation>
+    </message>
+    <message>
+        <source>o membro %1 está comprimido %2 vezes, acima do limite de %3 vezes (bomba zip)</source>
+        <translation>l&apos;élément %1 est compressé %2 fois, au-delà de la limite de %3 fois (bombe zip)</translation>
+    </message>
+    <message>
+        <source>os membros somam mais de %1 descomprimidos, acima do limite do arquivo</source>
+        <translation>les éléments totalisent plus de %1 décompressés, au-delà de la limite de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>falta o membro %1 no arquivo</source>
+        <translation>l&apos;élément %1 manque dans l&apos;archive</translation>
+    </message>
+    <message>
+        <source>o membro %1 não pode ser lido (%2)</source>
+        <translation>l&apos;élément %1 ne peut pas être lu (%2)</translation>
+    </message>
+    <message>
+        <source>o membro %1 não tem o tamanho que o arquivo indica</source>
+        <translation>l&apos;élément %1 n&apos;a pas la taille indiquée par l&apos;archive</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1</source>
+        <translation>Impossible d&apos;ouvrir le conteneur GLDF !
+%1</translation>
+    </message>
+    <message>
+        <source>Não foi possível abrir o contentor GLDF!
+%1: %2</source>
+        <translation>Impossible d&apos;ouvrir le conteneur GLDF !
+%1 : %2</translation>
+    </message>
+    <message>
+        <source>o product.xml dá a %1 o valor &quot;%2&quot;, que não é um número válido</source>
+        <translation>product.xml donne à %1 la valeur « %2 », qui n&apos;est pas un nombre valide</translation>
+    </message>
+    <message>
+        <source>o product.xml refere o ficheiro &quot;%1&quot;, que não está no arquivo</source>
+        <translation>product.xml fait référence au fichier « %1 », absent de l&apos;archive</translation>
+    </message>
+    <message>
+        <source>a fotometria &quot;%1&quot; está num endereço da internet, que não é lido</source>
+        <translation>la photométrie « %1 » se trouve à une adresse internet, qui n&apos;est pas lue</translation>
+    </message>
+    <message>
+        <source>o product.xml não descreve nenhuma variante do produto</source>
+        <translation>product.xml ne décrit aucune variante du produit</translation>
+    </message>
+    <message>
+        <source>o product.xml refere em %1 o identificador &quot;%2&quot;, que não está definido</source>
+        <translation>product.xml fait référence dans %1 à l&apos;identifiant « %2 », qui n&apos;est pas défini</translation>
+    </message>
+    <message>
+        <source>%1: a fotometria está num formato que o programa não lê (%2)</source>
+        <translation>%1 : la photométrie est dans un format que le programme ne lit pas (%2)</translation>
+    </message>
+    <message>
+        <source>%1: o ficheiro é demasiado grande (%2 bytes)</source>
+        <translation>%1 : le fichier est trop volumineux (%2 octets)</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1 : %2</translation>
+    </message>
+    <message>
+        <source>falta o product.xml, que descreve o produto</source>
+        <translation>product.xml, qui décrit le produit, est absent</translation>
+    </message>
+    <message>
+        <source>o product.xml não é XML válido: %1 (byte %2)</source>
+        <translation>product.xml n&apos;est pas un XML valide : %1 (octet %2)</translation>
+    </message>
+    <message>
+        <source>o product.xml não tem o elemento Root de um produto GLDF</source>
+        <translation>product.xml n&apos;a pas l&apos;élément Root d&apos;un produit GLDF</translation>
+    </message>
+    <message>
+        <source>o ficheiro não existe ou não pode ser lido</source>
+        <translation>le fichier n&apos;existe pas ou ne peut pas être lu</translation>
+    </message>
+    <message>
+        <source>o ficheiro é demasiado grande (%1 bytes)</source>
+        <translation>le fichier est trop volumineux (%1 octets)</translation>
+    </message>
+    <message>
+        <source>erro de leitura do ficheiro</source>
+        <translation>erreur de lecture du fichier</translation>
+    </message>
+</context>
+<context>
     <name>LampBase</name>
     <message>
         <source>Convencional</source>

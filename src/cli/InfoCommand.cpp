@@ -1,7 +1,9 @@
 #include "base/TextEncoding.h"
 #include "cli/Commands.h"
+#include "cli/GldfInfo.h"
 #include "cli/JsonWriter.h"
 #include "cli/RecordJson.h"
+#include "photometry/GldfReader.h"
 #include "photometry/LampBase.h"
 #include "photometry/PhotometryFile.h"
 #include "project/ProjectFile.h"
@@ -153,6 +155,8 @@ int RunInfo(const Args& args)
         c = char(std::toupper(static_cast<unsigned char>(c)));
     if (ext == ".PRJ" || LooksLikeProject(path))
         return ProjectInfo(path, json);
+    if (IsGldfExtension(ext))
+        return GldfInfo(path, json);
     return PhotometryInfo(path, json);
 }
 

@@ -15,7 +15,7 @@ namespace {
 void Usage()
 {
     std::fputs("usage: lumivar-cli COMMAND ...\n"
-               "  info FILE [--json]                            summary of a project or photometric file\n"
+               "  info FILE [--json]                            summary of a project, photometric or GLDF file\n"
                "  calc FILE.prj [-o OUT.prj | --write] [--json] [--plain]\n"
                "                                                calculate and print the results; store them\n"
                "                                                in OUT.prj, or back into FILE.prj with --write\n"

@@ -132,14 +132,20 @@ void Symmetrise(const TDadosLuminaria& data, IntensityTable& intensities)
     }
 }
 
-Result<PhotometryFile> ReadPhotometryBytes(ByteSpan content, std::string_view extension, std::string_view displayName)
+Result<PhotometryFile> ReadPhotometryContent(ByteSpan content, std::string_view extension)
 {
     const PhotometryFormat format = PhotometryFormatOf(extension);
     Result<PhotometryFile> file = ReadWith(format, content, false);
+    if (file && SymmetrisedAfterReading(format))
+        Symmetrise(file->Data, file->Intensities);
+    return file;
+}
+
+Result<PhotometryFile> ReadPhotometryBytes(ByteSpan content, std::string_view extension, std::string_view displayName)
+{
+    Result<PhotometryFile> file = ReadPhotometryContent(content, extension);
     if (!file)
         return OpenError(displayName, file.Text());
-    if (SymmetrisedAfterReading(format))
-        Symmetrise(file->Data, file->Intensities);
     return file;
 }
 

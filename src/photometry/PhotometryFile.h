@@ -79,6 +79,9 @@ Result<PhotometryFile> ReadPhotometryBytes(ByteSpan content, std::string_view ex
                                            std::string_view displayName = {});
 Result<PhotometryDescription> ReadDescriptionBytes(ByteSpan content, std::string_view extension,
                                                    std::string_view displayName = {});
+// As ReadPhotometryBytes, but an error is only the detail line, for callers that say
+// themselves where the content came from (a member of a container).
+Result<PhotometryFile> ReadPhotometryContent(ByteSpan content, std::string_view extension);
 
 // Makes every row symmetric about the C0-C180 plane pair: columns c and c + 12 both
 // take their mean. Skipped for luminaires whose characteristics say "ASSIMÉTRICO"
