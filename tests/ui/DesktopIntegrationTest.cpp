@@ -3,7 +3,7 @@
 
 #include "app/ActionIcons.h"
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QDir>
@@ -39,10 +39,7 @@ class DesktopIntegrationTest : public QObject {
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
+        KeepPreferencesIn(m_dir.path());
 
         // Only our MIME package, read as the desktop reads the installed one. The
         // database reads the folders once, at its first use, which is below.

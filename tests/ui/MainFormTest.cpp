@@ -3,13 +3,13 @@
 
 #include "app/Main.h"
 #include "app/PreferencesStore.h"
-#include "app/SettingsBackend.h"
 #include "calc/UnCalAut.h"
 #include "graphics/PlanWidget.h"
 #include "graphics/UnPlanoE.h"
 #include "photometry/UnLumDlg.h"
 #include "project/ChildWin.h"
 #include "project/UndoRedoList.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,10 +69,7 @@ private slots:
     void initTestCase()
     {
         // The preferences of these tests live in a folder of their own.
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
+        KeepPreferencesIn(m_dir.path());
     }
 
     void actionsCarryCaptionShortcutAndHint_data()

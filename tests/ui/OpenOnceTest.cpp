@@ -3,8 +3,8 @@
 // the front instead, whatever spelling of the file's path reached the frame.
 
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -50,10 +50,7 @@ private:
 private slots:
     void initTestCase()
     {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
+        KeepPreferencesIn(m_dir.path());
         QVERIFY(QDir(m_dir.path()).mkpath(QStringLiteral("obra/plantas")));
         m_file = m_dir.filePath(QStringLiteral("obra/Escritório.prj"));
         m_other = m_dir.filePath(QStringLiteral("obra/Outro.prj"));

@@ -5,11 +5,11 @@
 #include "render/PageText.h"
 
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
 #include "reports/PreviewWindow.h"
 #include "reports/PrintPreview.h"
 #include "reports/ReportCommands.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,13 +62,7 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
-    }
+    void initTestCase() { KeepPreferencesIn(m_dir.path()); }
 
     // "Ver Antes" of the project window's page shows that page's sheet; changing the
     // page setup there recomposes that sheet, not the whole report.

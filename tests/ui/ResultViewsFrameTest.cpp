@@ -2,8 +2,8 @@
 // with content on the results page.
 
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
+#include "ui/IsolatedPreferences.h"
 #include "views/Chart3DHost.h"
 #include "views/ResultsPage.h"
 
@@ -63,13 +63,7 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
-    }
+    void initTestCase() { KeepPreferencesIn(m_dir.path()); }
 
     void chartsFromTheMenuAndTheToolbar_data()
     {

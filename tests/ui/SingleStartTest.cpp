@@ -3,8 +3,8 @@
 
 #include "app/SingleStart.h"
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,13 +44,7 @@ private:
     QString Socket() const { return m_dir.filePath(QStringLiteral("lumivar.socket")); }
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
-    }
+    void initTestCase() { KeepPreferencesIn(m_dir.path()); }
 
     void secondStartShowsTheProjectInTheRunningFrame()
     {

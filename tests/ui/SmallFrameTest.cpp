@@ -3,8 +3,8 @@
 
 #include "app/Main.h"
 #include "app/PreferencesStore.h"
-#include "app/SettingsBackend.h"
 #include "project/ChildWin.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -36,13 +36,7 @@ private:
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
-    }
+    void initTestCase() { KeepPreferencesIn(m_dir.path()); }
 
     void TabsStayReachable_data()
     {

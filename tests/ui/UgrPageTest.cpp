@@ -3,12 +3,12 @@
 // reference with a maker's table shows both; one without luminous area none.
 
 #include "app/Main.h"
-#include "app/SettingsBackend.h"
 #include "calc/UgrTableMethod.h"
 #include "graphics/LocaleFormat.h"
 #include "photometry/ReferenceListEdit.h"
 #include "photometry/UnLumDlg.h"
 #include "project/ChildWin.h"
+#include "ui/IsolatedPreferences.h"
 
 #include <QAction>
 #include <QApplication>
@@ -69,13 +69,7 @@ class UgrPageTest : public QObject {
     QTemporaryDir m_dir;
 
 private slots:
-    void initTestCase()
-    {
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_dir.path());
-        SettingsBackend backend;
-        backend.Settings().setValue(QStringLiteral("Directorios/Projectos"), m_dir.path() + QStringLiteral("/"));
-        backend.Sync();
-    }
+    void initTestCase() { KeepPreferencesIn(m_dir.path()); }
 
     void eulumdatReferenceShowsTheComputedTable()
     {
