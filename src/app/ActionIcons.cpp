@@ -33,6 +33,7 @@ constexpr ActionPicture kPictures[] = {
     {"aLuminarias", "luminaire.svg"},
     {"aCalAuto", "luminaire-grid.svg"},
     {"aCalBlocos", "luminaire-block.svg"},
+    {"aAssistente", "design-assistant.svg"},
     {"aCalculo", "calculate.svg"},
     {"aMemDescr", "tango/accessories-text-editor.svg"},
     {"aValores", "values.svg"},

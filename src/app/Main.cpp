@@ -305,6 +305,14 @@ void TMainForm::CreateActions()
                     p->RunBlocks();
                 RefreshCommands();
             });
+    connect(MakeAction("aAssistente", tr("Assis&tente de projecto..."), {},
+                       tr("Assistente de projecto|Procura a disposição de luminárias mais económica que cumpre os "
+                          "requisitos")),
+            &QAction::triggered, this, [this] {
+                if (TProjMDIChild* p = ActiveProject())
+                    p->RunDesignAssistant();
+                RefreshCommands();
+            });
     connect(
         MakeAction("aCalculo", tr("Cálculo das &Iluminâncias..."), QKeySequence(tr("F9")),
                    tr("Cálculo do projecto|Cálcula os valores médios de iluminância nos vários planos do projecto")),
@@ -427,7 +435,7 @@ void TMainForm::CreateMenus()
     QMenu* project = menuBar()->addMenu(tr("&Projecto"));
     add(project, "aLuminarias");
     project->addSeparator();
-    for (const char* name : {"aCalAuto", "aCalBlocos", "aCalculo"})
+    for (const char* name : {"aCalAuto", "aCalBlocos", "aAssistente", "aCalculo"})
         add(project, name);
     project->addSeparator();
     add(project, "aMemDescr");
@@ -564,7 +572,7 @@ void TMainForm::CreateToolBars()
 
     m_projectBar = addToolBar(tr("Projecto"));
     m_projectBar->setObjectName(QStringLiteral("BarraProjecto"));
-    for (const char* name : {"aLuminarias", "aCalAuto", "aCalBlocos"})
+    for (const char* name : {"aLuminarias", "aCalAuto", "aCalBlocos", "aAssistente"})
         add(m_projectBar, name);
     m_projectBar->addSeparator();
     add(m_projectBar, "aCotas");
@@ -905,7 +913,7 @@ void TMainForm::UpdateTbActions()
     set("aRedo", idle && project->CanRedo());
     set("aCotas", project != nullptr);
     Action(QStringLiteral("aCotas"))->setChecked(project && project->Document().ShowDimensions != 0);
-    for (const char* name : {"aLuminarias", "aCalAuto", "aCalBlocos", "aMemDescr"})
+    for (const char* name : {"aLuminarias", "aCalAuto", "aCalBlocos", "aAssistente", "aMemDescr"})
         set(name, roomOK);
     set("aCalculo", roomOK && hasLuminaires);
     for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes", "aCustos", "aCustosComp", "aCriarPDF",

@@ -640,12 +640,7 @@ TLuminDlg::TLuminDlg(ProjectDocument& document, TPlanoGrafico* plan, QWidget* pa
     layout->addWidget(pcLuminarias);
     resize(800, 600);
 
-    ChooseFile = [](QWidget* parent) {
-        const PreferencesStore& prefs = AppPreferences();
-        TLumFichDlg browser(QString::fromStdString(prefs.ApparatusFolder), QString::fromStdString(prefs.ImagesFolder),
-                            parent);
-        return browser.exec() == QDialog::Accepted ? ChosenFile(browser.FileName(), browser.Variant()) : ChosenFile();
-    };
+    ChooseFile = BrowseLuminaireFile;
     PositionList = [](TLuminDlg& dialog) {
         if (!dialog.m_plan)
             return;
@@ -1083,19 +1078,7 @@ void TLuminDlg::Add()
 
 bool TLuminDlg::AddFile(const QString& file, int variant)
 {
-    const std::filesystem::path path(file.toStdU16String());
-    Result<std::size_t> added = std::size_t(0);
-    if (IsGldfExtension(path.extension().string())) {
-        const Result<GldfProduct> product = ReadGldfFile(path);
-        const std::optional<UiLanguage> shown = ShownLanguage();
-        const std::string language = LanguageCode(shown.value_or(UiLanguage::Portuguese)).toStdString();
-        const std::u8string name = path.u8string();
-        added = product ? AddReferenceFromGldf(m_document.LuminaireRefs, *product, std::size_t(std::max(0, variant)),
-                                               language, std::string(name.begin(), name.end()))
-                        : Result<std::size_t>(Error{product.Text()});
-    } else {
-        added = AddReferenceFromFile(m_document.LuminaireRefs, path);
-    }
+    const Result<std::size_t> added = AddChosenReference(m_document.LuminaireRefs, file, variant);
     if (!added) {
         QApplication::beep();
         QMessageBox::critical(this, windowTitle(), TranslateText(added.Text()));
@@ -1295,6 +1278,30 @@ QStringList TLuminDlg::BallastChoices(int row) const
 void TLuminDlg::PickBallast(int row, const QString& name)
 {
     m_costs->setData(m_costs->index(row, 2), name, Qt::EditRole);
+}
+
+TLuminDlg::ChosenFile BrowseLuminaireFile(QWidget* parent)
+{
+    const PreferencesStore& prefs = AppPreferences();
+    TLumFichDlg browser(QString::fromStdString(prefs.ApparatusFolder), QString::fromStdString(prefs.ImagesFolder),
+                        parent);
+    return browser.exec() == QDialog::Accepted ? TLuminDlg::ChosenFile(browser.FileName(), browser.Variant())
+                                               : TLuminDlg::ChosenFile();
+}
+
+Result<std::size_t> AddChosenReference(RefList& refs, const QString& file, int variant)
+{
+    const std::filesystem::path path(file.toStdU16String());
+    if (!IsGldfExtension(path.extension().string()))
+        return AddReferenceFromFile(refs, path);
+    const Result<GldfProduct> product = ReadGldfFile(path);
+    if (!product)
+        return Error{product.Text()};
+    const std::optional<UiLanguage> shown = ShownLanguage();
+    const std::string language = LanguageCode(shown.value_or(UiLanguage::Portuguese)).toStdString();
+    const std::u8string name = path.u8string();
+    return AddReferenceFromGldf(refs, *product, std::size_t(std::max(0, variant)), language,
+                                std::string(name.begin(), name.end()));
 }
 
 } // namespace lumivar

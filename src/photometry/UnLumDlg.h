@@ -10,6 +10,7 @@
 // tells the caller afterwards whether references were added, removed or edited so it
 // can record the change and clear the results.
 
+#include "base/Result.h"
 #include "project/ProjectDocument.h"
 
 #include <QDialog>
@@ -173,5 +174,14 @@ private:
     UgrModel* m_ugr = nullptr;
     UgrModel* m_ugrCalc = nullptr;
 };
+
+// The file browser over the preferences' data and picture folders; an empty name when
+// cancelled.
+TLuminDlg::ChosenFile BrowseLuminaireFile(QWidget* parent);
+
+// Appends the reference a chosen photometric file makes (for a GLDF container, of the
+// given variant with its texts in the interface's language) and returns its index; on
+// failure the list is unchanged and the message is the reader's.
+Result<std::size_t> AddChosenReference(RefList& refs, const QString& file, int variant = 0);
 
 } // namespace lumivar

@@ -4,6 +4,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TranslateText.h"
 #include "calc/CalculationInputs.h"
+#include "calc/DesignAssistantDialog.h"
 #include "calc/IncrementalResults.h"
 #include "calc/PlaneGrid.h"
 #include "calc/ProjectUgr.h"
@@ -861,6 +862,17 @@ bool TProjMDIChild::RunBlocks(int preselected)
         return false;
     ShowPage(PlanPage);
     if (!TCalcBloco::Run(m_doc, preselected, this, m_history.get()))
+        return false;
+    LuminairesPlaced();
+    return true;
+}
+
+bool TProjMDIChild::RunDesignAssistant()
+{
+    if (IsCalculating() || m_editing || !RoomOk())
+        return false;
+    ShowPage(PlanPage);
+    if (!DesignAssistantDialog::Run(m_doc, this, m_history.get()))
         return false;
     LuminairesPlaced();
     return true;

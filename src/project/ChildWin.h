@@ -135,6 +135,8 @@ public:
     // (-1 for none) chosen; true when confirmed.
     bool RunAutoCount(int preselected = -1);
     bool RunBlocks(int preselected = -1);
+    // The design assistant on the plan page; true when a design was applied.
+    bool RunDesignAssistant();
 
     void UpdateSummary();
     void EnsureReflectedLight();

@@ -26,6 +26,7 @@ inline constexpr std::string_view kUndoLabelStart = "]:)";
 inline constexpr std::string_view kUndoLabelData = LV_TR_NOOP("UndoRedo", "Dados");
 inline constexpr std::string_view kUndoLabelAutomatic = LV_TR_NOOP("UndoRedo", "Luminárias Automáticas");
 inline constexpr std::string_view kUndoLabelBlock = LV_TR_NOOP("UndoRedo", "Bloco Luminárias");
+inline constexpr std::string_view kUndoLabelDesign = LV_TR_NOOP("UndoRedo", "Assistente de projecto");
 inline constexpr std::string_view kUndoLabelPosition = "Luminárias: posição";
 inline constexpr std::string_view kUndoLabelAngle = "Luminárias: ângulo";
 inline constexpr std::string_view kUndoLabelProperties = "Luminárias: propriedades";
@@ -57,6 +58,8 @@ public:
     void RecordAutomaticCount() { Add(UndoKind::Luminaires, kUndoLabelAutomatic); }
     // The block dialog placed luminaires.
     void RecordBlock() { Add(UndoKind::Luminaires, kUndoLabelBlock); }
+    // The design assistant replaced the luminaires, with the reference it may have added.
+    void RecordDesign() { Add(UndoKind::References, kUndoLabelDesign); }
     // The costs of a reference were edited (the results stay valid).
     void RecordCosts() { Add(UndoKind::References, kUndoLabelCosts); }
     // The plan editor's change notification: recorded only when the document's
