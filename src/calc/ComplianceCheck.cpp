@@ -74,20 +74,6 @@ std::optional<SurfaceLevels> TaskLevels(const ProjectDocument& doc, const CheckG
 const char* const kWallNames[] = {LV_TR_NOOP("ComplianceCheck", "parede A"), LV_TR_NOOP("ComplianceCheck", "parede B"),
                                   LV_TR_NOOP("ComplianceCheck", "parede C"), LV_TR_NOOP("ComplianceCheck", "parede D")};
 
-// W of one luminaire of a reference: its consumption with ballast from the cost
-// figures, or its lamps' power where no consumption is set.
-double LuminairePower(const TRefLuminaria& ref)
-{
-    const int kinds = std::max(ref.Data.KindsInUse(), 1);
-    double consumption = 0, lamps = 0;
-    for (int k = 0; k < kinds; ++k) {
-        const auto kk = std::size_t(k);
-        consumption += ref.Costs.Consumption[kk];
-        lamps += double(ref.Data.LampCount[kk]) * ref.Data.LampPower[kk];
-    }
-    return consumption > 0 ? consumption : lamps;
-}
-
 EnergyFigures Energy(const ProjectDocument& doc, std::optional<double> em, const EnergyLimits& limits)
 {
     EnergyFigures e;
@@ -115,6 +101,18 @@ EnergyFigures Energy(const ProjectDocument& doc, std::optional<double> em, const
 }
 
 } // namespace
+
+double LuminairePower(const TRefLuminaria& ref)
+{
+    const int kinds = std::max(ref.Data.KindsInUse(), 1);
+    double consumption = 0, lamps = 0;
+    for (int k = 0; k < kinds; ++k) {
+        const auto kk = std::size_t(k);
+        consumption += ref.Costs.Consumption[kk];
+        lamps += double(ref.Data.LampCount[kk]) * ref.Data.LampPower[kk];
+    }
+    return consumption > 0 ? consumption : lamps;
+}
 
 double MaintenanceFactorOf(double storedValue)
 {

@@ -53,6 +53,10 @@ struct EnergyLimits {
     std::optional<double> Leni; // kWh/(m²·a), a maximum
 };
 
+// W of one luminaire of a reference: its consumption with ballast from the cost
+// figures, or its lamps' power where no consumption is set.
+double LuminairePower(const TRefLuminaria& ref);
+
 struct EnergyFigures {
     double Area = 0; // m², Length x Width
     double Power = 0; // W, luminaires with ballast (lamp power where no consumption is set)

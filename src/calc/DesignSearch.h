@@ -36,6 +36,11 @@ struct DesignSearchOptions {
     int Years = 10; // N of the cost objective
     DesignObjective Objective = DesignObjective::Cost;
     int Keep = 10; // how many ranked candidates to return
+    int StepFactor = kWallAtHalfSpacing; // the walls half a spacing away, or one (kWallAtSpacing)
+    int Threads = 0; // 0: one per core
+    // Every layout checked exactly, without pruning or stopping early: slow, for
+    // verifying the search.
+    bool Exhaustive = false;
 };
 
 // Defaults from the project: its references, its requirements (ProjectRequirements and

@@ -213,6 +213,13 @@ void PublishReflectedLight(const TDadosProjecto& project, std::span<const TObjec
     }
 }
 
+void ForgetReflectedLight(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires)
+{
+    const std::vector<std::uint64_t> key = CalculationKey(project, luminaires);
+    const std::lock_guard lock(g_publishedMutex);
+    std::erase_if(g_published, [&key](const Published& p) { return p.Key == key; });
+}
+
 ReflectedLightPtr FindReflectedLight(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires)
 {
     if (!project.Results.DirectDone || !project.Results.IndirectDone) {

@@ -62,6 +62,9 @@ Status RestoreReflectedLight(const ProjectDocument& document);
 
 void PublishReflectedLight(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
                            ReflectedLightPtr field);
+// Drops the field published for this calculation, if any: for calculations tried and
+// thrown away, which would otherwise push out the fields of open projects.
+void ForgetReflectedLight(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires);
 // The field published for exactly this project's calculation, or null.
 ReflectedLightPtr FindReflectedLight(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires);
 

@@ -1,0 +1,114 @@
+#include "calc/DesignWorkspace.h"
+
+#include "calc/ProjectRequirements.h"
+#include "calc/ReflectedLight.h"
+#include "costs/ProjectCosts.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace lumivar {
+
+namespace {
+
+// What the calculation and the check read of a project; texts, photograph and report
+// settings play no part.
+ProjectDocument CalculationCopy(const ProjectDocument& doc)
+{
+    ProjectDocument copy;
+    copy.ProjectData = doc.ProjectData;
+    copy.Extensions = doc.Extensions;
+    copy.LuminaireRefs.reserve(doc.LuminaireRefs.size() + 1);
+    for (const auto& ref : doc.LuminaireRefs)
+        copy.LuminaireRefs.push_back(ref ? std::make_unique<TRefLuminaria>(*ref) : nullptr);
+    copy.Luminaires = doc.Luminaires;
+    for (TObjectoLuminaria& l : copy.Luminaires)
+        l.Attach(copy.LuminaireRefs, l.RefIndex);
+    return copy;
+}
+
+AutoCountArray Placed(AutoCountArray array, int refIndex)
+{
+    array.RefIndex = refIndex;
+    return array;
+}
+
+} // namespace
+
+int FindEqualReference(const RefList& refs, const TRefLuminaria& ref)
+{
+    for (std::size_t i = 0; i < refs.size(); ++i) {
+        if (!refs[i])
+            continue;
+        TRefLuminaria other = *refs[i];
+        other.Quantity = ref.Quantity;
+        if (other == ref)
+            return int(i);
+    }
+    return -1;
+}
+
+int EnsureReference(ProjectDocument& doc, const TRefLuminaria& ref)
+{
+    if (const int found = FindEqualReference(doc.LuminaireRefs, ref); found >= 0)
+        return found;
+    auto added = std::make_unique<TRefLuminaria>(ref);
+    added->Quantity = 0;
+    doc.LuminaireRefs.push_back(std::move(added));
+    return int(doc.LuminaireRefs.size() - 1);
+}
+
+DesignWorkspace::DesignWorkspace(const ProjectDocument& doc, const TRefLuminaria& candidate)
+    : m_exact(CalculationCopy(doc)), m_coarse(CalculationCopy(doc)), m_method(ProjectInterReflection(doc))
+{
+    m_refIndex = EnsureReference(m_exact, candidate);
+    EnsureReference(m_coarse, candidate);
+    SetProjectInterReflection(m_coarse, InterReflectionMethod::Uniform);
+    for (std::uint8_t& d : m_coarse.ProjectData.GridDivisions)
+        d = std::uint8_t(std::clamp<int>(d, 1, kCoarseDivisions));
+}
+
+std::optional<double> DesignWorkspace::CoarseEm(const AutoCountArray& array)
+{
+    if (!ApplyAutoCount(m_coarse, Placed(array, m_refIndex)))
+        return std::nullopt;
+    if (!CalculateIlluminances(m_coarse.ProjectData, m_coarse.Luminaires, CalculationOptions{.Threads = 1}))
+        return std::nullopt;
+    ComplianceInputs emOnly;
+    emOnly.Requirements.Em = 1;
+    return CheckCompliance(m_coarse, emOnly).Row(CheckQuantity::Em).Achieved;
+}
+
+DesignCandidate DesignWorkspace::Evaluate(const AutoCountArray& array, const DesignSearchOptions& options)
+{
+    DesignCandidate out;
+    out.Array = Placed(array, -1);
+    const Result<int> placed = ApplyAutoCount(m_exact, Placed(array, m_refIndex));
+    out.Count = placed ? *placed : 0;
+    out.Reference = std::string(m_exact.LuminaireRefs[std::size_t(m_refIndex)]->Data.Reference.View());
+
+    TDadosProjecto& data = m_exact.ProjectData;
+    const bool calculated =
+        placed && CalculateIlluminances(data, m_exact.Luminaires, m_method, CalculationOptions{.Threads = 1});
+    ComplianceInputs inputs;
+    inputs.Requirements = options.Requirements;
+    inputs.Profile = options.Profile;
+    inputs.Limits = options.Limits;
+    inputs.WorstUgr = ProjectWorstUgr(m_exact);
+    out.Check = CheckCompliance(m_exact, inputs);
+    // A field solved for a layout tried here is of no use to anyone after this.
+    if (calculated && m_method == InterReflectionMethod::Patches)
+        ForgetReflectedLight(data, m_exact.Luminaires);
+
+    out.Ugr = inputs.WorstUgr;
+    out.Em = out.Check.Row(CheckQuantity::Em).Achieved.value_or(0);
+    out.U0 = out.Check.Row(CheckQuantity::U0).Achieved.value_or(0);
+    out.PowerDensity = out.Check.Energy.PowerDensity;
+    const ProjectCostFigures costs = ProjectCosts(m_exact.LuminaireRefs);
+    out.Investment = costs.Acquisition;
+    out.CostOverYears = costs.Acquisition + std::max(options.Years, 0) * costs.Running();
+    out.Pass = calculated && out.Check.Verdict == CheckVerdict::Complies;
+    return out;
+}
+
+} // namespace lumivar

@@ -1,0 +1,42 @@
+#pragma once
+// A private copy of a project in which the design assistant tries the layouts of
+// one candidate reference: the project's room, references, observers and
+// calculation method, with the candidate's reference where ApplyDesign would put it.
+// Each layout is calculated and checked there exactly as the project will be after
+// applying it.
+
+#include "calc/DesignSearch.h"
+#include "project/InterReflectionSetting.h"
+
+#include <optional>
+
+namespace lumivar {
+
+// The index of a reference equal to ref in refs (use counts aside), or -1.
+int FindEqualReference(const RefList& refs, const TRefLuminaria& ref);
+// That index, after appending a copy of ref (unused) when there is none.
+int EnsureReference(ProjectDocument& doc, const TRefLuminaria& ref);
+
+class DesignWorkspace {
+public:
+    DesignWorkspace(const ProjectDocument& doc, const TRefLuminaria& candidate);
+
+    // Em on the check grid with every calculation grid at most kCoarseDivisions a side
+    // and the six-surface exchange: an estimate, close to the exact Em for the arrays
+    // tried (within a few percent). None when the calculation refuses the layout.
+    std::optional<double> CoarseEm(const AutoCountArray& array);
+
+    // The layout placed, calculated with the project's method and checked against the
+    // options' requirements with the worst UGR of the project's observers.
+    DesignCandidate Evaluate(const AutoCountArray& array, const DesignSearchOptions& options);
+
+    static constexpr int kCoarseDivisions = 6;
+
+private:
+    ProjectDocument m_exact;
+    ProjectDocument m_coarse;
+    int m_refIndex = -1;
+    InterReflectionMethod m_method = InterReflectionMethod::Uniform;
+};
+
+} // namespace lumivar
