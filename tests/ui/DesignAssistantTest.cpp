@@ -37,7 +37,7 @@ using namespace lumivar;
 namespace {
 
 const QString kSample = QStringLiteral(LUMIVAR_DATA_DIR "/samples/Escritorio.prj");
-const QString kDownlight = QStringLiteral(LUMIVAR_DATA_DIR "/Aparelhos/LV-DL150.ldt");
+const QString kBatten = QStringLiteral(LUMIVAR_DATA_DIR "/Aparelhos/LV-BW1200.ldt");
 
 // The sample office (its references, costs and observers) made 5 m x 4 m, with only
 // the luminaires that stay inside, so that a search takes moments.
@@ -200,30 +200,35 @@ private slots:
             QCOMPARE(errors.size(), 1);
             QCOMPARE(d.ReferenceList->count(), int(refsBefore));
 
-            // Only the downlight read from its file, against a level nothing reaches.
-            d.ChooseFile = [](QWidget*) { return TLuminDlg::ChosenFile(kDownlight); };
+            // Only the batten read from its file, against a level and a uniformity no
+            // layout reaches together.
+            d.ChooseFile = [](QWidget*) { return TLuminDlg::ChosenFile(kBatten); };
             d.AddButton->click();
             QCOMPARE(d.ReferenceList->count(), int(refsBefore) + 1);
             for (int i = 0; i < int(refsBefore); ++i)
                 d.ReferenceList->item(i)->setCheckState(Qt::Unchecked);
             d.ValuesChoice->setChecked(true);
             QVERIFY(d.EmBox->isEnabled());
-            d.EmBox->setValue(5000);
-            d.U0Box->setValue(0);
+            d.EmBox->setValue(10000);
+            d.U0Box->setValue(1);
             d.UgrBox->setValue(0);
             d.BothOrientationsBox->setChecked(false);
             const DesignSearchOptions options = d.Options();
             QCOMPARE(options.Candidates.size(), std::size_t(1));
-            QCOMPARE(options.Requirements.Em, 5000.0);
-            QVERIFY(!options.Requirements.U0 && !options.Requirements.Rugl);
+            QCOMPARE(options.Requirements.Em, 10000.0);
+            QCOMPARE(options.Requirements.U0, std::optional<double>(1.0));
+            QVERIFY(!options.Requirements.Rugl);
 
             d.SearchButton->click();
             QTRY_VERIFY_WITH_TIMEOUT(!d.IsSearching(), 120000);
             QVERIFY(!d.SearchResult().AnyPass);
             QVERIFY(d.Candidates->rowCount() > 0);
             QVERIFY(d.StatusLabel->text().contains(QStringLiteral("Nenhuma disposição cumpre os requisitos")));
-            for (int row = 0; row < d.Candidates->rowCount(); ++row)
-                QCOMPARE(Cell(d, row, DesignCandidatesModel::ResultColumn), QStringLiteral("não cumpre: Ēm"));
+            for (int row = 0; row < d.Candidates->rowCount(); ++row) {
+                const QString result = Cell(d, row, DesignCandidatesModel::ResultColumn);
+                QVERIFY2(result.startsWith(QStringLiteral("não cumpre: ")) && result.contains(QStringLiteral("U0")),
+                         qPrintable(result));
+            }
             // The closest may still be applied; it brings its reference along.
             count = d.Chosen()->Count;
             d.ApplyButton->click();
@@ -244,17 +249,21 @@ private slots:
     void escapeStopsTheSearchAndKeepsTheBestSoFar()
     {
         TMainForm frame;
-        // The full-size sample, every height down to the working plane: a long search.
+        // The full-size sample, every height down to the working plane and a uniformity
+        // nothing reaches, so that no layout is passed over: a long search.
         TProjMDIChild* project = frame.NewProjectWindow(kSample, false);
         QVERIFY(project);
         const std::vector<Placed> before = Layout(project->Document());
         bool applied = false;
         WithAssistant([&](DesignAssistantDialog& d) {
-            d.ChooseFile = [](QWidget*) { return TLuminDlg::ChosenFile(kDownlight); };
+            d.ChooseFile = [](QWidget*) { return TLuminDlg::ChosenFile(kBatten); };
             d.AddButton->click();
             d.LowestHeightBox->setValue(d.LowestHeightBox->minimum());
             QVERIFY(d.HeightStepBox->isEnabled());
             d.HeightStepBox->setValue(d.HeightStepBox->minimum());
+            d.ValuesChoice->setChecked(true);
+            d.EmBox->setValue(1);
+            d.U0Box->setValue(1);
             d.SearchButton->click();
             QVERIFY(d.IsSearching());
             QVERIFY(d.StopButton->isEnabled());
@@ -268,6 +277,7 @@ private slots:
             QVERIFY(d.isVisible());
             QVERIFY(d.SearchResult().Cancelled);
             QVERIFY(d.StatusLabel->text().startsWith(QStringLiteral("Procura interrompida")));
+            QVERIFY(d.StatusLabel->text().contains(QStringLiteral("Nenhuma disposição cumpre")));
             QCOMPARE(d.Candidates->rowCount(), int(d.SearchResult().Ranked.size()));
             QVERIFY(d.Candidates->rowCount() > 0);
             QVERIFY(d.ReferenceList->isEnabled());
