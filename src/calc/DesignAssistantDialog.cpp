@@ -80,6 +80,12 @@ DesignAssistantDialog::DesignAssistantDialog(const ProjectDocument& document, QW
     Build();
     for (const TRefLuminaria& ref : m_defaults.Candidates)
         AddReferenceItem(ref, tr("do projecto"));
+    // Until a search shows its own, the cost column names the years asked for.
+    Candidates->SetCandidates({}, YearsBox->value());
+    connect(YearsBox, &QSpinBox::valueChanged, this, [this](int years) {
+        if (Candidates->rowCount() == 0)
+            Candidates->SetCandidates({}, years);
+    });
     ShowStatus(tr("Escolha as luminárias, os requisitos e o objectivo, e carregue em \"Procurar\"."), false);
     UpdateInputs();
     UpdateButtons();
@@ -116,6 +122,7 @@ void DesignAssistantDialog::Build()
     StatusLabel = new QLabel(this);
     StatusLabel->setObjectName(QStringLiteral("StatusLabel"));
     StatusLabel->setWordWrap(true);
+    StatusLabel->setTextFormat(Qt::RichText);
 
     Candidates = new DesignCandidatesModel(this);
     CandidateTable = new QTableView(this);
@@ -207,6 +214,8 @@ QWidget* DesignAssistantDialog::BuildRequirements()
                                                     : QStringLiteral("%1: %2").arg(source, asked));
     ValuesChoice = new QRadioButton(tr("&Valores"), box);
     ValuesChoice->setObjectName(QStringLiteral("ValuesChoice"));
+    ValuesChoice->setToolTip(tr("A procura julga por estes valores; o resumo do projecto continua a julgar pelos "
+                                "requisitos do projecto."));
 
     EmBox = new QSpinBox(box);
     EmBox->setObjectName(QStringLiteral("EmBox"));
@@ -410,15 +419,20 @@ void DesignAssistantDialog::SearchFinished(const DesignSearchResult& result)
     }
     if (result.Cancelled)
         text = tr("Procura interrompida: o melhor encontrado até aqui.") + QLatin1Char(' ') + text;
-    ShowStatus(text + QLatin1Char(' ') + counted, alarm);
+    // What the list is, right above it; how much was checked, after it.
+    ShowStatus(text, alarm, counted);
     UpdateInputs();
     UpdateButtons();
 }
 
-void DesignAssistantDialog::ShowStatus(const QString& text, bool alarm)
+void DesignAssistantDialog::ShowStatus(const QString& text, bool alarm, const QString& detail)
 {
-    StatusLabel->setText(text);
-    StatusLabel->setStyleSheet(alarm ? QStringLiteral("color: #be0000; font-weight: bold") : QString());
+    QString html = text.toHtmlEscaped();
+    if (alarm)
+        html = QStringLiteral("<b style=\"color: #be0000\">%1</b>").arg(html);
+    if (!detail.isEmpty())
+        html += QStringLiteral(" <span>%1</span>").arg(detail.toHtmlEscaped());
+    StatusLabel->setText(html);
 }
 
 void DesignAssistantDialog::UpdateInputs()

@@ -108,7 +108,8 @@ private:
     QWidget* BuildObjective();
     void AddReferenceItem(TRefLuminaria reference, const QString& origin);
     void SearchFinished(const DesignSearchResult& result);
-    void ShowStatus(const QString& text, bool alarm);
+    // The status above the list: text (in red and bold when alarm), then detail.
+    void ShowStatus(const QString& text, bool alarm, const QString& detail = QString());
     void UpdateButtons();
     void UpdateInputs();
 

@@ -27,6 +27,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocumentFragment>
 #include <QTimer>
 #include <QTreeWidget>
 
@@ -73,6 +74,12 @@ void WithAssistant(const std::function<void(DesignAssistantDialog&)>& body)
         if (dialog->isVisible())
             dialog->CloseButton->click();
     });
+}
+
+// The status as the user reads it.
+QString Plain(const QLabel* label)
+{
+    return QTextDocumentFragment::fromHtml(label->text()).toPlainText();
 }
 
 QString Cell(const DesignAssistantDialog& dialog, int row, int column)
@@ -223,7 +230,7 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!d.IsSearching(), 120000);
             QVERIFY(!d.SearchResult().AnyPass);
             QVERIFY(d.Candidates->rowCount() > 0);
-            QVERIFY(d.StatusLabel->text().contains(QStringLiteral("Nenhuma disposição cumpre os requisitos")));
+            QVERIFY(Plain(d.StatusLabel).contains(QStringLiteral("Nenhuma disposição cumpre os requisitos")));
             for (int row = 0; row < d.Candidates->rowCount(); ++row) {
                 const QString result = Cell(d, row, DesignCandidatesModel::ResultColumn);
                 QVERIFY2(result.startsWith(QStringLiteral("não cumpre: ")) && result.contains(QStringLiteral("U0")),
@@ -276,8 +283,8 @@ private slots:
             QTRY_VERIFY_WITH_TIMEOUT(!d.IsSearching(), 60000);
             QVERIFY(d.isVisible());
             QVERIFY(d.SearchResult().Cancelled);
-            QVERIFY(d.StatusLabel->text().startsWith(QStringLiteral("Procura interrompida")));
-            QVERIFY(d.StatusLabel->text().contains(QStringLiteral("Nenhuma disposição cumpre")));
+            QVERIFY(Plain(d.StatusLabel).startsWith(QStringLiteral("Procura interrompida")));
+            QVERIFY(Plain(d.StatusLabel).contains(QStringLiteral("Nenhuma disposição cumpre")));
             QCOMPARE(d.Candidates->rowCount(), int(d.SearchResult().Ranked.size()));
             QVERIFY(d.Candidates->rowCount() > 0);
             QVERIFY(d.ReferenceList->isEnabled());
