@@ -332,6 +332,28 @@
     </message>
 </context>
 <context>
+    <name>DesignAssistant</name>
+    <message>
+        <source>Nenhuma disposição escolhida.</source>
+        <translation>Keine Anordnung gewählt.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>Es gibt keine Leuchtenreferenzen zum Ausprobieren.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>Es gibt keine Anforderungen zu erfüllen: Geben Sie mindestens die Beleuchtungsstärke an.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das luminárias cabe na sala.</source>
+        <translation>Keine der Leuchten passt in den Raum.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -2218,6 +2240,10 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
         <source>Referências Luminárias: custos</source>
         <translation>Leuchtenreferenzen: Kosten</translation>
     </message>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Planungsassistent</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
@@ -2264,6 +2290,228 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     <message>
         <source>Gráfico interrompido</source>
         <translation>Diagramm abgebrochen</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignAssistantDialog</name>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Planungsassistent</translation>
+    </message>
+    <message>
+        <source>do projecto</source>
+        <translation>des Projekts</translation>
+    </message>
+    <message>
+        <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
+        <translation>Wählen Sie die Leuchten, die Anforderungen und das Ziel, und drücken Sie „Suchen“.</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar</source>
+        <translation>&amp;Suchen</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rar</source>
+        <translation>Anha&amp;lten</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Anwenden</translation>
+    </message>
+    <message>
+        <source>Substitui as luminárias do projecto pela disposição escolhida</source>
+        <translation>Ersetzt die Leuchten des Projekts durch die gewählte Anordnung</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>Luminárias candidatas</source>
+        <translation>Leuchten zur Auswahl</translation>
+    </message>
+    <message>
+        <source>A&amp;dicionar...</source>
+        <translation>&amp;Hinzufügen...</translation>
+    </message>
+    <message>
+        <source>Junta às candidatas um ficheiro fotométrico ou um contentor GLDF</source>
+        <translation>Fügt eine photometrische Datei oder einen GLDF-Container zur Auswahl hinzu</translation>
+    </message>
+    <message>
+        <source>Requisitos</source>
+        <translation>Anforderungen</translation>
+    </message>
+    <message>
+        <source>Os do pro&amp;jecto</source>
+        <translation>Die des &amp;Projekts</translation>
+    </message>
+    <message>
+        <source>Iluminância do projecto</source>
+        <translation>Beleuchtungsstärke des Projekts</translation>
+    </message>
+    <message>
+        <source>Perfil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>%1: nada pedido</source>
+        <translation>%1: nichts gefordert</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Werte</translation>
+    </message>
+    <message>
+        <source>A procura julga por estes valores; o resumo do projecto continua a julgar pelos requisitos do projecto.</source>
+        <translation>Die Suche urteilt nach diesen Werten; die Übersicht des Projekts urteilt weiter nach den Anforderungen des Projekts.</translation>
+    </message>
+    <message>
+        <source>— : não pedido</source>
+        <translation>— : nicht gefordert</translation>
+    </message>
+    <message>
+        <source>Ēm ≥</source>
+        <translation>Ēm ≥</translation>
+    </message>
+    <message>
+        <source>U0 ≥</source>
+        <translation>U0 ≥</translation>
+    </message>
+    <message>
+        <source>UGR ≤</source>
+        <translation>UGR ≤</translation>
+    </message>
+    <message>
+        <source>Disposições</source>
+        <translation>Anordnungen</translation>
+    </message>
+    <message>
+        <source>Altura &amp;mínima</source>
+        <translation>N&amp;iedrigste Höhe</translation>
+    </message>
+    <message>
+        <source>Pa&amp;sso</source>
+        <translation>Sch&amp;ritt</translation>
+    </message>
+    <message>
+        <source>Ambas as &amp;orientações (0° e 90°)</source>
+        <translation>Beide Ausrich&amp;tungen (0° und 90°)</translation>
+    </message>
+    <message>
+        <source>Objectivo</source>
+        <translation>Ziel</translation>
+    </message>
+    <message>
+        <source>Custo em N anos</source>
+        <translation>Kosten über N Jahre</translation>
+    </message>
+    <message>
+        <source>Densidade de potência</source>
+        <translation>Leistungsdichte</translation>
+    </message>
+    <message>
+        <source>Número de luminárias</source>
+        <translation>Anzahl der Leuchten</translation>
+    </message>
+    <message>
+        <source>Mais &amp;baixo</source>
+        <translation>Am nie&amp;drigsten</translation>
+    </message>
+    <message>
+        <source>&amp;N (anos)</source>
+        <translation>&amp;N (Jahre)</translation>
+    </message>
+    <message>
+        <source>Marque pelo menos uma luminária candidata.</source>
+        <translation>Markieren Sie mindestens eine Leuchte zur Auswahl.</translation>
+    </message>
+    <message>
+        <source>A procurar... (Esc pára e guarda o melhor encontrado até aqui)</source>
+        <translation>Suche läuft... (Esc hält an und behält das bisher Beste)</translation>
+    </message>
+    <message>
+        <source>%1 disposições verificadas pelo cálculo, de %2 consideradas.</source>
+        <translation>%1 Anordnungen durch Berechnung geprüft, von %2 betrachteten.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição pôde ser verificada.</source>
+        <translation>Keine Anordnung konnte geprüft werden.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição cumpre os requisitos. As mais próximas, com o que lhes falta:</source>
+        <translation>Keine Anordnung erfüllt die Anforderungen. Die nächstliegenden, mit dem, was ihnen fehlt:</translation>
+    </message>
+    <message>
+        <source>As disposições que cumprem os requisitos, a melhor primeiro.</source>
+        <translation>Die Anordnungen, die die Anforderungen erfüllen, die beste zuerst.</translation>
+    </message>
+    <message>
+        <source>Procura interrompida: o melhor encontrado até aqui.</source>
+        <translation>Suche abgebrochen: das bisher Beste.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignCandidatesModel</name>
+    <message>
+        <source>cumpre</source>
+        <translation>erfüllt</translation>
+    </message>
+    <message>
+        <source>não cumpre: %1</source>
+        <translation>nicht erfüllt: %1</translation>
+    </message>
+    <message>
+        <source>incompleto: %1</source>
+        <translation>unvollständig: %1</translation>
+    </message>
+    <message>
+        <source>não cumpre</source>
+        <translation>nicht erfüllt</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referenz</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Anz.</translation>
+    </message>
+    <message>
+        <source>Disposição</source>
+        <translation>Anordnung</translation>
+    </message>
+    <message>
+        <source>Altura (m)</source>
+        <translation>Höhe (m)</translation>
+    </message>
+    <message>
+        <source>Ēm (lx)</source>
+        <translation>Ēm (lx)</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>UGR</source>
+        <translation>UGR</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Investimento</source>
+        <translation>Investition</translation>
+    </message>
+    <message>
+        <source>Custo em %1 anos</source>
+        <translation>Kosten über %1 Jahre</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Ergebnis</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4464,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
     <message>
         <source>O projecto %1 já está aberto.</source>
         <translation>Das Projekt %1 ist bereits geöffnet.</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente de projecto...</source>
+        <translation>&amp;Planungsassistent...</translation>
+    </message>
+    <message>
+        <source>Assistente de projecto|Procura a disposição de luminárias mais económica que cumpre os requisitos</source>
+        <translation>Planungsassistent|Sucht die wirtschaftlichste Leuchtenanordnung, die die Anforderungen erfüllt</translation>
     </message>
 </context>
 <context>

@@ -332,6 +332,28 @@
     </message>
 </context>
 <context>
+    <name>DesignAssistant</name>
+    <message>
+        <source>Nenhuma disposição escolhida.</source>
+        <translation>No layout chosen.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>There are no luminaire references to try.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>There are no requirements to meet: give at least the illuminance.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das luminárias cabe na sala.</source>
+        <translation>None of the luminaires fits in the room.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -2218,6 +2240,10 @@ Do you want to replace the existing file with the new one?</translation>
         <source>Referências Luminárias: custos</source>
         <translation>Luminaire References: costs</translation>
     </message>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Design Assistant</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
@@ -2264,6 +2290,228 @@ Do you want to replace the existing file with the new one?</translation>
     <message>
         <source>Gráfico interrompido</source>
         <translation>Chart interrupted</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignAssistantDialog</name>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Design Assistant</translation>
+    </message>
+    <message>
+        <source>do projecto</source>
+        <translation>of the project</translation>
+    </message>
+    <message>
+        <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
+        <translation>Choose the luminaires, the requirements and the objective, and press "Search".</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar</source>
+        <translation>&amp;Search</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rar</source>
+        <translation>S&amp;top</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Apply</translation>
+    </message>
+    <message>
+        <source>Substitui as luminárias do projecto pela disposição escolhida</source>
+        <translation>Replaces the project's luminaires by the chosen layout</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Close</translation>
+    </message>
+    <message>
+        <source>Luminárias candidatas</source>
+        <translation>Candidate luminaires</translation>
+    </message>
+    <message>
+        <source>A&amp;dicionar...</source>
+        <translation>A&amp;dd...</translation>
+    </message>
+    <message>
+        <source>Junta às candidatas um ficheiro fotométrico ou um contentor GLDF</source>
+        <translation>Adds a photometric file or a GLDF container to the candidates</translation>
+    </message>
+    <message>
+        <source>Requisitos</source>
+        <translation>Requirements</translation>
+    </message>
+    <message>
+        <source>Os do pro&amp;jecto</source>
+        <translation>The &amp;project's</translation>
+    </message>
+    <message>
+        <source>Iluminância do projecto</source>
+        <translation>Illuminance of the project</translation>
+    </message>
+    <message>
+        <source>Perfil %1</source>
+        <translation>Profile %1</translation>
+    </message>
+    <message>
+        <source>%1: nada pedido</source>
+        <translation>%1: nothing required</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>A procura julga por estes valores; o resumo do projecto continua a julgar pelos requisitos do projecto.</source>
+        <translation>The search judges by these values; the project's summary still judges by the project's requirements.</translation>
+    </message>
+    <message>
+        <source>— : não pedido</source>
+        <translation>— : not required</translation>
+    </message>
+    <message>
+        <source>Ēm ≥</source>
+        <translation>Ēm ≥</translation>
+    </message>
+    <message>
+        <source>U0 ≥</source>
+        <translation>U0 ≥</translation>
+    </message>
+    <message>
+        <source>UGR ≤</source>
+        <translation>UGR ≤</translation>
+    </message>
+    <message>
+        <source>Disposições</source>
+        <translation>Layouts</translation>
+    </message>
+    <message>
+        <source>Altura &amp;mínima</source>
+        <translation>&amp;Lowest height</translation>
+    </message>
+    <message>
+        <source>Pa&amp;sso</source>
+        <translation>St&amp;ep</translation>
+    </message>
+    <message>
+        <source>Ambas as &amp;orientações (0° e 90°)</source>
+        <translation>Both &amp;orientations (0° and 90°)</translation>
+    </message>
+    <message>
+        <source>Objectivo</source>
+        <translation>Objective</translation>
+    </message>
+    <message>
+        <source>Custo em N anos</source>
+        <translation>Cost over N years</translation>
+    </message>
+    <message>
+        <source>Densidade de potência</source>
+        <translation>Power density</translation>
+    </message>
+    <message>
+        <source>Número de luminárias</source>
+        <translation>Number of luminaires</translation>
+    </message>
+    <message>
+        <source>Mais &amp;baixo</source>
+        <translation>Lo&amp;west</translation>
+    </message>
+    <message>
+        <source>&amp;N (anos)</source>
+        <translation>&amp;N (years)</translation>
+    </message>
+    <message>
+        <source>Marque pelo menos uma luminária candidata.</source>
+        <translation>Tick at least one candidate luminaire.</translation>
+    </message>
+    <message>
+        <source>A procurar... (Esc pára e guarda o melhor encontrado até aqui)</source>
+        <translation>Searching... (Esc stops and keeps the best found so far)</translation>
+    </message>
+    <message>
+        <source>%1 disposições verificadas pelo cálculo, de %2 consideradas.</source>
+        <translation>%1 layouts checked by calculation, of %2 considered.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição pôde ser verificada.</source>
+        <translation>No layout could be checked.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição cumpre os requisitos. As mais próximas, com o que lhes falta:</source>
+        <translation>No layout meets the requirements. The closest, with what they lack:</translation>
+    </message>
+    <message>
+        <source>As disposições que cumprem os requisitos, a melhor primeiro.</source>
+        <translation>The layouts that meet the requirements, the best first.</translation>
+    </message>
+    <message>
+        <source>Procura interrompida: o melhor encontrado até aqui.</source>
+        <translation>Search stopped: the best found so far.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignCandidatesModel</name>
+    <message>
+        <source>cumpre</source>
+        <translation>complies</translation>
+    </message>
+    <message>
+        <source>não cumpre: %1</source>
+        <translation>does not comply: %1</translation>
+    </message>
+    <message>
+        <source>incompleto: %1</source>
+        <translation>incomplete: %1</translation>
+    </message>
+    <message>
+        <source>não cumpre</source>
+        <translation>does not comply</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Reference</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>No.</translation>
+    </message>
+    <message>
+        <source>Disposição</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Altura (m)</source>
+        <translation>Height (m)</translation>
+    </message>
+    <message>
+        <source>Ēm (lx)</source>
+        <translation>Ēm (lx)</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>UGR</source>
+        <translation>UGR</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Investimento</source>
+        <translation>Investment</translation>
+    </message>
+    <message>
+        <source>Custo em %1 anos</source>
+        <translation>Cost over %1 years</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Result</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4464,14 @@ This makes it impossible to determine a payback point.</translation>
     <message>
         <source>O projecto %1 já está aberto.</source>
         <translation>The project %1 is already open.</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente de projecto...</source>
+        <translation>Design A&amp;ssistant...</translation>
+    </message>
+    <message>
+        <source>Assistente de projecto|Procura a disposição de luminárias mais económica que cumpre os requisitos</source>
+        <translation>Design assistant|Finds the most economical luminaire layout that meets the requirements</translation>
     </message>
 </context>
 <context>

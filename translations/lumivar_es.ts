@@ -332,6 +332,28 @@
     </message>
 </context>
 <context>
+    <name>DesignAssistant</name>
+    <message>
+        <source>Nenhuma disposição escolhida.</source>
+        <translation>Ninguna disposición elegida.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>No hay referencias de luminaria que probar.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>No hay requisitos que cumplir: indique al menos la iluminancia.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das luminárias cabe na sala.</source>
+        <translation>Ninguna de las luminarias cabe en la sala.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -2218,6 +2240,10 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
         <source>Referências Luminárias: custos</source>
         <translation>Referencias de luminarias: costes</translation>
     </message>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Asistente de proyecto</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
@@ -2264,6 +2290,228 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     <message>
         <source>Gráfico interrompido</source>
         <translation>Gráfico interrumpido</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignAssistantDialog</name>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Asistente de proyecto</translation>
+    </message>
+    <message>
+        <source>do projecto</source>
+        <translation>del proyecto</translation>
+    </message>
+    <message>
+        <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
+        <translation>Elija las luminarias, los requisitos y el objetivo, y pulse "Buscar".</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar</source>
+        <translation>&amp;Buscar</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rar</source>
+        <translation>&amp;Detener</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Aplicar</translation>
+    </message>
+    <message>
+        <source>Substitui as luminárias do projecto pela disposição escolhida</source>
+        <translation>Sustituye las luminarias del proyecto por la disposición elegida</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Luminárias candidatas</source>
+        <translation>Luminarias candidatas</translation>
+    </message>
+    <message>
+        <source>A&amp;dicionar...</source>
+        <translation>Añad&amp;ir...</translation>
+    </message>
+    <message>
+        <source>Junta às candidatas um ficheiro fotométrico ou um contentor GLDF</source>
+        <translation>Añade un fichero fotométrico o un contenedor GLDF a las candidatas</translation>
+    </message>
+    <message>
+        <source>Requisitos</source>
+        <translation>Requisitos</translation>
+    </message>
+    <message>
+        <source>Os do pro&amp;jecto</source>
+        <translation>Los del pro&amp;yecto</translation>
+    </message>
+    <message>
+        <source>Iluminância do projecto</source>
+        <translation>Iluminancia del proyecto</translation>
+    </message>
+    <message>
+        <source>Perfil %1</source>
+        <translation>Perfil %1</translation>
+    </message>
+    <message>
+        <source>%1: nada pedido</source>
+        <translation>%1: nada exigido</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>A procura julga por estes valores; o resumo do projecto continua a julgar pelos requisitos do projecto.</source>
+        <translation>La búsqueda juzga por estos valores; el resumen del proyecto sigue juzgando por los requisitos del proyecto.</translation>
+    </message>
+    <message>
+        <source>— : não pedido</source>
+        <translation>— : no exigido</translation>
+    </message>
+    <message>
+        <source>Ēm ≥</source>
+        <translation>Ēm ≥</translation>
+    </message>
+    <message>
+        <source>U0 ≥</source>
+        <translation>U0 ≥</translation>
+    </message>
+    <message>
+        <source>UGR ≤</source>
+        <translation>UGR ≤</translation>
+    </message>
+    <message>
+        <source>Disposições</source>
+        <translation>Disposiciones</translation>
+    </message>
+    <message>
+        <source>Altura &amp;mínima</source>
+        <translation>Altura &amp;mínima</translation>
+    </message>
+    <message>
+        <source>Pa&amp;sso</source>
+        <translation>&amp;Paso</translation>
+    </message>
+    <message>
+        <source>Ambas as &amp;orientações (0° e 90°)</source>
+        <translation>Ambas &amp;orientaciones (0° y 90°)</translation>
+    </message>
+    <message>
+        <source>Objectivo</source>
+        <translation>Objetivo</translation>
+    </message>
+    <message>
+        <source>Custo em N anos</source>
+        <translation>Coste en N años</translation>
+    </message>
+    <message>
+        <source>Densidade de potência</source>
+        <translation>Densidad de potencia</translation>
+    </message>
+    <message>
+        <source>Número de luminárias</source>
+        <translation>Número de luminarias</translation>
+    </message>
+    <message>
+        <source>Mais &amp;baixo</source>
+        <translation>Lo más ba&amp;jo</translation>
+    </message>
+    <message>
+        <source>&amp;N (anos)</source>
+        <translation>&amp;N (años)</translation>
+    </message>
+    <message>
+        <source>Marque pelo menos uma luminária candidata.</source>
+        <translation>Marque al menos una luminaria candidata.</translation>
+    </message>
+    <message>
+        <source>A procurar... (Esc pára e guarda o melhor encontrado até aqui)</source>
+        <translation>Buscando... (Esc detiene y guarda lo mejor encontrado hasta aquí)</translation>
+    </message>
+    <message>
+        <source>%1 disposições verificadas pelo cálculo, de %2 consideradas.</source>
+        <translation>%1 disposiciones verificadas por el cálculo, de %2 consideradas.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição pôde ser verificada.</source>
+        <translation>No se pudo verificar ninguna disposición.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição cumpre os requisitos. As mais próximas, com o que lhes falta:</source>
+        <translation>Ninguna disposición cumple los requisitos. Las más próximas, con lo que les falta:</translation>
+    </message>
+    <message>
+        <source>As disposições que cumprem os requisitos, a melhor primeiro.</source>
+        <translation>Las disposiciones que cumplen los requisitos, la mejor primero.</translation>
+    </message>
+    <message>
+        <source>Procura interrompida: o melhor encontrado até aqui.</source>
+        <translation>Búsqueda interrumpida: lo mejor encontrado hasta aquí.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignCandidatesModel</name>
+    <message>
+        <source>cumpre</source>
+        <translation>cumple</translation>
+    </message>
+    <message>
+        <source>não cumpre: %1</source>
+        <translation>no cumple: %1</translation>
+    </message>
+    <message>
+        <source>incompleto: %1</source>
+        <translation>incompleto: %1</translation>
+    </message>
+    <message>
+        <source>não cumpre</source>
+        <translation>no cumple</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Referencia</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>N.º</translation>
+    </message>
+    <message>
+        <source>Disposição</source>
+        <translation>Disposición</translation>
+    </message>
+    <message>
+        <source>Altura (m)</source>
+        <translation>Altura (m)</translation>
+    </message>
+    <message>
+        <source>Ēm (lx)</source>
+        <translation>Ēm (lx)</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>UGR</source>
+        <translation>UGR</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Investimento</source>
+        <translation>Inversión</translation>
+    </message>
+    <message>
+        <source>Custo em %1 anos</source>
+        <translation>Coste en %1 años</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Resultado</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4464,14 @@ Esto impide determinar un punto de amortización.</translation>
     <message>
         <source>O projecto %1 já está aberto.</source>
         <translation>El proyecto %1 ya está abierto.</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente de projecto...</source>
+        <translation>Asis&amp;tente de proyecto...</translation>
+    </message>
+    <message>
+        <source>Assistente de projecto|Procura a disposição de luminárias mais económica que cumpre os requisitos</source>
+        <translation>Asistente de proyecto|Busca la disposición de luminarias más económica que cumple los requisitos</translation>
     </message>
 </context>
 <context>

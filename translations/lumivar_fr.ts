@@ -332,6 +332,28 @@
     </message>
 </context>
 <context>
+    <name>DesignAssistant</name>
+    <message>
+        <source>Nenhuma disposição escolhida.</source>
+        <translation>Aucune disposition choisie.</translation>
+    </message>
+</context>
+<context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>Il n'y a aucune référence de luminaire à essayer.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>Il n'y a aucune exigence à respecter : indiquez au moins l'éclairement.</translation>
+    </message>
+    <message>
+        <source>Nenhuma das luminárias cabe na sala.</source>
+        <translation>Aucun des luminaires ne tient dans la pièce.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
@@ -2218,6 +2240,10 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
         <source>Referências Luminárias: custos</source>
         <translation>Références des luminaires : coûts</translation>
     </message>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Assistant de projet</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::Chart3DHost</name>
@@ -2264,6 +2290,228 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     <message>
         <source>Gráfico interrompido</source>
         <translation>Graphique interrompu</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignAssistantDialog</name>
+    <message>
+        <source>Assistente de projecto</source>
+        <translation>Assistant de projet</translation>
+    </message>
+    <message>
+        <source>do projecto</source>
+        <translation>du projet</translation>
+    </message>
+    <message>
+        <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
+        <translation>Choisissez les luminaires, les exigences et l'objectif, puis appuyez sur « Rechercher ».</translation>
+    </message>
+    <message>
+        <source>&amp;Procurar</source>
+        <translation>&amp;Rechercher</translation>
+    </message>
+    <message>
+        <source>Pa&amp;rar</source>
+        <translation>Arrê&amp;ter</translation>
+    </message>
+    <message>
+        <source>&amp;Aplicar</source>
+        <translation>&amp;Appliquer</translation>
+    </message>
+    <message>
+        <source>Substitui as luminárias do projecto pela disposição escolhida</source>
+        <translation>Remplace les luminaires du projet par la disposition choisie</translation>
+    </message>
+    <message>
+        <source>&amp;Fechar</source>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>Luminárias candidatas</source>
+        <translation>Luminaires candidats</translation>
+    </message>
+    <message>
+        <source>A&amp;dicionar...</source>
+        <translation>A&amp;jouter...</translation>
+    </message>
+    <message>
+        <source>Junta às candidatas um ficheiro fotométrico ou um contentor GLDF</source>
+        <translation>Ajoute un fichier photométrique ou un conteneur GLDF aux candidats</translation>
+    </message>
+    <message>
+        <source>Requisitos</source>
+        <translation>Exigences</translation>
+    </message>
+    <message>
+        <source>Os do pro&amp;jecto</source>
+        <translation>&amp;Ceux du projet</translation>
+    </message>
+    <message>
+        <source>Iluminância do projecto</source>
+        <translation>Éclairement du projet</translation>
+    </message>
+    <message>
+        <source>Perfil %1</source>
+        <translation>Profil %1</translation>
+    </message>
+    <message>
+        <source>%1: nada pedido</source>
+        <translation>%1 : rien d'exigé</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valeurs</translation>
+    </message>
+    <message>
+        <source>A procura julga por estes valores; o resumo do projecto continua a julgar pelos requisitos do projecto.</source>
+        <translation>La recherche juge selon ces valeurs ; le résumé du projet continue de juger selon les exigences du projet.</translation>
+    </message>
+    <message>
+        <source>— : não pedido</source>
+        <translation>— : non exigé</translation>
+    </message>
+    <message>
+        <source>Ēm ≥</source>
+        <translation>Ēm ≥</translation>
+    </message>
+    <message>
+        <source>U0 ≥</source>
+        <translation>U0 ≥</translation>
+    </message>
+    <message>
+        <source>UGR ≤</source>
+        <translation>UGR ≤</translation>
+    </message>
+    <message>
+        <source>Disposições</source>
+        <translation>Dispositions</translation>
+    </message>
+    <message>
+        <source>Altura &amp;mínima</source>
+        <translation>Hauteur &amp;minimale</translation>
+    </message>
+    <message>
+        <source>Pa&amp;sso</source>
+        <translation>&amp;Pas</translation>
+    </message>
+    <message>
+        <source>Ambas as &amp;orientações (0° e 90°)</source>
+        <translation>Les deux &amp;orientations (0° et 90°)</translation>
+    </message>
+    <message>
+        <source>Objectivo</source>
+        <translation>Objectif</translation>
+    </message>
+    <message>
+        <source>Custo em N anos</source>
+        <translation>Coût sur N années</translation>
+    </message>
+    <message>
+        <source>Densidade de potência</source>
+        <translation>Densité de puissance</translation>
+    </message>
+    <message>
+        <source>Número de luminárias</source>
+        <translation>Nombre de luminaires</translation>
+    </message>
+    <message>
+        <source>Mais &amp;baixo</source>
+        <translation>Le plus &amp;bas</translation>
+    </message>
+    <message>
+        <source>&amp;N (anos)</source>
+        <translation>&amp;N (années)</translation>
+    </message>
+    <message>
+        <source>Marque pelo menos uma luminária candidata.</source>
+        <translation>Cochez au moins un luminaire candidat.</translation>
+    </message>
+    <message>
+        <source>A procurar... (Esc pára e guarda o melhor encontrado até aqui)</source>
+        <translation>Recherche en cours... (Échap arrête et garde le meilleur trouvé jusqu'ici)</translation>
+    </message>
+    <message>
+        <source>%1 disposições verificadas pelo cálculo, de %2 consideradas.</source>
+        <translation>%1 dispositions vérifiées par le calcul, sur %2 envisagées.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição pôde ser verificada.</source>
+        <translation>Aucune disposition n'a pu être vérifiée.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição cumpre os requisitos. As mais próximas, com o que lhes falta:</source>
+        <translation>Aucune disposition ne respecte les exigences. Les plus proches, avec ce qui leur manque :</translation>
+    </message>
+    <message>
+        <source>As disposições que cumprem os requisitos, a melhor primeiro.</source>
+        <translation>Les dispositions qui respectent les exigences, la meilleure en premier.</translation>
+    </message>
+    <message>
+        <source>Procura interrompida: o melhor encontrado até aqui.</source>
+        <translation>Recherche interrompue : le meilleur trouvé jusqu'ici.</translation>
+    </message>
+</context>
+<context>
+    <name>lumivar::DesignCandidatesModel</name>
+    <message>
+        <source>cumpre</source>
+        <translation>conforme</translation>
+    </message>
+    <message>
+        <source>não cumpre: %1</source>
+        <translation>non conforme : %1</translation>
+    </message>
+    <message>
+        <source>incompleto: %1</source>
+        <translation>incomplet : %1</translation>
+    </message>
+    <message>
+        <source>não cumpre</source>
+        <translation>non conforme</translation>
+    </message>
+    <message>
+        <source>Referência</source>
+        <translation>Référence</translation>
+    </message>
+    <message>
+        <source>Nº</source>
+        <translation>Nb</translation>
+    </message>
+    <message>
+        <source>Disposição</source>
+        <translation>Disposition</translation>
+    </message>
+    <message>
+        <source>Altura (m)</source>
+        <translation>Hauteur (m)</translation>
+    </message>
+    <message>
+        <source>Ēm (lx)</source>
+        <translation>Ēm (lx)</translation>
+    </message>
+    <message>
+        <source>U0</source>
+        <translation>U0</translation>
+    </message>
+    <message>
+        <source>UGR</source>
+        <translation>UGR</translation>
+    </message>
+    <message>
+        <source>W/m²</source>
+        <translation>W/m²</translation>
+    </message>
+    <message>
+        <source>Investimento</source>
+        <translation>Investissement</translation>
+    </message>
+    <message>
+        <source>Custo em %1 anos</source>
+        <translation>Coût sur %1 années</translation>
+    </message>
+    <message>
+        <source>Resultado</source>
+        <translation>Résultat</translation>
     </message>
 </context>
 <context>
@@ -4216,6 +4464,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
     <message>
         <source>O projecto %1 já está aberto.</source>
         <translation>Le projet %1 est déjà ouvert.</translation>
+    </message>
+    <message>
+        <source>Assis&amp;tente de projecto...</source>
+        <translation>A&amp;ssistant de projet...</translation>
+    </message>
+    <message>
+        <source>Assistente de projecto|Procura a disposição de luminárias mais económica que cumpre os requisitos</source>
+        <translation>Assistant de projet|Cherche la disposition de luminaires la plus économique qui respecte les exigences</translation>
     </message>
 </context>
 <context>
