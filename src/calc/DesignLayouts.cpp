@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <tuple>
 
 namespace lumivar {
@@ -97,15 +98,20 @@ void SetLayoutFigures(DesignLayout& layout, const TRefLuminaria& ref, const TDad
     const double area = double(project.Length) * project.Width;
     layout.PowerDensity = area > 0 ? layout.Count * LuminairePower(ref) / area : 0;
     const double count = layout.Count;
+    // A reference without any cost figure (one just read from a photometric file) is not
+    // free: its cost is unknown, and it ranks after every priced one.
+    counted.Quantity = 1;
+    const bool priced = counted.Investment() != 0 || counted.AnnualEnergyCost() + counted.AnnualMaintenanceCost() != 0;
+    const double cost = priced ? layout.CostOverYears : std::numeric_limits<double>::infinity();
     switch (options.Objective) {
     case DesignObjective::Cost:
-        layout.Key = {layout.CostOverYears, layout.PowerDensity, count};
+        layout.Key = {cost, layout.PowerDensity, count};
         break;
     case DesignObjective::Power:
-        layout.Key = {layout.PowerDensity, layout.CostOverYears, count};
+        layout.Key = {layout.PowerDensity, cost, count};
         break;
     case DesignObjective::Count:
-        layout.Key = {count, layout.CostOverYears, layout.PowerDensity};
+        layout.Key = {count, cost, layout.PowerDensity};
         break;
     }
 }

@@ -19,7 +19,8 @@ struct DesignLayout {
     double AnnualRunning = 0; // energy + maintenance per year
     double CostOverYears = 0;
     double PowerDensity = 0; // W/m² of the room's floor
-    // The objective first, the other two after it to break ties: smaller is better.
+    // The objective first, the other two after it to break ties: smaller is better. The
+    // cost of a reference with no cost figures is unknown: infinite here.
     std::array<double, 3> Key{};
 };
 

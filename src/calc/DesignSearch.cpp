@@ -9,9 +9,12 @@
 #include "calc/ProjectRequirements.h"
 #include "calc/TaskChoice.h"
 #include "calc/TaskProfiles.h"
+#include "photometry/GldfReader.h"
+#include "photometry/ReferenceListEdit.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -38,20 +41,15 @@ constexpr double kCoarseFar = 0.8;
 // checked past the point where the search may stop.
 constexpr std::size_t kBatchPerThread = 4;
 
-// What the search knows of one layout it checked.
-struct Checked {
-    DesignCandidate Candidate;
-    const DesignLayout* Layout = nullptr;
-};
-
 // Rows that do not pass (failed, or asked and not judged) and how far the failed ones
-// fall short, as fractions of what they ask.
-std::pair<int, double> Shortfall(const ComplianceResult& check)
+// fall short, as fractions of what they ask; the reference's own rows (Ra) left out
+// when !withReferenceRows.
+std::pair<int, double> Shortfall(const ComplianceResult& check, bool withReferenceRows = true)
 {
     int failed = 0;
     double shortfall = 0;
     for (const CheckRow& row : check.Rows) {
-        if (!row.Required)
+        if (!row.Required || (!withReferenceRows && row.Quantity == CheckQuantity::Ra))
             continue;
         if (!row.Pass) {
             ++failed;
@@ -76,33 +74,11 @@ std::pair<int, double> Shortfall(const ComplianceResult& check)
 
 // The order among layouts that are equal by the objective: the better light first,
 // then a fixed order so that every run ranks alike.
-auto Tiebreak(const Checked& c)
+auto Tiebreak(const DesignCandidate& c)
 {
-    const AutoCountArray& a = c.Candidate.Array;
-    return std::make_tuple(-c.Candidate.U0, c.Candidate.Ugr.value_or(std::numeric_limits<double>::infinity()),
-                           -c.Candidate.Em, c.Candidate.Candidate, -a.Height, a.Angle, a.Cols, a.Rows);
-}
-
-std::vector<DesignCandidate> Rank(std::vector<Checked> checked, bool anyPass, int keep)
-{
-    std::vector<Checked> pool;
-    for (Checked& c : checked)
-        if (c.Candidate.Pass == anyPass)
-            pool.push_back(std::move(c));
-    if (anyPass) {
-        std::sort(pool.begin(), pool.end(), [](const Checked& a, const Checked& b) {
-            return std::make_tuple(a.Layout->Key, Tiebreak(a)) < std::make_tuple(b.Layout->Key, Tiebreak(b));
-        });
-    } else {
-        std::sort(pool.begin(), pool.end(), [](const Checked& a, const Checked& b) {
-            return std::make_tuple(Shortfall(a.Candidate.Check), a.Layout->Key, Tiebreak(a)) <
-                   std::make_tuple(Shortfall(b.Candidate.Check), b.Layout->Key, Tiebreak(b));
-        });
-    }
-    std::vector<DesignCandidate> ranked;
-    for (std::size_t i = 0; i < pool.size() && i < std::size_t(keep); ++i)
-        ranked.push_back(std::move(pool[i].Candidate));
-    return ranked;
+    const AutoCountArray& a = c.Array;
+    return std::make_tuple(-c.U0, c.Ugr.value_or(std::numeric_limits<double>::infinity()), -c.Em, c.Candidate,
+                           -a.Height, a.Angle, a.Cols, a.Rows);
 }
 
 bool AnythingAsked(const DesignSearchOptions& o)
@@ -111,64 +87,6 @@ bool AnythingAsked(const DesignSearchOptions& o)
     return r.Em > 0 || r.U0 || r.Rugl || r.Ra || r.Emz || r.EmWall || r.U0Wall || r.EmCeiling || r.U0Ceiling ||
            o.Limits.PowerDensity || o.Limits.Leni;
 }
-
-// The search's state shared by its threads: the layouts in objective order, a
-// workspace per thread and candidate, the lumen method's figures per candidate.
-class Search {
-public:
-    Search(const ProjectDocument& doc, const DesignSearchOptions& options, int threads)
-        : m_doc(doc), m_options(options), m_layouts(EnumerateLayouts(doc.ProjectData, options)),
-          m_workspaces(std::size_t(threads))
-    {
-        for (auto& perThread : m_workspaces)
-            perThread.resize(options.Candidates.size());
-        for (const TRefLuminaria& ref : options.Candidates) {
-            Result<LumenResult> lumen = LumenMethod(doc.ProjectData, ref.Data, ref.Intensities);
-            m_lumen.push_back(lumen ? std::optional<LumenResult>(*lumen) : std::nullopt);
-        }
-    }
-
-    const std::vector<DesignLayout>& Layouts() const { return m_layouts; }
-
-    // Checks layout i exactly unless an estimate shows it far below the required Em;
-    // estimate receives the best estimate made (as a fraction of the requirement).
-    std::optional<DesignCandidate> Try(int thread, std::size_t i, double& estimate)
-    {
-        const DesignLayout& layout = m_layouts[i];
-        const double asked = m_options.Requirements.Em;
-        estimate = std::numeric_limits<double>::infinity();
-        if (asked > 0 && !m_options.Exhaustive) {
-            if (const std::optional<LumenResult>& lumen = m_lumen[std::size_t(layout.Candidate)]) {
-                estimate = LumenIlluminance(*lumen, layout.Count) / asked;
-                if (estimate < kLumenFar)
-                    return std::nullopt;
-            }
-            if (const std::optional<double> coarse = Workspace(thread, layout.Candidate).CoarseEm(layout.Array)) {
-                estimate = *coarse / asked;
-                if (estimate < kCoarseFar)
-                    return std::nullopt;
-            }
-        }
-        DesignCandidate c = Workspace(thread, layout.Candidate).Evaluate(layout.Array, m_options);
-        c.Candidate = layout.Candidate;
-        return c;
-    }
-
-private:
-    DesignWorkspace& Workspace(int thread, int candidate)
-    {
-        std::unique_ptr<DesignWorkspace>& w = m_workspaces[std::size_t(thread)][std::size_t(candidate)];
-        if (!w)
-            w = std::make_unique<DesignWorkspace>(m_doc, m_options.Candidates[std::size_t(candidate)]);
-        return *w;
-    }
-
-    const ProjectDocument& m_doc;
-    const DesignSearchOptions& m_options;
-    std::vector<DesignLayout> m_layouts;
-    std::vector<std::optional<LumenResult>> m_lumen;
-    std::vector<std::vector<std::unique_ptr<DesignWorkspace>>> m_workspaces; // [thread][candidate]
-};
 
 // Runs work(thread, k) for k = 0..count-1 on `threads` threads, the calling one among them.
 template <typename Work> void RunParallel(int threads, std::size_t count, Work work)
@@ -183,6 +101,199 @@ template <typename Work> void RunParallel(int threads, std::size_t count, Work w
         helpers.emplace_back(loop, t);
     loop(0);
 }
+
+// What a sweep over the layouts looks for: layouts that pass; or, when none does,
+// those that pass but for the reference's own rows (the closest there are).
+enum class Goal { Pass, AllButReference };
+
+// What the search knows of one layout.
+struct Slot {
+    enum class State : std::uint8_t { Untried, Pruned, Checked };
+    State Status = State::Untried;
+    double Estimate = 0; // Em estimate over the requirement, when pruned
+    DesignCandidate Candidate; // when checked
+    bool Complete = false; // Candidate.Check is the full check
+};
+
+// The search's state shared by its threads: the layouts in objective order with what
+// is known of each, a workspace per thread and candidate, the lumen method's figures
+// and whether the reference's own rows can pass, per candidate.
+class Search {
+public:
+    Search(const ProjectDocument& doc, const DesignSearchOptions& options, int threads)
+        : m_doc(doc), m_options(options), m_threads(threads), m_keep(std::max(options.Keep, 1)),
+          m_layouts(EnumerateLayouts(doc.ProjectData, options)), m_slots(m_layouts.size()),
+          m_workspaces(std::size_t(threads))
+    {
+        for (auto& perThread : m_workspaces)
+            perThread.resize(options.Candidates.size());
+        for (std::size_t c = 0; c < options.Candidates.size(); ++c) {
+            const TRefLuminaria& ref = options.Candidates[c];
+            Result<LumenResult> lumen = LumenMethod(doc.ProjectData, ref.Data, ref.Intensities);
+            m_lumen.push_back(lumen ? std::optional<LumenResult>(*lumen) : std::nullopt);
+            m_referencePasses.push_back(Workspace(0, int(c)).ReferenceRowsPass(options));
+        }
+    }
+
+    std::size_t LayoutCount() const { return m_layouts.size(); }
+    int Evaluated() const { return m_evaluated; }
+    bool AnyPass() const
+    {
+        return std::any_of(m_slots.begin(), m_slots.end(), [](const Slot& s) { return s.Candidate.Pass; });
+    }
+    bool AnyChecked() const
+    {
+        return std::any_of(m_slots.begin(), m_slots.end(),
+                           [](const Slot& s) { return s.Status == Slot::State::Checked; });
+    }
+
+    // Goes through the layouts in objective order, `threads` batches at a time, until
+    // `keep` of them meet the goal and the next is worse by the objective (those equal
+    // to the last one still can enter the ranking, on their light). Every layout when
+    // exhaustive. Returns false when cancelled through the progress hook.
+    bool Sweep(Goal goal, CalculationProgress* progress)
+    {
+        std::vector<std::array<double, 3>> found; // keys of the layouts meeting the goal, sorted
+        const std::size_t batch = kBatchPerThread * std::size_t(m_threads);
+        for (std::size_t first = 0; first < m_layouts.size(); first += batch) {
+            const std::optional<std::array<double, 3>> bound =
+                found.size() >= std::size_t(m_keep) && !m_options.Exhaustive
+                    ? std::optional<std::array<double, 3>>(found[std::size_t(m_keep) - 1])
+                    : std::nullopt;
+            if (bound && m_layouts[first].Key > *bound)
+                break;
+            const std::size_t count = std::min(batch, m_layouts.size() - first);
+            RunParallel(m_threads, count, [&](int thread, std::size_t k) {
+                if (!bound || m_layouts[first + k].Key <= *bound)
+                    Visit(thread, first + k, goal);
+            });
+            for (std::size_t i = first; i < first + count; ++i)
+                if (Meets(m_slots[i], goal))
+                    found.insert(std::upper_bound(found.begin(), found.end(), m_layouts[i].Key), m_layouts[i].Key);
+            if (progress && !progress->Report(std::int64_t(first + count), std::int64_t(m_layouts.size())))
+                return false;
+        }
+        return true;
+    }
+
+    // When every layout fell far below the illuminance: checks those with the most
+    // light, so that the closest can be shown with their failing rows.
+    void CheckBrightestPruned()
+    {
+        std::vector<std::size_t> pruned;
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            if (m_slots[i].Status == Slot::State::Pruned)
+                pruned.push_back(i);
+        std::stable_sort(pruned.begin(), pruned.end(),
+                         [&](std::size_t a, std::size_t b) { return m_slots[a].Estimate > m_slots[b].Estimate; });
+        pruned.resize(std::min(pruned.size(), std::size_t(m_keep)));
+        RunParallel(m_threads, pruned.size(), [&](int thread, std::size_t k) { Check(thread, pruned[k], true); });
+    }
+
+    // The passing layouts by the objective, or when none passes the closest: fewest
+    // failing rows, then the smallest shortfall; each with its full check.
+    std::vector<DesignCandidate> Ranked(bool anyPass)
+    {
+        std::vector<std::size_t> pool;
+        for (std::size_t i = 0; i < m_slots.size(); ++i)
+            if (m_slots[i].Status == Slot::State::Checked && m_slots[i].Candidate.Pass == anyPass)
+                pool.push_back(i);
+        const auto order = [&](std::size_t a, std::size_t b) {
+            const DesignCandidate& ca = m_slots[a].Candidate;
+            const DesignCandidate& cb = m_slots[b].Candidate;
+            if (anyPass)
+                return std::make_tuple(m_layouts[a].Key, Tiebreak(ca)) <
+                       std::make_tuple(m_layouts[b].Key, Tiebreak(cb));
+            return std::make_tuple(Shortfall(ca.Check), m_layouts[a].Key, Tiebreak(ca)) <
+                   std::make_tuple(Shortfall(cb.Check), m_layouts[b].Key, Tiebreak(cb));
+        };
+        std::sort(pool.begin(), pool.end(), order);
+        pool.resize(std::min(pool.size(), std::size_t(m_keep)));
+        // A failing layout may have been judged without its Em,z row: shown, it gets it.
+        for (std::size_t i : pool)
+            if (!m_slots[i].Complete)
+                Check(0, i, true);
+        std::sort(pool.begin(), pool.end(), order);
+        std::vector<DesignCandidate> ranked;
+        for (std::size_t i : pool)
+            ranked.push_back(m_slots[i].Candidate);
+        return ranked;
+    }
+
+private:
+    DesignWorkspace& Workspace(int thread, int candidate)
+    {
+        std::unique_ptr<DesignWorkspace>& w = m_workspaces[std::size_t(thread)][std::size_t(candidate)];
+        if (!w)
+            w = std::make_unique<DesignWorkspace>(m_doc, m_options.Candidates[std::size_t(candidate)]);
+        return *w;
+    }
+
+    bool Meets(const Slot& slot, Goal goal) const
+    {
+        if (slot.Status != Slot::State::Checked)
+            return false;
+        if (goal == Goal::Pass)
+            return slot.Candidate.Pass;
+        return slot.Complete && Shortfall(slot.Candidate.Check, false).first == 0;
+    }
+
+    // Prunes layout i or checks it exactly (see kLumenFar); layouts of a reference whose
+    // own rows fail wait for the sweep that looks for the closest.
+    void Visit(int thread, std::size_t i, Goal goal)
+    {
+        Slot& slot = m_slots[i];
+        const DesignLayout& layout = m_layouts[i];
+        if (slot.Status != Slot::State::Untried)
+            return;
+        if (goal == Goal::Pass && !m_referencePasses[std::size_t(layout.Candidate)] && !m_options.Exhaustive)
+            return;
+        const double asked = m_options.Requirements.Em;
+        if (asked > 0 && !m_options.Exhaustive) {
+            if (const std::optional<LumenResult>& lumen = m_lumen[std::size_t(layout.Candidate)]) {
+                slot.Estimate = LumenIlluminance(*lumen, layout.Count) / asked;
+                if (slot.Estimate < kLumenFar) {
+                    slot.Status = Slot::State::Pruned;
+                    return;
+                }
+            }
+            if (const std::optional<double> coarse = Workspace(thread, layout.Candidate).CoarseEm(layout.Array)) {
+                slot.Estimate = *coarse / asked;
+                if (slot.Estimate < kCoarseFar) {
+                    slot.Status = Slot::State::Pruned;
+                    return;
+                }
+            }
+        }
+        Check(thread, i, goal == Goal::AllButReference);
+    }
+
+    void Check(int thread, std::size_t i, bool full)
+    {
+        Slot& slot = m_slots[i];
+        const DesignLayout& layout = m_layouts[i];
+        if (slot.Status != Slot::State::Checked)
+            ++m_evaluated;
+        slot.Candidate =
+            Workspace(thread, layout.Candidate)
+                .Evaluate(layout.Array, m_options,
+                          full ? DesignWorkspace::CheckDepth::Full : DesignWorkspace::CheckDepth::UntilFailure,
+                          &slot.Complete);
+        slot.Candidate.Candidate = layout.Candidate;
+        slot.Status = Slot::State::Checked;
+    }
+
+    const ProjectDocument& m_doc;
+    const DesignSearchOptions& m_options;
+    int m_threads = 1;
+    int m_keep = 1;
+    std::vector<DesignLayout> m_layouts;
+    std::vector<Slot> m_slots; // by layout
+    std::vector<std::optional<LumenResult>> m_lumen; // by candidate
+    std::vector<char> m_referencePasses; // by candidate
+    std::vector<std::vector<std::unique_ptr<DesignWorkspace>>> m_workspaces; // [thread][candidate]
+    std::atomic<int> m_evaluated{0};
+};
 
 } // namespace
 
@@ -220,82 +331,45 @@ DesignSearchResult SearchDesigns(const ProjectDocument& doc, const DesignSearchO
         result.Problem = LV_TR("DesignSearch", "Não há requisitos a cumprir: indique pelo menos a iluminância.");
         return result;
     }
-    const int threads = GridEvaluator::ThreadCount(options.Threads);
-    Search search(doc, options, threads);
-    const std::vector<DesignLayout>& layouts = search.Layouts();
-    result.Considered = int(layouts.size());
-    if (layouts.empty()) {
+    Search search(doc, options, GridEvaluator::ThreadCount(options.Threads));
+    result.Considered = int(search.LayoutCount());
+    if (search.LayoutCount() == 0) {
         result.Problem = LV_TR("DesignSearch", "Nenhuma das luminárias cabe na sala.");
         return result;
     }
-    const int keep = std::max(options.Keep, 1);
-
-    std::vector<Checked> checked;
-    std::vector<std::array<double, 3>> passKeys; // sorted
-    std::vector<std::pair<double, std::size_t>> skipped; // estimate, layout
-    const std::size_t batch = kBatchPerThread * std::size_t(threads);
-    for (std::size_t first = 0; first < layouts.size(); first += batch) {
-        // Once `keep` layouts pass, one with a worse objective cannot enter the ranking;
-        // those equal to the last one still can, on their light.
-        const std::optional<std::array<double, 3>> bound =
-            passKeys.size() >= std::size_t(keep) && !options.Exhaustive
-                ? std::optional<std::array<double, 3>>(passKeys[std::size_t(keep) - 1])
-                : std::nullopt;
-        if (bound && layouts[first].Key > *bound)
-            break;
-        const std::size_t count = std::min(batch, layouts.size() - first);
-        std::vector<std::optional<DesignCandidate>> done(count);
-        std::vector<double> estimates(count, 0);
-        std::vector<char> beyond(count, 0);
-        RunParallel(threads, count, [&](int thread, std::size_t k) {
-            if (bound && layouts[first + k].Key > *bound)
-                beyond[k] = 1;
-            else
-                done[k] = search.Try(thread, first + k, estimates[k]);
-        });
-        for (std::size_t k = 0; k < count; ++k) {
-            if (beyond[k])
-                continue;
-            if (!done[k]) {
-                skipped.emplace_back(estimates[k], first + k);
-                continue;
-            }
-            ++result.Evaluated;
-            if (done[k]->Pass) {
-                const auto& key = layouts[first + k].Key;
-                passKeys.insert(std::upper_bound(passKeys.begin(), passKeys.end(), key), key);
-            }
-            checked.push_back({std::move(*done[k]), &layouts[first + k]});
-        }
-        if (progress && !progress->Report(std::int64_t(first + count), std::int64_t(layouts.size()))) {
-            result.Cancelled = true;
-            break;
-        }
-    }
-
-    // Every layout fell far below the illuminance: the closest are those with the most
-    // light, checked now so that the failing rows can be shown.
-    if (checked.empty() && !result.Cancelled) {
-        std::stable_sort(skipped.begin(), skipped.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
-        skipped.resize(std::min(skipped.size(), std::size_t(keep)));
-        std::vector<std::optional<DesignCandidate>> done(skipped.size());
-        DesignSearchOptions exhaustive = options;
-        exhaustive.Exhaustive = true;
-        Search closest(doc, exhaustive, threads);
-        RunParallel(threads, skipped.size(), [&](int thread, std::size_t k) {
-            double unused = 0;
-            done[k] = closest.Try(thread, skipped[k].second, unused);
-        });
-        for (std::size_t k = 0; k < done.size(); ++k) {
-            ++result.Evaluated;
-            checked.push_back({std::move(*done[k]), &layouts[skipped[k].second]});
-        }
-    }
-
-    result.AnyPass = !passKeys.empty();
-    result.Ranked = Rank(std::move(checked), result.AnyPass, keep);
+    result.Cancelled = !search.Sweep(Goal::Pass, progress);
+    result.AnyPass = search.AnyPass();
+    if (!result.AnyPass && !result.Cancelled)
+        result.Cancelled = !search.Sweep(Goal::AllButReference, progress);
+    if (!search.AnyChecked() && !result.Cancelled)
+        search.CheckBrightestPruned();
+    result.Ranked = search.Ranked(result.AnyPass);
+    result.Evaluated = search.Evaluated();
     return result;
+}
+
+Result<std::vector<TRefLuminaria>> ReadCandidateReferences(const std::filesystem::path& file, std::string_view language)
+{
+    std::string extension = file.extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    RefList read;
+    if (extension == ".gldf") {
+        const Result<GldfProduct> product = ReadGldfFile(file);
+        if (!product)
+            return Error{product.Text()};
+        const std::string_view texts = language.empty() ? std::string_view(product->DefaultLanguage) : language;
+        for (std::size_t v = 0; v < product->Variants.size(); ++v)
+            if (Result<std::size_t> added = AddReferenceFromGldf(read, *product, v, texts, file.filename().string());
+                !added)
+                return Error{added.Text()};
+    } else if (Result<std::size_t> added = AddReferenceFromFile(read, file); !added) {
+        return Error{added.Text()};
+    }
+    std::vector<TRefLuminaria> out;
+    for (const auto& ref : read)
+        out.push_back(*ref);
+    return out;
 }
 
 Status ApplyDesign(ProjectDocument& doc, const DesignSearchOptions& options, const DesignCandidate& candidate)

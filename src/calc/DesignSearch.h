@@ -12,14 +12,16 @@
 #include "photometry/RefLuminaria.h"
 #include "project/ProjectDocument.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace lumivar {
 
 enum class DesignObjective {
-    Cost, // investment + Years x (energy + maintenance)
+    Cost, // investment + Years x (energy + maintenance); references without cost figures last
     Power, // installed W/m²
     Count, // fewest luminaires
 };
@@ -76,6 +78,13 @@ struct DesignSearchResult {
 // Searches the layouts. progress is the calculation's hook; returning false cancels.
 DesignSearchResult SearchDesigns(const ProjectDocument& doc, const DesignSearchOptions& options,
                                  CalculationProgress* progress = nullptr);
+
+// The candidate references a file offers: the one of a photometric file, or one per
+// variant of a GLDF container (".gldf"; texts in language, else the container's own),
+// each with the cost defaults a reference added to a project gets. Fails with the
+// reader's message, which names the file.
+Result<std::vector<TRefLuminaria>> ReadCandidateReferences(const std::filesystem::path& file,
+                                                           std::string_view language = {});
 
 // Puts the candidate's layout into the project: adds its reference when the project
 // lacks an equal one, then replaces every luminaire by the array (as ApplyAutoCount

@@ -79,7 +79,23 @@ std::optional<double> DesignWorkspace::CoarseEm(const AutoCountArray& array)
     return CheckCompliance(m_coarse, emOnly).Row(CheckQuantity::Em).Achieved;
 }
 
-DesignCandidate DesignWorkspace::Evaluate(const AutoCountArray& array, const DesignSearchOptions& options)
+bool DesignWorkspace::ReferenceRowsPass(const DesignSearchOptions& options)
+{
+    if (!options.Requirements.Ra)
+        return true;
+    AutoCountArray one;
+    one.Cols = one.Rows = 1;
+    one.Height = m_coarse.ProjectData.Height;
+    if (!ApplyAutoCount(m_coarse, Placed(one, m_refIndex)))
+        return false;
+    ComplianceInputs raOnly;
+    raOnly.Requirements.Ra = options.Requirements.Ra;
+    const std::optional<bool> pass = CheckCompliance(m_coarse, raOnly).Row(CheckQuantity::Ra).Pass;
+    return pass && *pass;
+}
+
+DesignCandidate DesignWorkspace::Evaluate(const AutoCountArray& array, const DesignSearchOptions& options,
+                                          CheckDepth depth, bool* complete)
 {
     DesignCandidate out;
     out.Array = Placed(array, -1);
@@ -95,7 +111,17 @@ DesignCandidate DesignWorkspace::Evaluate(const AutoCountArray& array, const Des
     inputs.Profile = options.Profile;
     inputs.Limits = options.Limits;
     inputs.WorstUgr = ProjectWorstUgr(m_exact);
-    out.Check = CheckCompliance(m_exact, inputs);
+    bool full = depth == CheckDepth::Full || !inputs.Requirements.Emz;
+    if (!full) {
+        ComplianceInputs quick = inputs;
+        quick.Requirements.Emz.reset();
+        out.Check = CheckCompliance(m_exact, quick);
+        full = out.Check.Verdict != CheckVerdict::Fails;
+    }
+    if (full)
+        out.Check = CheckCompliance(m_exact, inputs);
+    if (complete)
+        *complete = full;
     // A field solved for a layout tried here is of no use to anyone after this.
     if (calculated && m_method == InterReflectionMethod::Patches)
         ForgetReflectedLight(data, m_exact.Luminaires);

@@ -27,8 +27,17 @@ public:
     std::optional<double> CoarseEm(const AutoCountArray& array);
 
     // The layout placed, calculated with the project's method and checked against the
-    // options' requirements with the worst UGR of the project's observers.
-    DesignCandidate Evaluate(const AutoCountArray& array, const DesignSearchOptions& options);
+    // options' requirements with the worst UGR of the project's observers. With
+    // CheckDepth::UntilFailure the costly Em,z row is left out of a check that already
+    // fails without it (the verdict is Fails either way); *complete tells whether the
+    // check is the full one.
+    enum class CheckDepth { Full, UntilFailure };
+    DesignCandidate Evaluate(const AutoCountArray& array, const DesignSearchOptions& options,
+                             CheckDepth depth = CheckDepth::Full, bool* complete = nullptr);
+
+    // Whether the rows that depend on the reference alone (Ra) pass for the options;
+    // when not, no layout of it can pass.
+    bool ReferenceRowsPass(const DesignSearchOptions& options);
 
     static constexpr int kCoarseDivisions = 6;
 

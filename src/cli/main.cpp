@@ -27,6 +27,9 @@ void Usage()
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
                "  check FILE.prj [--profile REF | --require em=500,u0=0.6,ugr=19,ra=80,...] [--json]\n"
                "                                                whether the design meets a task's requirements\n"
+               "  optimise FILE.prj [--refs FILE...] [--profile REF | --require em=500,u0=0.6,ugr=19]\n"
+               "           [--years N] [--objective cost|power|count] [--lowest M] [--step M] [--json] [-o OUT.prj]\n"
+               "                                                the cheapest layouts that meet the requirements\n"
                "  compare A.prj B.prj [--json] [-o OUT.pdf]     compare two projects' costs and payback\n"
                "  memo FILE.prj -o MEMO.rtf|.txt|.pdf           the descriptive memo of the project's families\n"
                "  check --list-profiles [--json] [--language N] the task profiles (EN 12464-1:2021 tables)\n"
@@ -51,8 +54,9 @@ int main(int argc, char** argv)
 {
     using namespace lumivar::cli;
     std::map<std::string, int (*)(const Args&)> commands{
-        {"info", RunInfo},   {"calc", RunCalc},   {"point", RunPoint},     {"lumen", RunLumen}, {"ugr", RunUgr},
-        {"costs", RunCosts}, {"check", RunCheck}, {"compare", RunCompare}, {"memo", RunMemo}};
+        {"info", RunInfo}, {"calc", RunCalc},        {"point", RunPoint}, {"lumen", RunLumen},
+        {"ugr", RunUgr},   {"costs", RunCosts},      {"check", RunCheck}, {"compare", RunCompare},
+        {"memo", RunMemo}, {"optimise", RunOptimise}};
 #ifdef LUMIVAR_CLI_VIEW
     commands.emplace("view", RunView);
 #endif
