@@ -135,6 +135,9 @@ void DesignAssistantDialog::Build()
     CandidateTable->setWordWrap(false);
     CandidateTable->horizontalHeader()->setStretchLastSection(true);
     CandidateTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // Ten rows at a glance: rows as high as the text, not the style's default.
+    CandidateTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    CandidateTable->verticalHeader()->setDefaultSectionSize(CandidateTable->fontMetrics().height() + 6);
     CandidateTable->setMinimumHeight(240);
     connect(CandidateTable->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &DesignAssistantDialog::UpdateButtons);
