@@ -123,14 +123,13 @@ TEST(Cie171TestCases, AreaSourceLightsWallAndFloorAsTable12Gives)
         Vec3 Position, Normal;
         double Lux;
     };
-    const Point points[] = {
-        {"A", {2, 0, 2.75}, {0, 1, 0}, 32.68},  {"B", {2, 0, 2.25}, {0, 1, 0}, 75.09},
-        {"C", {2, 0, 1.75}, {0, 1, 0}, 81.38},  {"D", {2, 0, 1.25}, {0, 1, 0}, 69.12},
-        {"E", {2, 0, 0.75}, {0, 1, 0}, 53.41},  {"F", {2, 0, 0.25}, {0, 1, 0}, 39.90},
-        {"G", {2, 0.25, 0}, {0, 0, 1}, 61.27},  {"H", {2, 0.75, 0}, {0, 0, 1}, 79.18},
-        {"I", {2, 1.25, 0}, {0, 0, 1}, 95.52},  {"J", {2, 1.75, 0}, {0, 0, 1}, 105.89},
-        {"K", {2, 2.25, 0}, {0, 0, 1}, 105.89}, {"L", {2, 2.75, 0}, {0, 0, 1}, 95.52},
-        {"M", {2, 3.25, 0}, {0, 0, 1}, 79.18},  {"N", {2, 3.75, 0}, {0, 0, 1}, 61.27}};
+    const Point points[] = {{"A", {2, 0, 2.75}, {0, 1, 0}, 32.68},  {"B", {2, 0, 2.25}, {0, 1, 0}, 75.09},
+                            {"C", {2, 0, 1.75}, {0, 1, 0}, 81.38},  {"D", {2, 0, 1.25}, {0, 1, 0}, 69.12},
+                            {"E", {2, 0, 0.75}, {0, 1, 0}, 53.41},  {"F", {2, 0, 0.25}, {0, 1, 0}, 39.90},
+                            {"G", {2, 0.25, 0}, {0, 0, 1}, 61.27},  {"H", {2, 0.75, 0}, {0, 0, 1}, 79.18},
+                            {"I", {2, 1.25, 0}, {0, 0, 1}, 95.52},  {"J", {2, 1.75, 0}, {0, 0, 1}, 105.89},
+                            {"K", {2, 2.25, 0}, {0, 0, 1}, 105.89}, {"L", {2, 2.75, 0}, {0, 0, 1}, 95.52},
+                            {"M", {2, 3.25, 0}, {0, 0, 1}, 79.18},  {"N", {2, 3.75, 0}, {0, 0, 1}, 61.27}};
     for (const Point& p : points) {
         const double lux = kPi * luminance * PointRectangleFormFactor(p.Position, p.Normal, emitter);
         EXPECT_NEAR(lux, p.Lux, 0.004 * p.Lux) << p.Name;
@@ -191,11 +190,12 @@ TEST(Cie171TestCases, LightReflectedByAFloorReachesWallAndCeilingAsTable17Gives)
         double A, B, Percent;
     };
     // WallD is the wall at y = 0 (A its height, B along x); on the ceiling A runs along y.
-    const Point points[] = {{"B", WallD, 0.75, 2, 35.901}, {"C", WallD, 1.25, 2, 27.992}, {"D", WallD, 1.75, 2, 21.639},
-                            {"E", WallD, 2.25, 2, 16.716}, {"F", WallD, 2.75, 2, 12.967}, {"G", Ceiling, 0.25, 2, 26.80},
-                            {"H", Ceiling, 0.75, 2, 30.94},  {"I", Ceiling, 1.25, 2, 33.98}, {"J", Ceiling, 1.75, 2, 35.57},
-                            {"K", Ceiling, 2.25, 2, 35.57},  {"L", Ceiling, 2.75, 2, 33.98}, {"M", Ceiling, 3.25, 2, 30.94},
-                            {"N", Ceiling, 3.75, 2, 26.80}};
+    const Point points[] = {
+        {"B", WallD, 0.75, 2, 35.901},  {"C", WallD, 1.25, 2, 27.992},  {"D", WallD, 1.75, 2, 21.639},
+        {"E", WallD, 2.25, 2, 16.716},  {"F", WallD, 2.75, 2, 12.967},  {"G", Ceiling, 0.25, 2, 26.80},
+        {"H", Ceiling, 0.75, 2, 30.94}, {"I", Ceiling, 1.25, 2, 33.98}, {"J", Ceiling, 1.75, 2, 35.57},
+        {"K", Ceiling, 2.25, 2, 35.57}, {"L", Ceiling, 2.75, 2, 33.98}, {"M", Ceiling, 3.25, 2, 30.94},
+        {"N", Ceiling, 3.75, 2, 26.80}};
     for (const Point& p : points) {
         const double percent = 100 * r->ReflectedAt(p.Surface, p.A, p.B) / (0.30 * eHz);
         EXPECT_NEAR(percent, p.Percent, 0.0005 * p.Percent) << p.Name;
