@@ -144,6 +144,27 @@ TEST(UgrTableMethod, ReproducesTheWorkedExampleOfCie190)
     ASSERT_EQ(kUgrRooms[row].Y, 4);
     EXPECT_NEAR(*t->Crosswise[row][0], 11.0, 0.05); // the published value's rounding
     EXPECT_NEAR(*t->Endwise[row][0], 13.1, 0.05);
+
+    // The same luminaire as a maker would publish it: an EULUMDAT file with two planes of
+    // symmetry (C0-C90 stored), 1000 lm of lamp flux and its light output ratio (65 %).
+    std::string ldt = "Example\n1\n4\n24\n15\n19\n5\n\nexample\nexample\nexample.ldt\n\n"
+                      "1000\n316\n50\n1000\n316\n0\n0\n0\n0\n100\n65\n1\n0\n1\n1\nlamp\n1000\n\n\n50\n";
+    for (int i = 0; i < 10; ++i)
+        ldt += "0.5\n";
+    for (int c = 0; c < 24; ++c)
+        ldt += std::to_string(15 * c) + "\n";
+    for (int g = 0; g < 19; ++g)
+        ldt += std::to_string(5 * g) + "\n";
+    for (int c = 0; c <= 6; ++c)
+        for (int g = 0; g < 19; ++g)
+            ldt += std::to_string(intensities[std::size_t(g)][std::size_t(c)]) + "\n";
+    const Result<PhotometryFile> file = ReadPhotometryBytes(Bytes(ldt.begin(), ldt.end()), ".ldt", "example.ldt");
+    ASSERT_TRUE(file) << file.Message();
+    const Result<UgrTableResult> fromFile =
+        ComputeUgrTable(file->Intensities, file->LuminousAreaOrSize(), file->Data, {1.0, false});
+    ASSERT_TRUE(fromFile) << fromFile.Message();
+    EXPECT_NEAR(*fromFile->Crosswise[row][0], 11.0, 0.05);
+    EXPECT_NEAR(*fromFile->Endwise[row][0], 13.1, 0.05);
 }
 
 // CIE 190's Table 4 factors give the floor's share of a luminaire's downward flux. For a
