@@ -134,9 +134,13 @@ UgrFluxFractions DistributeFlux(const std::array<double, 18>& zones, const UgrRo
 }
 
 // Guth's position index as CIE 117:1995 tabulates it (Table 4.1): rows T/R = 0 ... 3,
-// columns H/R = 0 ... 1.9, both in steps of 0.1; 0 where the table has no value. The
-// printed 7.50 at T/R 2.7, H/R 0.6 breaks the table's steady rise (7.00 above it, 7.08
-// below): taken as 7.05.
+// columns H/R = 0 ... 1.9, both in steps of 0.1; 0 where the table has no value. Two
+// printed values break the table's steady rise and are read as misprints: 7.50 at
+// T/R 2.7, H/R 0.6 (7.00 above it, 7.08 below) taken as 7.05, and 1.97 at T/R 0.3,
+// H/R 0.3 (1.60 and 2.25 beside it, 1.80 and 1.96 above and below) taken as 1.87, the
+// value CIE 190:2010 used: its Table 2 gives the standard array's luminaire at
+// xT = 1.5 H, yR = 4.5 H the factor K = 0.00292, which is pi / (4 D^2 p^2) for p = 1.69,
+// interpolated from 1.87 (from 1.97 it would be 0.00287).
 constexpr std::array<std::array<double, 20>, 31> kPositionIndex{{
     {1.00, 1.26, 1.53, 1.90,  2.35,  2.86,  3.50,  4.20,  5.00, 6.00,
      7.00, 8.10, 9.25, 10.35, 11.70, 13.15, 14.70, 16.20, 0,    0},
@@ -144,7 +148,7 @@ constexpr std::array<std::array<double, 20>, 31> kPositionIndex{{
      6.80, 8.00, 9.10, 10.30, 11.60, 13.00, 14.60, 16.10, 0,    0},
     {1.12, 1.30, 1.50, 1.80, 2.20,  2.66,  3.18,  3.88,  4.60, 5.50,
      6.50, 7.60, 8.75, 9.85, 11.20, 12.70, 14.00, 15.70, 0,    0},
-    {1.22, 1.38, 1.60, 1.97, 2.25,  2.70,  3.25,  3.90,  4.60, 5.45,
+    {1.22, 1.38, 1.60, 1.87, 2.25,  2.70,  3.25,  3.90,  4.60, 5.45,
      6.45, 7.40, 8.40, 9.50, 10.85, 12.10, 13.70, 15.00, 0,    0},
     {1.32, 1.47, 1.70, 1.96, 2.35,  2.80,  3.30,  3.90,  4.60,  5.40,
      6.40, 7.30, 8.30, 9.40, 10.60, 11.90, 13.20, 14.60, 16.00, 0},

@@ -5,8 +5,8 @@
 // Source of the geometries and the reference values: the transcription of the report's
 // cases and tables in the public repository jjathompson4/CyclesCIEtest
 // (engine/cie171/test_cases.py, with docs/CIE/NOTES.md on the report's known errors),
-// which reproduces them with a path tracer and compares with the validation reports of
-// AGi32 (Dau 2007) and NVIDIA Iray (Dau 2016). The case numbers are the report's, as
+// which reproduces them with a path tracer and compares them with the published
+// validation reports of two commercial programs. The case numbers are the report's, as
 // that source gives them. Case 5.7 (diffuse reflections with an internal obstruction),
 // whose Table 19 those reports found wrong, needs an obstruction our rooms cannot hold
 // and is not here.
@@ -71,9 +71,9 @@ std::unique_ptr<TRefLuminaria> IsotropicSource(double flux)
 
 // Case 5.2, point light source with a diffuse distribution: I0 = 1000 cd, 3 m above the
 // middle of a 4 m x 4 m plane; the report's Table 11 gives the illuminance at ten
-// points (offsets from the middle, metres). The values agree with I0 cos^3(theta) / h^2
-// to their last digit but one; our intensity table, read linearly between its 5 degree
-// rows, adds at most 0.1 %.
+// points (offsets from the middle, metres). The values agree with I0 cos^4(theta) / h^2
+// within 0.03 %; our intensity table, read linearly between its 5 degree rows, adds at
+// most 0.1 %.
 TEST(Cie171TestCases, PointSourceLightsThePlaneAsTable11Gives)
 {
     struct Point {
@@ -137,8 +137,8 @@ TEST(Cie171TestCases, AreaSourceLightsWallAndFloorAsTable12Gives)
 }
 
 // Case 5.4, luminous flux conservation: an isotropic source of 10,000 lm in a
-// 4 m x 4 m x 3 m room of black surfaces; all of its flux lands on the surfaces. (The
-// position of the source is not in our source; here it is the room's centre.) The
+// 4 m x 4 m x 3 m room of black surfaces; all of its flux lands on the surfaces. (Our
+// source does not give the position of the lamp; here it is the room's centre.) The
 // patch method integrates each surface's direct light over the whole surface; the
 // six-surface method takes each grid's mean over its surface, a midpoint rule.
 TEST(Cie171TestCases, AllOfTheSourcesFluxReachesTheSurfaces)

@@ -13,6 +13,8 @@
 #include <filesystem>
 #include <numbers>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace lumivar {
 namespace {
@@ -221,6 +223,108 @@ TEST(UgrTableMethod, PositionIndexFollowsTheTabulatedOne)
             EXPECT_NEAR(GuthPositionIndex(hr, t / 10.0), mean, 0.3) << "H/R " << hr << ", T/R " << t / 10.0;
         }
     EXPECT_EQ(GuthPositionIndex(2.5, 1.0), 0);
+}
+
+// CIE 190:2010 Table 2: the luminaires of its standard array (spacing 1 H, H = 2 m above
+// the eye) at xT across and yR along the line of sight, each with the factor
+// K = pi / (4 D^2 p^2) (D in metres) that carries its position index into the rating, or
+// none where the luminaire is not counted (its H/R or T/R outside CIE 117's table). As
+// transcribed in the public repository patrickjamesbenson/ControlStack_Runtime
+// (packages/lab-kernel/ies-toolkit/iesUgrCie190.js). Our position index, interpolated in
+// CIE 117's table, gives every K to its last printed digit.
+TEST(UgrTableMethod, PositionIndexGivesTheFactorsOfCie190Table2)
+{
+    struct Column {
+        double XT;
+        std::vector<std::pair<double, double>> YRAndK; // K 0: not counted
+    };
+    const Column table2[] = {
+        {0.5,
+         {{{0.5, 0},
+           {1.5, 0.00412},
+           {2.5, 0.00541},
+           {3.5, 0.00473},
+           {4.5, 0.00386},
+           {5.5, 0.00308},
+           {6.5, 0.00243},
+           {7.5, 0.00197},
+           {8.5, 0.00163},
+           {9.5, 0.00137},
+           {10.5, 0.00116},
+           {11.5, 0.00100}}}},
+        {1.5,
+         {{{0.5, 0},
+           {1.5, 0.00155},
+           {2.5, 0.00294},
+           {3.5, 0.00329},
+           {4.5, 0.00292},
+           {5.5, 0.00249},
+           {6.5, 0.00209},
+           {7.5, 0.00177},
+           {8.5, 0.00150},
+           {9.5, 0.00129},
+           {10.5, 0.00111},
+           {11.5, 0.00097}}}},
+        {2.5,
+         {{{0.5, 0},
+           {1.5, 0.00053},
+           {2.5, 0.00119},
+           {3.5, 0.00166},
+           {4.5, 0.00183},
+           {5.5, 0.00176},
+           {6.5, 0.00159},
+           {7.5, 0.00140},
+           {8.5, 0.00124},
+           {9.5, 0.00109},
+           {10.5, 0.00096},
+           {11.5, 0.00084}}}},
+        {3.5,
+         {{{0.5, 0},
+           {1.5, 0.00024},
+           {2.5, 0.00053},
+           {3.5, 0.00083},
+           {4.5, 0.00105},
+           {5.5, 0.00115},
+           {6.5, 0.00113},
+           {7.5, 0.00106},
+           {8.5, 0.00099},
+           {9.5, 0.00090},
+           {10.5, 0.00081},
+           {11.5, 0.00073}}}},
+        {4.5,
+         {{{0.5, 0},
+           {1.5, 0.00015},
+           {2.5, 0.00027},
+           {3.5, 0.00045},
+           {4.5, 0.00059},
+           {5.5, 0.00072},
+           {6.5, 0.00077},
+           {7.5, 0.00078}}}},
+        {5.5,
+         {{{0.5, 0},
+           {1.5, 0},
+           {2.5, 0.00017},
+           {3.5, 0.00026},
+           {4.5, 0.00036},
+           {5.5, 0.00044},
+           {6.5, 0.00052},
+           {7.5, 0.00056}}}},
+    };
+    int counted = 0;
+    for (const Column& column : table2)
+        for (const auto& [yR, k] : column.YRAndK) {
+            const double hOverR = 1 / yR, tOverR = column.XT / yR;
+            if (k == 0) {
+                EXPECT_FALSE(InPositionIndexTable(hOverR, tOverR)) << column.XT << " " << yR;
+                continue;
+            }
+            ASSERT_TRUE(InPositionIndexTable(hOverR, tOverR)) << column.XT << " " << yR;
+            const double d2 = 4 * (column.XT * column.XT + yR * yR + 1);
+            const double p = GuthPositionIndex(hOverR, tOverR);
+            EXPECT_NEAR(std::numbers::pi / (4 * d2 * p * p), k, 0.000005) << column.XT << " " << yR;
+            ++counted;
+        }
+    EXPECT_EQ(counted, 57);
 }
 
 TEST(UgrTableMethod, RotationallySymmetricLuminaireLooksTheSameBothWays)
