@@ -110,29 +110,48 @@ TEST(Cie171TestCases, PointSourceLightsThePlaneAsTable11Gives)
 // luminance 1000 cd/m2 (I0 = 1000 cd) in the middle of the ceiling of a 4 m x 4 m x 3 m
 // room of black surfaces. Table 12 gives the illuminance down the middle of a wall
 // (A 0.25 m below the ceiling ... F 0.25 m above the floor) and across the floor (G ...
-// J at 0.25 ... 1.75 m from that wall; K ... N mirror them). In our engine a diffuse
-// emitter lights a point through the point-to-rectangle configuration factor that also
-// carries the reflected light of the patch method: E = pi L F. Table 12 scatters by up
-// to 0.25 % around the exact factors (its F and G), so the tolerance is 0.4 %.
+// J at 0.25 ... 1.75 m from that wall; K ... N mirror them). Set up twice: as a designer
+// would model a luminous panel, 40 x 40 diffuse luminaires of I0 / 1600 each through the
+// grid evaluator; and as the closed-form configuration factor of a diffuse rectangle,
+// E = pi L F. Table 12 scatters by up to 0.25 % around the exact factors (its F and G),
+// so the tolerance is 0.4 %.
 TEST(Cie171TestCases, AreaSourceLightsWallAndFloorAsTable12Gives)
 {
     const double luminance = 1000;
-    const AxisRectangle emitter{2, -1, 3.0, 1.5, 2.5, 1.5, 2.5};
     struct Point {
         const char* Name;
-        Vec3 Position, Normal;
-        double Lux;
+        int Surface;
+        double A, B, Lux;
     };
-    const Point points[] = {{"A", {2, 0, 2.75}, {0, 1, 0}, 32.68},  {"B", {2, 0, 2.25}, {0, 1, 0}, 75.09},
-                            {"C", {2, 0, 1.75}, {0, 1, 0}, 81.38},  {"D", {2, 0, 1.25}, {0, 1, 0}, 69.12},
-                            {"E", {2, 0, 0.75}, {0, 1, 0}, 53.41},  {"F", {2, 0, 0.25}, {0, 1, 0}, 39.90},
-                            {"G", {2, 0.25, 0}, {0, 0, 1}, 61.27},  {"H", {2, 0.75, 0}, {0, 0, 1}, 79.18},
-                            {"I", {2, 1.25, 0}, {0, 0, 1}, 95.52},  {"J", {2, 1.75, 0}, {0, 0, 1}, 105.89},
-                            {"K", {2, 2.25, 0}, {0, 0, 1}, 105.89}, {"L", {2, 2.75, 0}, {0, 0, 1}, 95.52},
-                            {"M", {2, 3.25, 0}, {0, 0, 1}, 79.18},  {"N", {2, 3.75, 0}, {0, 0, 1}, 61.27}};
+    // WallD is the wall at y = 0 (A its height, B along x); on the working plane A runs along y.
+    const Point points[] = {
+        {"A", WallD, 2.75, 2, 32.68},      {"B", WallD, 2.25, 2, 75.09},      {"C", WallD, 1.75, 2, 81.38},
+        {"D", WallD, 1.25, 2, 69.12},      {"E", WallD, 0.75, 2, 53.41},      {"F", WallD, 0.25, 2, 39.90},
+        {"G", WorkPlane, 0.25, 2, 61.27},  {"H", WorkPlane, 0.75, 2, 79.18},  {"I", WorkPlane, 1.25, 2, 95.52},
+        {"J", WorkPlane, 1.75, 2, 105.89}, {"K", WorkPlane, 2.25, 2, 105.89}, {"L", WorkPlane, 2.75, 2, 95.52},
+        {"M", WorkPlane, 3.25, 2, 79.18},  {"N", WorkPlane, 3.75, 2, 61.27}};
+
+    const TDadosProjecto room = Room(4, 4, 3);
+    const int n = 40;
+    const auto element = LambertianSource(luminance / (n * n));
+    std::vector<TObjectoLuminaria> panel;
+    for (int i = 0; i < n; ++i)
+        for (int j = 0; j < n; ++j)
+            panel.push_back(Place(*element, float(1.5 + (i + 0.5) / n), float(1.5 + (j + 0.5) / n), 3));
+    const GridEvaluator evaluator(room, panel);
+
+    const AxisRectangle emitter{2, -1, 3.0, 1.5, 2.5, 1.5, 2.5};
     for (const Point& p : points) {
-        const double lux = kPi * luminance * PointRectangleFormFactor(p.Position, p.Normal, emitter);
-        EXPECT_NEAR(lux, p.Lux, 0.004 * p.Lux) << p.Name;
+        double lux = 0;
+        const GridRequest request{p.Surface, {&p.A, 1}, {&p.B, 1}, {&lux, 1}};
+        ASSERT_TRUE(evaluator.Evaluate(std::span<const GridRequest>(&request, 1)));
+        EXPECT_NEAR(lux, p.Lux, 0.004 * p.Lux) << p.Name << ", luminaires";
+
+        const bool wall = p.Surface == WallD;
+        const Vec3 position = wall ? Vec3{p.B, 0, p.A} : Vec3{p.B, p.A, 0};
+        const Vec3 normal = wall ? Vec3{0, 1, 0} : Vec3{0, 0, 1};
+        EXPECT_NEAR(kPi * luminance * PointRectangleFormFactor(position, normal, emitter), p.Lux, 0.004 * p.Lux)
+            << p.Name << ", configuration factor";
     }
 }
 
