@@ -8,6 +8,8 @@
 
 #include "calc/ComplianceCheck.h"
 #include "calc/ProjectRequirements.h"
+#include "calc/TaskChoice.h"
+#include "calc/TaskProfiles.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/StoredResults.h"
@@ -111,7 +113,20 @@ void OptionalBool(JsonWriter& w, const std::optional<bool>& value)
         w.Null();
 }
 
-void WriteJson(const ComplianceResult& r)
+// The built-in profile the requirements come from: the one named on the command line, or
+// the project's own choice when it is a built-in one; none for a user's profile or for
+// requirements given with --require.
+const TaskProfile* BuiltInProfileOf(const ProjectDocument& doc, const std::string& named, bool haveRequire)
+{
+    if (haveRequire)
+        return nullptr;
+    if (!named.empty())
+        return FindTaskProfile(named);
+    const std::optional<TaskChoice> task = ReadTaskChoice(doc.Extensions);
+    return task && !task->Custom ? FindTaskProfile(task->Ref) : nullptr;
+}
+
+void WriteJson(const ComplianceResult& r, const TaskProfile* builtIn)
 {
     JsonWriter w;
     w.BeginObject();
@@ -120,6 +135,12 @@ void WriteJson(const ComplianceResult& r)
         w.Null();
     else
         w.Value(r.Profile);
+    // Whether public sources bear the built-in profile's numbers out.
+    w.Key("ProfileSources");
+    if (builtIn)
+        w.Value(SourceCheckKey(builtIn->Check));
+    else
+        w.Null();
     w.Key("Grid").BeginObject();
     w.Key("Label").Value(CheckGridLabel(r.Grid).Render());
     w.Key("WorkArea").Bool(r.Grid.WorkArea);
@@ -169,9 +190,13 @@ void WriteJson(const ComplianceResult& r)
         std::fputc('\n', stdout);
 }
 
-void PrintText(const ComplianceResult& r)
+void PrintText(const ComplianceResult& r, const TaskProfile* builtIn)
 {
     std::printf("Requisitos: %s\n", r.Profile.empty() ? "os do projecto" : r.Profile.c_str());
+    if (builtIn && builtIn->Check == SourceCheck::Partial)
+        std::printf("Nota: parte dos valores do perfil só uma fonte pública os dá; confira-os na norma.\n");
+    else if (builtIn && builtIn->Check == SourceCheck::Unconfirmed)
+        std::printf("Nota: valores do perfil por confirmar (nenhuma fonte pública encontrada); confira-os na norma.\n");
     std::printf("Grelha: %s; MF %s\n", CheckGridLabel(r.Grid).Render().c_str(),
                 FixedText(r.MaintenanceFactor, 2, ".").c_str());
     std::printf("%-12s%-12s%-12s%-12s%-10s%s\n", "Grandeza", "Pedido", "Obtido", "Resultado", "Margem", "Nota");
@@ -268,10 +293,11 @@ int RunCheck(const Args& args)
         in.Profile = profile;
     }
     const ComplianceResult result = CheckCompliance(doc, in);
+    const TaskProfile* builtIn = BuiltInProfileOf(doc, profile, haveRequire);
     if (json)
-        WriteJson(result);
+        WriteJson(result, builtIn);
     else
-        PrintText(result);
+        PrintText(result, builtIn);
     switch (result.Verdict) {
     case CheckVerdict::Fails:
         return 3;
