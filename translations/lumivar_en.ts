@@ -5627,6 +5627,34 @@ The calculation is only possible after correcting the mounting height (Z) of the
         <source>(nenhuma)</source>
         <translation>(none)</translation>
     </message>
+    <message>
+        <source>confirmados</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>em parte por confirmar</source>
+        <translation>partly unconfirmed</translation>
+    </message>
+    <message>
+        <source>por confirmar</source>
+        <translation>unconfirmed</translation>
+    </message>
+    <message>
+        <source>Valores confirmados: cada um dado por duas fontes públicas (%1).</source>
+        <translation>Values confirmed: each given by two public sources (%1).</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). Confira-os na norma.</source>
+        <translation>Values partly unconfirmed: some are given by one public source only (%1). Check them against the standard.</translation>
+    </message>
+    <message>
+        <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
+        <translation>Values unconfirmed: no public source found; they are the previous edition's. Check them against the standard.</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::UserTaskProfilesDialog</name>
