@@ -5644,16 +5644,16 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
         <translation>Werte bestätigt: jeder von zwei öffentlichen Quellen angegeben (%1).</translation>
     </message>
     <message>
-        <source>Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). Confira-os na norma.</source>
-        <translation>Werte teils unbestätigt: einige gibt nur eine öffentliche Quelle an (%1). Prüfen Sie sie anhand der Norm.</translation>
-    </message>
-    <message>
         <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
         <translation>Werte unbestätigt: keine öffentliche Quelle gefunden; es sind die der vorigen Ausgabe der Norm. Prüfen Sie sie anhand der Norm.</translation>
     </message>
     <message>
         <source>Valores</source>
         <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Werte teils unbestätigt: nicht alle geben zwei öffentliche Quellen an (%1). Prüfen Sie sie anhand der Norm.</translation>
     </message>
 </context>
 <context>

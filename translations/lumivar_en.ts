@@ -5644,16 +5644,16 @@ The calculation is only possible after correcting the mounting height (Z) of the
         <translation>Values confirmed: each given by two public sources (%1).</translation>
     </message>
     <message>
-        <source>Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). Confira-os na norma.</source>
-        <translation>Values partly unconfirmed: some are given by one public source only (%1). Check them against the standard.</translation>
-    </message>
-    <message>
         <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
-        <translation>Values unconfirmed: no public source found; they are the previous edition's. Check them against the standard.</translation>
+        <translation>Values unconfirmed: no public source found; they are the previous edition&apos;s. Check them against the standard.</translation>
     </message>
     <message>
         <source>Valores</source>
         <translation>Values</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Values partly unconfirmed: not all are given by two public sources (%1). Check them against the standard.</translation>
     </message>
 </context>
 <context>

@@ -5644,16 +5644,16 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
         <translation>Valores confirmados: cada uno lo dan dos fuentes públicas (%1).</translation>
     </message>
     <message>
-        <source>Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). Confira-os na norma.</source>
-        <translation>Valores en parte por confirmar: algunos solo los da una fuente pública (%1). Compruébelos en la norma.</translation>
-    </message>
-    <message>
         <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
         <translation>Valores por confirmar: no se encontró ninguna fuente pública; son los de la edición anterior de la norma. Compruébelos en la norma.</translation>
     </message>
     <message>
         <source>Valores</source>
         <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Valores en parte por confirmar: no todos los dan dos fuentes públicas (%1). Compruébelos en la norma.</translation>
     </message>
 </context>
 <context>

@@ -5644,16 +5644,16 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
         <translation>Valeurs confirmées : chacune donnée par deux sources publiques (%1).</translation>
     </message>
     <message>
-        <source>Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). Confira-os na norma.</source>
-        <translation>Valeurs en partie à confirmer : certaines ne sont données que par une source publique (%1). Vérifiez-les dans la norme.</translation>
-    </message>
-    <message>
         <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
-        <translation>Valeurs à confirmer : aucune source publique trouvée ; ce sont celles de l'édition précédente de la norme. Vérifiez-les dans la norme.</translation>
+        <translation>Valeurs à confirmer : aucune source publique trouvée ; ce sont celles de l&apos;édition précédente de la norme. Vérifiez-les dans la norme.</translation>
     </message>
     <message>
         <source>Valores</source>
         <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Valeurs en partie à confirmer : toutes ne sont pas données par deux sources publiques (%1). Vérifiez-les dans la norme.</translation>
     </message>
 </context>
 <context>

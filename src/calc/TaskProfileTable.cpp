@@ -9,8 +9,8 @@
 // "quantities: source keys" groups ("Em U0 RUGL Ra: G S; Emz: G F").
 //
 // What the mark amounts to is worked out from it (CheckSources): a row is confirmed when
-// two independent sources give each of its numbers, partly confirmed when some rest on one
-// source, unconfirmed when no source was found. The program tells the user which.
+// two independent sources give each of its numbers, partly confirmed when some have fewer,
+// unconfirmed when no source was found. The program tells the user which.
 // The columns the 2021 edition added (modified Ēm, Ēm,z, walls, ceiling) carry a number only
 // where two sources agree on it; a value one source alone gives is left out (and named in
 // the notes below). Rows with an empty mark keep the older edition's Ēm, U0, RUGL and Ra,

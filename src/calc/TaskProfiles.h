@@ -21,7 +21,7 @@ inline constexpr int ProfileLanguageCount = 5;
 // How far public sources bear out a built-in profile's numbers.
 enum class SourceCheck {
     Confirmed, // two independent public sources agree on every number given
-    Partial, // some numbers rest on one public source only
+    Partial, // some numbers lack a second public source (or any)
     Unconfirmed, // no public source found: the older edition's numbers, unchecked
 };
 

@@ -194,7 +194,7 @@ void PrintText(const ComplianceResult& r, const TaskProfile* builtIn)
 {
     std::printf("Requisitos: %s\n", r.Profile.empty() ? "os do projecto" : r.Profile.c_str());
     if (builtIn && builtIn->Check == SourceCheck::Partial)
-        std::printf("Nota: parte dos valores do perfil só uma fonte pública os dá; confira-os na norma.\n");
+        std::printf("Nota: nem todos os valores do perfil são dados por duas fontes públicas; confira-os na norma.\n");
     else if (builtIn && builtIn->Check == SourceCheck::Unconfirmed)
         std::printf("Nota: valores do perfil por confirmar (nenhuma fonte pública encontrada); confira-os na norma.\n");
     std::printf("Grelha: %s; MF %s\n", CheckGridLabel(r.Grid).Render().c_str(),

@@ -136,7 +136,7 @@ int RunListProfiles(const Args& args)
         return 0;
     }
 
-    // "Fontes": sim, two public sources give every number; parte, some rest on one; não,
+    // "Fontes": sim, two public sources give every number; parte, not all of them; não,
     // none found (see --json for which sources give which).
     std::printf("%-6s %6s %6s %5s %5s %4s %5s %5s %5s %-6s %s\n", "Ref", "Em", "Em,mod", "U0", "RUGL", "Ra", "Em,z",
                 "wall", "ceil", "Fontes", "Task");

@@ -108,8 +108,8 @@ QString SourceNote(const TaskProfile& profile)
     case SourceCheck::Confirmed:
         return TaskProfileDialog::tr("Valores confirmados: cada um dado por duas fontes públicas (%1).").arg(list);
     case SourceCheck::Partial:
-        return TaskProfileDialog::tr("Valores em parte por confirmar: alguns só uma fonte pública os dá (%1). "
-                                     "Confira-os na norma.")
+        return TaskProfileDialog::tr("Valores em parte por confirmar: nem todos são dados por duas fontes públicas "
+                                     "(%1). Confira-os na norma.")
             .arg(list);
     case SourceCheck::Unconfirmed:
         break;
