@@ -277,6 +277,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>WF %1 = 1 / %2 (Wartungsfaktor der Projektdaten)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(Werte teils unbestätigt)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(Werte unbestätigt)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>

@@ -277,6 +277,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (maintenance factor of the project data)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(values partly unconfirmed)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(values unconfirmed)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>

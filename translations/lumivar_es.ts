@@ -277,6 +277,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (factor de mantenimiento de los datos del proyecto)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(valores en parte por confirmar)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(valores por confirmar)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>

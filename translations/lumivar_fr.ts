@@ -277,6 +277,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (facteur de maintenance des données du projet)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(valeurs en partie à confirmer)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(valeurs à confirmer)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>

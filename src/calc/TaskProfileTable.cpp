@@ -52,7 +52,9 @@
 // stairs (44.17, 44.18, G). Where sources disagree: stairs 9.2, 150 lx (S) against 100 lx
 // (D), 150 kept; wards 47.1, RUGL 22 (L) against 19 in the older edition, left out. The T
 // wall and ceiling levels are the older edition's general rule; they agree with G for
-// school entrance halls only.
+// school entrance halls only. T and F give Ēm,z 150 lx as a rule for offices, meeting rooms
+// and education rather than row by row; H writes of the draft's upper value, which G's
+// table gives as the modified one.
 //
 // Reference numbers: the 2021 edition numbers its tables consecutively (educational
 // buildings are Table 44, as G shows); the numbers here are the 2011 edition's plus 8 and

@@ -8,7 +8,6 @@
 
 #include "calc/ComplianceCheck.h"
 #include "calc/ProjectRequirements.h"
-#include "calc/TaskChoice.h"
 #include "calc/TaskProfiles.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
@@ -113,20 +112,7 @@ void OptionalBool(JsonWriter& w, const std::optional<bool>& value)
         w.Null();
 }
 
-// The built-in profile the requirements come from: the one named on the command line, or
-// the project's own choice when it is a built-in one; none for a user's profile or for
-// requirements given with --require.
-const TaskProfile* BuiltInProfileOf(const ProjectDocument& doc, const std::string& named, bool haveRequire)
-{
-    if (haveRequire)
-        return nullptr;
-    if (!named.empty())
-        return FindTaskProfile(named);
-    const std::optional<TaskChoice> task = ReadTaskChoice(doc.Extensions);
-    return task && !task->Custom ? FindTaskProfile(task->Ref) : nullptr;
-}
-
-void WriteJson(const ComplianceResult& r, const TaskProfile* builtIn)
+void WriteJson(const ComplianceResult& r)
 {
     JsonWriter w;
     w.BeginObject();
@@ -137,8 +123,8 @@ void WriteJson(const ComplianceResult& r, const TaskProfile* builtIn)
         w.Value(r.Profile);
     // Whether public sources bear the built-in profile's numbers out.
     w.Key("ProfileSources");
-    if (builtIn)
-        w.Value(SourceCheckKey(builtIn->Check));
+    if (r.ProfileSources)
+        w.Value(SourceCheckKey(*r.ProfileSources));
     else
         w.Null();
     w.Key("Grid").BeginObject();
@@ -190,12 +176,12 @@ void WriteJson(const ComplianceResult& r, const TaskProfile* builtIn)
         std::fputc('\n', stdout);
 }
 
-void PrintText(const ComplianceResult& r, const TaskProfile* builtIn)
+void PrintText(const ComplianceResult& r)
 {
     std::printf("Requisitos: %s\n", r.Profile.empty() ? "os do projecto" : r.Profile.c_str());
-    if (builtIn && builtIn->Check == SourceCheck::Partial)
+    if (r.ProfileSources == SourceCheck::Partial)
         std::printf("Nota: nem todos os valores do perfil são dados por duas fontes públicas; confira-os na norma.\n");
-    else if (builtIn && builtIn->Check == SourceCheck::Unconfirmed)
+    else if (r.ProfileSources == SourceCheck::Unconfirmed)
         std::printf("Nota: valores do perfil por confirmar (nenhuma fonte pública encontrada); confira-os na norma.\n");
     std::printf("Grelha: %s; MF %s\n", CheckGridLabel(r.Grid).Render().c_str(),
                 FixedText(r.MaintenanceFactor, 2, ".").c_str());
@@ -291,13 +277,13 @@ int RunCheck(const Args& args)
         }
         in.Requirements = *named;
         in.Profile = profile;
+        in.ProfileSources = FindTaskProfile(profile)->Check;
     }
     const ComplianceResult result = CheckCompliance(doc, in);
-    const TaskProfile* builtIn = BuiltInProfileOf(doc, profile, haveRequire);
     if (json)
-        WriteJson(result, builtIn);
+        WriteJson(result);
     else
-        PrintText(result, builtIn);
+        PrintText(result);
     switch (result.Verdict) {
     case CheckVerdict::Fails:
         return 3;
