@@ -2312,7 +2312,7 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
     <message>
         <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
-        <translation>Choose the luminaires, the requirements and the objective, and press "Search".</translation>
+        <translation>Choose the luminaires, the requirements and the objective, and press &quot;Search&quot;.</translation>
     </message>
     <message>
         <source>&amp;Procurar</source>
@@ -2328,7 +2328,7 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
     <message>
         <source>Substitui as luminárias do projecto pela disposição escolhida</source>
-        <translation>Replaces the project's luminaires by the chosen layout</translation>
+        <translation>Replaces the project&apos;s luminaires by the chosen layout</translation>
     </message>
     <message>
         <source>&amp;Fechar</source>
@@ -2352,7 +2352,7 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
     <message>
         <source>Os do pro&amp;jecto</source>
-        <translation>The &amp;project's</translation>
+        <translation>The &amp;project&apos;s</translation>
     </message>
     <message>
         <source>Iluminância do projecto</source>
@@ -2372,7 +2372,7 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
     <message>
         <source>A procura julga por estes valores; o resumo do projecto continua a julgar pelos requisitos do projecto.</source>
-        <translation>The search judges by these values; the project's summary still judges by the project's requirements.</translation>
+        <translation>The search judges by these values; the project&apos;s summary still judges by the project&apos;s requirements.</translation>
     </message>
     <message>
         <source>— : não pedido</source>

@@ -2312,7 +2312,7 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
     <message>
         <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
-        <translation>Elija las luminarias, los requisitos y el objetivo, y pulse "Buscar".</translation>
+        <translation>Elija las luminarias, los requisitos y el objetivo, y pulse &quot;Buscar&quot;.</translation>
     </message>
     <message>
         <source>&amp;Procurar</source>

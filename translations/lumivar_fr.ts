@@ -350,11 +350,11 @@
     <name>DesignSearch</name>
     <message>
         <source>Não há referências de luminária para experimentar.</source>
-        <translation>Il n'y a aucune référence de luminaire à essayer.</translation>
+        <translation>Il n&apos;y a aucune référence de luminaire à essayer.</translation>
     </message>
     <message>
         <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
-        <translation>Il n'y a aucune exigence à respecter : indiquez au moins l'éclairement.</translation>
+        <translation>Il n&apos;y a aucune exigence à respecter : indiquez au moins l&apos;éclairement.</translation>
     </message>
     <message>
         <source>Nenhuma das luminárias cabe na sala.</source>
@@ -2312,7 +2312,7 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
     <message>
         <source>Escolha as luminárias, os requisitos e o objectivo, e carregue em &quot;Procurar&quot;.</source>
-        <translation>Choisissez les luminaires, les exigences et l'objectif, puis appuyez sur « Rechercher ».</translation>
+        <translation>Choisissez les luminaires, les exigences et l&apos;objectif, puis appuyez sur « Rechercher ».</translation>
     </message>
     <message>
         <source>&amp;Procurar</source>
@@ -2364,7 +2364,7 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
     <message>
         <source>%1: nada pedido</source>
-        <translation>%1 : rien d'exigé</translation>
+        <translation>%1 : rien d&apos;exigé</translation>
     </message>
     <message>
         <source>&amp;Valores</source>
@@ -2436,7 +2436,7 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
     <message>
         <source>A procurar... (Esc pára e guarda o melhor encontrado até aqui)</source>
-        <translation>Recherche en cours... (Échap arrête et garde le meilleur trouvé jusqu'ici)</translation>
+        <translation>Recherche en cours... (Échap arrête et garde le meilleur trouvé jusqu&apos;ici)</translation>
     </message>
     <message>
         <source>%1 disposições verificadas pelo cálculo, de %2 consideradas.</source>
@@ -2444,7 +2444,7 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
     <message>
         <source>Nenhuma disposição pôde ser verificada.</source>
-        <translation>Aucune disposition n'a pu être vérifiée.</translation>
+        <translation>Aucune disposition n&apos;a pu être vérifiée.</translation>
     </message>
     <message>
         <source>Nenhuma disposição cumpre os requisitos. As mais próximas, com o que lhes falta:</source>
@@ -2456,7 +2456,7 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
     <message>
         <source>Procura interrompida: o melhor encontrado até aqui.</source>
-        <translation>Recherche interrompue : le meilleur trouvé jusqu'ici.</translation>
+        <translation>Recherche interrompue : le meilleur trouvé jusqu&apos;ici.</translation>
     </message>
 </context>
 <context>
