@@ -332,6 +332,21 @@
     </message>
 </context>
 <context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>Es gibt keine Leuchtenreferenzen zum Ausprobieren.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>Es sind keine Anforderungen zu erfüllen: Geben Sie mindestens die Beleuchtungsstärke an.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>Keine Anordnung zum Ausprobieren: Die Leuchten passen nicht in den Raum, oder sie strahlen nach oben und brauchen eine Montagehöhe unter der Decke.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>

@@ -332,6 +332,21 @@
     </message>
 </context>
 <context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>There are no luminaire references to try.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>There are no requirements to meet: give at least the illuminance.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>No layout to try: the luminaires do not fit in the room, or they light upwards and need a mounting height below the ceiling.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>

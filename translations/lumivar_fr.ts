@@ -332,6 +332,21 @@
     </message>
 </context>
 <context>
+    <name>DesignSearch</name>
+    <message>
+        <source>Não há referências de luminária para experimentar.</source>
+        <translation>Il n&apos;y a aucune référence de luminaire à essayer.</translation>
+    </message>
+    <message>
+        <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
+        <translation>Il n&apos;y a aucune exigence à satisfaire : indiquez au moins l&apos;éclairement.</translation>
+    </message>
+    <message>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>Aucune disposition à essayer : les luminaires ne tiennent pas dans la salle, ou ils éclairent vers le haut et demandent une hauteur sous le plafond.</translation>
+    </message>
+</context>
+<context>
     <name>DialogButtons</name>
     <message>
         <source>Ok</source>
