@@ -62,11 +62,22 @@ public:
 private:
     bool Unlit(const PreparedLuminaire& lum, int surface) const;
     void EvaluateRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
+    // A row of a wall by the vertical-line kernel; false when the processor lacks it.
+    bool EvaluateWallRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
+    // The luminaire's intensities along the C plane through the room point (x, y), one
+    // per gamma row (in `profile`, or a column of m_profiles when every column is the
+    // same), with the line's horizontal distance r in the luminaire's axes, tx^2 + ty^2
+    // and tx * nx + ty * ny.
+    const double* LineProfile(const PreparedLuminaire& lum, double x, double y, double nx, double ny, double* profile,
+                              double& r, double& planeSquare, double& numerator) const;
+
+    static constexpr int kProfileStride = 40; // one column of intensities, padded
 
     const TDadosProjecto& m_project;
     std::vector<PreparedLuminaire> m_luminaires; // list order; luminaires without a reference left out
     std::vector<double> m_tables; // per table 37 rows x 13 columns (C 0..180)
     std::vector<float> m_floatTables; // the same in single precision, for pictures
+    std::vector<double> m_profiles; // the same column by column (13 x kProfileStride per table)
 };
 
 } // namespace lumivar
