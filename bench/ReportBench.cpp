@@ -1,13 +1,11 @@
-// Opening, saving and the report of a large project: 100 luminaire references with
-// full intensity tables, 1000 luminaires placed in a 50 m x 20 m hall, results
-// calculated. Opening reads the project file's bytes from disc; saving writes them
-// beside the old file and moves them into place; the report composes the default
-// sheets with one data sheet per placed type and the list of positions, then writes
-// it as a PDF file.
+// The report of a large project: 100 luminaire references with full intensity
+// tables, 1000 luminaires placed in a 50 m x 20 m hall, results calculated. The
+// report composes the default sheets with one data sheet per placed type and the
+// list of positions, then is written as a PDF file. (Opening and saving a project of
+// this size are timed in LiveBench.)
 
 #include "calc/DirectCalculation.h"
 #include "project/ProjectDocument.h"
-#include "project/ProjectFile.h"
 #include "reports/PrnRelatorio.h"
 
 #include <benchmark/benchmark.h>
@@ -82,11 +80,10 @@ ProjectDocument MakeProject()
     return doc;
 }
 
-// The project, calculated, and saved once in a folder of its own.
+// The project, calculated, with a folder of its own for the PDF file.
 struct Fixture {
     QTemporaryDir Folder;
     ProjectDocument Document = MakeProject();
-    std::string Path;
 
     Fixture()
     {
@@ -95,8 +92,6 @@ struct Fixture {
             l.Ref = Document.LuminaireRefs[std::size_t(l.RefIndex)].get();
         }
         (void)CalculateIlluminances(Document.ProjectData, placed);
-        Path = QDir(Folder.path()).filePath(QStringLiteral("pavilhao.prj")).toStdString();
-        (void)SaveProjectFile(Document, Path);
     }
 };
 
@@ -106,36 +101,12 @@ Fixture& TheFixture()
     return fixture;
 }
 
-void BM_OpenProject(benchmark::State& state)
-{
-    const Fixture& f = TheFixture();
-    for (auto _ : state) {
-        Result<ProjectReadResult> read = ReadProjectFile(f.Path, ProjectDefaults{}, 45000);
-        if (!read) {
-            state.SkipWithError(read.Message().c_str());
-            return;
-        }
-        benchmark::DoNotOptimize(read->Document.Luminaires.data());
-    }
-    state.counters["bytes"] = double(QFileInfo(QString::fromStdString(f.Path)).size());
-    state.counters["luminaires"] = double(f.Document.Luminaires.size());
-    state.counters["references"] = double(f.Document.LuminaireRefs.size());
-}
-
-void BM_SaveProject(benchmark::State& state)
-{
-    Fixture& f = TheFixture();
-    for (auto _ : state) {
-        const Status saved = SaveProjectFile(f.Document, f.Path);
-        if (!saved) {
-            state.SkipWithError(saved.Message().c_str());
-            return;
-        }
-    }
-}
-
+// The report's pages; -1 when the project holds no results to show.
 int Compose(TPrnRelatorio& report, ProjectDocument& document)
 {
+    if (document.ProjectData.Results.DirectDone == 0) {
+        return -1;
+    }
     report.BindProject(document);
     report.ImagesFolder = QString();
     report.ComposeReport();
@@ -149,6 +120,10 @@ void BM_ComposeReport(benchmark::State& state)
     for (auto _ : state) {
         TPrnRelatorio report;
         pages = Compose(report, f.Document);
+        if (pages < 0) {
+            state.SkipWithError("the project was not calculated");
+            return;
+        }
         benchmark::DoNotOptimize(report.Pages().data());
     }
     state.counters["pages"] = pages;
@@ -162,6 +137,10 @@ void BM_ReportToPdf(benchmark::State& state)
     for (auto _ : state) {
         TPrnRelatorio report;
         pages = Compose(report, f.Document);
+        if (pages < 0) {
+            state.SkipWithError("the project was not calculated");
+            return;
+        }
         if (!report.ExportPages(FormatPdf, pdf)) {
             state.SkipWithError(report.LastError.toStdString().c_str());
             return;
@@ -171,8 +150,6 @@ void BM_ReportToPdf(benchmark::State& state)
     state.counters["bytes"] = double(QFileInfo(pdf).size());
 }
 
-BENCHMARK(BM_OpenProject)->Unit(benchmark::kMillisecond)->UseRealTime();
-BENCHMARK(BM_SaveProject)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ComposeReport)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_ReportToPdf)->Unit(benchmark::kMillisecond)->UseRealTime();
 
