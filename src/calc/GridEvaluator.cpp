@@ -408,11 +408,7 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) void AccumulateAvx512Fused(
 // at the line's C angle, one per gamma row (the two columns already interpolated), and
 // each point reads two of them. The same interpolation as the point rule, in the other
 // order (C first, then gamma), which changes only the rounding.
-struct WallLine {
-    double R = 0; // horizontal distance from the light centre, in the luminaire's axes
-    double PlaneSquare = 0; // tx^2 + ty^2, the components below 0.1 mm taken as 0
-    double Numerator = 0; // tx * nx + ty * ny: the incidence's numerator (walls have nz = 0)
-};
+using WallLine = GridEvaluator::WallLine;
 
 template <bool DarkAbove, bool DarkBelow>
 __attribute__((target("avx512f,avx512vl,avx512dq"))) void
@@ -882,17 +878,17 @@ void GridEvaluator::EvaluateRow(const GridRequest& request, std::size_t row, con
 }
 
 const double* GridEvaluator::LineProfile(const PreparedLuminaire& lum, double x, double y, double nx, double ny,
-                                         double* profile, double& r, double& planeSquare, double& numerator) const
+                                         double* profile, WallLine& line) const
 {
     const double dx = x - lum.X;
     const double dy = y - lum.Y;
     const double u = lum.Cos * dx + lum.Sin * dy;
     const double v = -lum.Sin * dx + lum.Cos * dy;
-    r = std::sqrt(u * u + v * v);
+    line.R = std::sqrt(u * u + v * v);
     const double tx = std::fabs(dx) < 1e-4 ? 0.0 : dx;
     const double ty = std::fabs(dy) < 1e-4 ? 0.0 : dy;
-    planeSquare = tx * tx + ty * ty;
-    numerator = tx * nx + ty * ny;
+    line.PlaneSquare = tx * tx + ty * ty;
+    line.Numerator = tx * nx + ty * ny;
 
     const double* columns = m_profiles.data() + std::size_t(lum.Table) * kColumns * kProfileStride;
     if (lum.Rotational) {
@@ -951,8 +947,7 @@ bool GridEvaluator::EvaluateWallRow(const GridRequest& request, std::size_t row,
         }
         for (const PreparedLuminaire& lum : m_luminaires) {
             WallLine wall;
-            const double* intensities = LineProfile(lum, line.X, line.Y, normal.Nx, normal.Ny, profile, wall.R,
-                                                    wall.PlaneSquare, wall.Numerator);
+            const double* intensities = LineProfile(lum, line.X, line.Y, normal.Nx, normal.Ny, profile, wall);
             WallKernel(options.Vectors, lum.DarkAbove, lum.DarkBelow)(lum, wall, intensities, normal.Coincident, pz,
                                                                       padded, acc);
         }

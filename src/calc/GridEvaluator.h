@@ -59,6 +59,13 @@ public:
         bool DarkBelow = false; // no light at gamma 0..90
     };
 
+    // What one vertical line of wall points shares for one luminaire.
+    struct WallLine {
+        double R = 0; // horizontal distance from the light centre, in the luminaire's axes
+        double PlaneSquare = 0; // tx^2 + ty^2, the components below 0.1 mm taken as 0
+        double Numerator = 0; // tx * nx + ty * ny: the incidence's numerator (walls have nz = 0)
+    };
+
 private:
     bool Unlit(const PreparedLuminaire& lum, int surface) const;
     void EvaluateRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
@@ -66,10 +73,9 @@ private:
     bool EvaluateWallRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
     // The luminaire's intensities along the C plane through the room point (x, y), one
     // per gamma row (in `profile`, or a column of m_profiles when every column is the
-    // same), with the line's horizontal distance r in the luminaire's axes, tx^2 + ty^2
-    // and tx * nx + ty * ny.
+    // same), and the line's shared geometry in `line`.
     const double* LineProfile(const PreparedLuminaire& lum, double x, double y, double nx, double ny, double* profile,
-                              double& r, double& planeSquare, double& numerator) const;
+                              WallLine& line) const;
 
     static constexpr int kProfileStride = 40; // one column of intensities, padded
 
