@@ -542,6 +542,21 @@ LUMIVAR_AVX512 __m512 LoadAsFloat(const double* p)
     return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
 }
 
+// The intensities of rows `row` and the next at sixteen cells: the single-precision
+// tables keep each value beside the one a row further down (the last row twice), so
+// one 64-bit gather of eight lanes brings both, and two of them serve sixteen points,
+// half the reads of gathering each value alone. On a table row the upper value is the
+// row's own, as the point rule takes it.
+LUMIVAR_AVX512 void GatherRowPairs(const float* pairs, __m512i cell, __mmask16 onRow, __m512& lower, __m512& upper)
+{
+    const __m512 low = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_castsi512_si256(cell), pairs, 8));
+    const __m512 high = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_extracti64x4_epi64(cell, 1), pairs, 8));
+    const __m512i evens = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
+    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+    lower = _mm512_permutex2var_ps(low, evens, high);
+    upper = _mm512_mask_blend_ps(onRow, _mm512_permutex2var_ps(low, odds, high), lower);
+}
+
 using AccumulateFloatFn = void (*)(const GridEvaluator::PreparedLuminaire&, const float*, const SurfaceNormal&,
                                    const double*, const double*, const double*, double*);
 
@@ -617,10 +632,9 @@ AccumulateAvx512Float(const GridEvaluator::PreparedLuminaire& lum, const float* 
 
         __m512 intensity;
         const __m512 rowBase = _mm512_mul_ps(row, columns);
-        const __m512 upperBase = _mm512_mul_ps(upperRow, columns);
         if constexpr (Rotational) {
-            const __m512 y1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(rowBase), table, 4);
-            const __m512 y2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(upperBase), table, 4);
+            __m512 y1, y2;
+            GatherRowPairs(table, _mm512_cvttps_epi32(rowBase), onRow, y1, y2);
             intensity = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(y2, y1), y2);
         } else {
             const __mmask16 vTiny = _mm512_cmp_ps_mask(AbsF(v), tiny, _CMP_LT_OQ);
@@ -645,10 +659,9 @@ AccumulateAvx512Float(const GridEvaluator::PreparedLuminaire& lum, const float* 
             const __mmask16 onColumn =
                 _mm512_cmp_ps_mask(_mm512_fnmadd_ps(fifteen, column, cAngle), cellEdge, _CMP_LT_OQ);
             const __m512 upperColumn = _mm512_mask_blend_ps(onColumn, _mm512_add_ps(column, one), column);
-            const __m512 y1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(rowBase, column)), table, 4);
-            const __m512 y2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(upperBase, column)), table, 4);
-            const __m512 z1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(rowBase, upperColumn)), table, 4);
-            const __m512 z2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(upperBase, upperColumn)), table, 4);
+            __m512 y1, y2, z1, z2;
+            GatherRowPairs(table, _mm512_cvttps_epi32(_mm512_add_ps(rowBase, column)), onRow, y1, y2);
+            GatherRowPairs(table, _mm512_cvttps_epi32(_mm512_add_ps(rowBase, upperColumn)), onRow, z1, z2);
             const __m512 lower = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(y2, y1), y2);
             const __m512 upper = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(z2, z1), z2);
             const __m512 columnGap = _mm512_mul_ps(_mm512_fmsub_ps(fifteen, upperColumn, cAngle), fifteenth);
@@ -788,7 +801,14 @@ GridEvaluator::GridEvaluator(const TDadosProjecto& project, std::span<const TObj
         p.DarkBelow = DarkRows(ref->Intensities, 0, 18);
         m_luminaires.push_back(p);
     }
-    m_floatTables.assign(m_tables.begin(), m_tables.end());
+    // Single precision for pictures, each value paired with the one a row further down.
+    const std::size_t cells = m_tables.size();
+    m_floatTables.resize(2 * cells);
+    for (std::size_t i = 0; i < cells; ++i) {
+        const std::size_t g = i / kColumns % kGammaRows;
+        m_floatTables[2 * i] = static_cast<float>(m_tables[i]);
+        m_floatTables[2 * i + 1] = static_cast<float>(m_tables[g + 1 < kGammaRows ? i + kColumns : i]);
+    }
     // The same intensities column by column, each column padded to kProfileStride.
     const std::size_t tableCount = m_tables.size() / (kGammaRows * kColumns);
     m_profiles.assign(tableCount * kColumns * kProfileStride, 0.0);
@@ -857,7 +877,7 @@ void GridEvaluator::EvaluateRow(const GridRequest& request, std::size_t row, con
                     continue;
                 }
                 (lum.Rotational ? PictureKernels().Rotational : PictureKernels().General)(
-                    lum, m_floatTables.data() + lum.Table * kGammaRows * kColumns, normal, px, py, pz, acc);
+                    lum, m_floatTables.data() + 2 * lum.Table * kGammaRows * kColumns, normal, px, py, pz, acc);
             }
             std::copy_n(acc, n, out + start);
             continue;

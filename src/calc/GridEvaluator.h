@@ -82,7 +82,7 @@ private:
     const TDadosProjecto& m_project;
     std::vector<PreparedLuminaire> m_luminaires; // list order; luminaires without a reference left out
     std::vector<double> m_tables; // per table 37 rows x 13 columns (C 0..180)
-    std::vector<float> m_floatTables; // the same in single precision, for pictures
+    std::vector<float> m_floatTables; // the same in single precision, each beside the next row's value
     std::vector<double> m_profiles; // the same column by column (13 x kProfileStride per table)
 };
 
