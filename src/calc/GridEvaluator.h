@@ -31,7 +31,8 @@ struct EvaluationOptions {
     CalculationProgress* Progress = nullptr; // not owned; may be null
     InstructionSet Vectors = InstructionSet::Best;
     // Single precision where the processor has AVX-512 (about twice as fast, 1e-6
-    // relative): for pictures only, never for numbers a designer reads.
+    // relative): for pictures only, never for numbers a designer reads. Walls are
+    // taken a vertical line at a time in double precision either way.
     bool Pictures = false;
 };
 
