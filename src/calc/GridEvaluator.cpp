@@ -214,10 +214,12 @@ template <bool Rotational> __attribute__((target("avx2"))) void AccumulateAvx2(L
 
 #if defined(__GNUC__) && defined(__x86_64__)
 // Hand-written AVX-512 kernel: the same rule as AccumulateBody, eight points per
-// instruction, the angle and factor steps fused with the table reads (gathers), and
-// no division or square root unit: reciprocals and inverse square roots start
-// from the 14-bit hardware estimates and take two Newton steps, which leaves a few
-// units in the last place (about 1e-15 relative, far inside what the result shows).
+// instruction, the angle and factor steps fused with the table reads (gathers). The
+// arctangent's quotient and the horizontal distance use the hardware's division and
+// square root; the other reciprocals and the inverse distance start from the 14-bit
+// estimates and take two Newton steps, which leaves a few units in the last place
+// (about 1e-15 relative, far inside what the result shows). Replacing the division and
+// square root the same way measured no faster here.
 // GCC 12 takes the undefined pass-through operand inside several of these
 // intrinsics for an uninitialised variable.
 #pragma GCC diagnostic push
