@@ -354,11 +354,11 @@
     </message>
     <message>
         <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
-        <translation>Es gibt keine Anforderungen zu erfüllen: Geben Sie mindestens die Beleuchtungsstärke an.</translation>
+        <translation>Es sind keine Anforderungen zu erfüllen: Geben Sie mindestens die Beleuchtungsstärke an.</translation>
     </message>
     <message>
-        <source>Nenhuma das luminárias cabe na sala.</source>
-        <translation>Keine der Leuchten passt in den Raum.</translation>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>Keine Anordnung zum Ausprobieren: Die Leuchten passen nicht in den Raum, oder sie strahlen nach oben und brauchen eine Montagehöhe unter der Decke.</translation>
     </message>
 </context>
 <context>

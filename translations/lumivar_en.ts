@@ -357,8 +357,8 @@
         <translation>There are no requirements to meet: give at least the illuminance.</translation>
     </message>
     <message>
-        <source>Nenhuma das luminárias cabe na sala.</source>
-        <translation>None of the luminaires fits in the room.</translation>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>No layout to try: the luminaires do not fit in the room, or they light upwards and need a mounting height below the ceiling.</translation>
     </message>
 </context>
 <context>

@@ -350,15 +350,15 @@
     <name>DesignSearch</name>
     <message>
         <source>Não há referências de luminária para experimentar.</source>
-        <translation>No hay referencias de luminaria que probar.</translation>
+        <translation>No hay referencias de luminaria para probar.</translation>
     </message>
     <message>
         <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
         <translation>No hay requisitos que cumplir: indique al menos la iluminancia.</translation>
     </message>
     <message>
-        <source>Nenhuma das luminárias cabe na sala.</source>
-        <translation>Ninguna de las luminarias cabe en la sala.</translation>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>Ninguna disposición que probar: las luminarias no caben en la sala, o iluminan hacia arriba y necesitan una altura por debajo del techo.</translation>
     </message>
 </context>
 <context>

@@ -354,11 +354,11 @@
     </message>
     <message>
         <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
-        <translation>Il n&apos;y a aucune exigence à respecter : indiquez au moins l&apos;éclairement.</translation>
+        <translation>Il n&apos;y a aucune exigence à satisfaire : indiquez au moins l&apos;éclairement.</translation>
     </message>
     <message>
-        <source>Nenhuma das luminárias cabe na sala.</source>
-        <translation>Aucun des luminaires ne tient dans la pièce.</translation>
+        <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
+        <translation>Aucune disposition à essayer : les luminaires ne tiennent pas dans la salle, ou ils éclairent vers le haut et demandent une hauteur sous le plafond.</translation>
     </message>
 </context>
 <context>

@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <numbers>
 #include <tuple>
 
 namespace lumivar {
@@ -87,6 +88,21 @@ bool QuarterTurnSymmetric(const TRefLuminaria& ref)
     return true;
 }
 
+double UpwardFraction(const TRefLuminaria& ref)
+{
+    double up = 0, total = 0;
+    for (int g = 0; g < kGammaRows; ++g) {
+        const double weight = std::sin(g * 5 * std::numbers::pi / 180);
+        double row = 0;
+        for (double v : ref.Intensities[std::size_t(g)])
+            row += std::max(v, 0.0);
+        total += weight * row;
+        if (g > kGammaRows / 2)
+            up += weight * row;
+    }
+    return total > 0 ? up / total : 0;
+}
+
 void SetLayoutFigures(DesignLayout& layout, const TRefLuminaria& ref, const TDadosProjecto& project,
                       const DesignSearchOptions& options)
 {
@@ -123,6 +139,7 @@ std::vector<DesignLayout> EnumerateLayouts(const TDadosProjecto& project, const 
     const double extentX = Extent(project, true), extentY = Extent(project, false);
     for (std::size_t c = 0; c < options.Candidates.size(); ++c) {
         const TRefLuminaria& ref = options.Candidates[c];
+        const bool suspended = UpwardFraction(ref) > kSuspendedUpward;
         std::vector<double> angles{0};
         if (options.BothOrientations && !QuarterTurnSymmetric(ref))
             angles.push_back(90);
@@ -130,7 +147,9 @@ std::vector<DesignLayout> EnumerateLayouts(const TDadosProjecto& project, const 
             const std::array<double, 2> body = BodyExtent(ref.Data, angle);
             const int mostCols = MostThatFit(extentX, body[0], options.StepFactor);
             const int mostRows = MostThatFit(extentY, body[1], options.StepFactor);
-            for (double height : heights)
+            for (double height : heights) {
+                if (suspended && height >= project.Height - kHeightTolerance)
+                    continue;
                 for (int cols = 1; cols <= mostCols; ++cols)
                     for (int rows = 1; rows <= mostRows && GroupSizeOk(cols, rows); ++rows) {
                         DesignLayout layout;
@@ -144,6 +163,7 @@ std::vector<DesignLayout> EnumerateLayouts(const TDadosProjecto& project, const 
                         SetLayoutFigures(layout, ref, project, options);
                         layouts.push_back(layout);
                     }
+            }
         }
     }
     const auto order = [](const DesignLayout& l) {

@@ -2,7 +2,8 @@
 // The layouts the design assistant tries: regular arrays of each candidate reference
 // that fit the room (or its working area), at each mounting height and orientation,
 // with the figures that follow from the count alone (costs, power density) and the
-// order of the search's objective.
+// order of the search's objective. A reference that sends light upwards is not tried
+// on the ceiling itself: it hangs below it.
 
 #include "calc/DesignSearch.h"
 
@@ -36,6 +37,12 @@ int MostThatFit(double extent, double body, int stepFactor);
 // Whether a quarter turn leaves the light as it was: the same intensity in C and
 // C + 90 everywhere and a square or round body.
 bool QuarterTurnSymmetric(const TRefLuminaria& ref);
+
+// The share of the flux a reference sends above the horizontal (0..1), from its
+// intensity table (zones of 5 degrees weighted by sin gamma).
+double UpwardFraction(const TRefLuminaria& ref);
+// References sending more than this share up hang from the ceiling: never on it.
+inline constexpr double kSuspendedUpward = 0.01;
 
 // Every layout of the options, in the objective's order (Key, then candidate,
 // height from the top, angle, columns, rows). A quarter turn of a reference that

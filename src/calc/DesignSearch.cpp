@@ -25,18 +25,21 @@ namespace lumivar {
 
 namespace {
 
-// Pruning. Only a layout that cannot reach the required Em is skipped, judged twice
-// with a wide margin:
-// - by the lumen method's average for the count (no calculation at all), when it is
-//   below kLumenFar of the requirement: the method's utilisation factor is an estimate
-//   for a standard room, and a factor of 2.5 covers its error for any array here;
-// - by the Em of the same calculation on coarse grids (DesignWorkspace::CoarseEm),
-//   when it is below kCoarseFar of the requirement: coarse cell centres shift the
-//   average by a few percent, never by a fifth.
-// Every other layout is checked exactly. A layout that would pass is therefore never
-// skipped, and no ranking depends on an estimate.
+// Pruning. A layout is skipped only when an estimate puts it far from a requirement,
+// with margins several times the estimates' errors (measured against the exact figures
+// over every layout of the benchmark office and of the tests' rooms):
+// - the lumen method's average for the count, no calculation at all, below kLumenFar
+//   of the required Em (seen at 0.73 to 1.06 of the exact Em);
+// - the same calculation on coarse grids (DesignWorkspace::Coarse): its Em below
+//   kCoarseFar of the requirement (seen at 0.90 to 1.11 of the exact Em), its U0 below
+//   kU0Far of the required U0 (0.79 to 2.05 of the exact U0: coarse points miss the
+//   darkest corners more often than not), its worst UGR more than kUgrFar above the
+//   limit (within -0.84 and +0.29 of the exact UGR).
+// Every other layout is checked exactly, and nothing is ranked on an estimate.
 constexpr double kLumenFar = 0.4;
 constexpr double kCoarseFar = 0.8;
+constexpr double kU0Far = 0.6;
+constexpr double kUgrFar = 3;
 // Layouts handed to the threads at a time, per thread: small enough that little is
 // checked past the point where the search may stop.
 constexpr std::size_t kBatchPerThread = 4;
@@ -257,11 +260,22 @@ private:
                     return;
                 }
             }
-            if (const std::optional<double> coarse = Workspace(thread, layout.Candidate).CoarseEm(layout.Array)) {
-                slot.Estimate = *coarse / asked;
+            if (const auto coarse = Workspace(thread, layout.Candidate).Coarse(layout.Array)) {
+                slot.Estimate = coarse->Em / asked;
                 if (slot.Estimate < kCoarseFar) {
                     slot.Status = Slot::State::Pruned;
                     return;
+                }
+                if (const std::optional<double>& u0 = m_options.Requirements.U0; u0 && coarse->U0 < kU0Far * *u0) {
+                    slot.Status = Slot::State::Pruned;
+                    return;
+                }
+                if (const std::optional<double>& ugr = m_options.Requirements.Rugl) {
+                    const std::optional<double> glare = Workspace(thread, layout.Candidate).CoarseUgr();
+                    if (glare && *glare > *ugr + kUgrFar) {
+                        slot.Status = Slot::State::Pruned;
+                        return;
+                    }
                 }
             }
         }
@@ -334,7 +348,9 @@ DesignSearchResult SearchDesigns(const ProjectDocument& doc, const DesignSearchO
     Search search(doc, options, GridEvaluator::ThreadCount(options.Threads));
     result.Considered = int(search.LayoutCount());
     if (search.LayoutCount() == 0) {
-        result.Problem = LV_TR("DesignSearch", "Nenhuma das luminárias cabe na sala.");
+        result.Problem =
+            LV_TR("DesignSearch", "Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam "
+                                  "para cima e pedem uma altura abaixo do tecto.");
         return result;
     }
     result.Cancelled = !search.Sweep(Goal::Pass, progress);

@@ -1,5 +1,6 @@
 #include "calc/DesignWorkspace.h"
 
+#include "calc/DesignLayouts.h"
 #include "calc/ProjectRequirements.h"
 #include "calc/ReflectedLight.h"
 #include "costs/ProjectCosts.h"
@@ -64,11 +65,17 @@ DesignWorkspace::DesignWorkspace(const ProjectDocument& doc, const TRefLuminaria
     m_refIndex = EnsureReference(m_exact, candidate);
     EnsureReference(m_coarse, candidate);
     SetProjectInterReflection(m_coarse, InterReflectionMethod::Uniform);
-    for (std::uint8_t& d : m_coarse.ProjectData.GridDivisions)
-        d = std::uint8_t(std::clamp<int>(d, 1, kCoarseDivisions));
+    // The ceiling keeps its grid for a reference that lights it from close by: its light
+    // there peaks, and coarse points would miss the peaks and underrate what the room
+    // reflects. The other grids are smooth enough to be sampled coarsely.
+    const bool upward = UpwardFraction(candidate) > kSuspendedUpward;
+    std::array<std::uint8_t, 6>& divisions = m_coarse.ProjectData.GridDivisions;
+    for (std::size_t i = 0; i < divisions.size(); ++i)
+        if (!(upward && i >= 4))
+            divisions[i] = std::uint8_t(std::clamp<int>(divisions[i], 1, kCoarseDivisions));
 }
 
-std::optional<double> DesignWorkspace::CoarseEm(const AutoCountArray& array)
+std::optional<DesignWorkspace::Estimate> DesignWorkspace::Coarse(const AutoCountArray& array)
 {
     if (!ApplyAutoCount(m_coarse, Placed(array, m_refIndex)))
         return std::nullopt;
@@ -76,7 +83,17 @@ std::optional<double> DesignWorkspace::CoarseEm(const AutoCountArray& array)
         return std::nullopt;
     ComplianceInputs emOnly;
     emOnly.Requirements.Em = 1;
-    return CheckCompliance(m_coarse, emOnly).Row(CheckQuantity::Em).Achieved;
+    const ComplianceResult check = CheckCompliance(m_coarse, emOnly);
+    const std::optional<double> em = check.Row(CheckQuantity::Em).Achieved;
+    const std::optional<double> u0 = check.Row(CheckQuantity::U0).Achieved;
+    if (!em || !u0)
+        return std::nullopt;
+    return Estimate{*em, *u0, std::nullopt};
+}
+
+std::optional<double> DesignWorkspace::CoarseUgr()
+{
+    return ProjectWorstUgr(m_coarse);
 }
 
 bool DesignWorkspace::ReferenceRowsPass(const DesignSearchOptions& options)

@@ -21,10 +21,18 @@ class DesignWorkspace {
 public:
     DesignWorkspace(const ProjectDocument& doc, const TRefLuminaria& candidate);
 
-    // Em on the check grid with every calculation grid at most kCoarseDivisions a side
-    // and the six-surface exchange: an estimate, close to the exact Em for the arrays
-    // tried (within a few percent). None when the calculation refuses the layout.
-    std::optional<double> CoarseEm(const AutoCountArray& array);
+    // Em and U0 on the check grid with the calculation grids at most kCoarseDivisions a
+    // side and the six-surface exchange, and (when withUgr) the worst UGR on that
+    // calculation: estimates of the exact figures. None when the calculation refuses
+    // the layout.
+    struct Estimate {
+        double Em = 0;
+        double U0 = 0;
+        std::optional<double> Ugr;
+    };
+    std::optional<Estimate> Coarse(const AutoCountArray& array);
+    // The worst UGR of the layout last estimated.
+    std::optional<double> CoarseUgr();
 
     // The layout placed, calculated with the project's method and checked against the
     // options' requirements with the worst UGR of the project's observers. With

@@ -214,10 +214,12 @@ template <bool Rotational> __attribute__((target("avx2"))) void AccumulateAvx2(L
 
 #if defined(__GNUC__) && defined(__x86_64__)
 // Hand-written AVX-512 kernel: the same rule as AccumulateBody, eight points per
-// instruction, the angle and factor steps fused with the table reads (gathers), and
-// no division or square root unit: reciprocals and inverse square roots start
-// from the 14-bit hardware estimates and take two Newton steps, which leaves a few
-// units in the last place (about 1e-15 relative, far inside what the result shows).
+// instruction, the angle and factor steps fused with the table reads (gathers). The
+// arctangent's quotient and the horizontal distance use the hardware's division and
+// square root; the other reciprocals and the inverse distance start from the 14-bit
+// estimates and take two Newton steps, which leaves a few units in the last place
+// (about 1e-15 relative, far inside what the result shows). Replacing the division and
+// square root the same way measured no faster here.
 // GCC 12 takes the undefined pass-through operand inside several of these
 // intrinsics for an uninitialised variable.
 #pragma GCC diagnostic push
@@ -401,6 +403,91 @@ __attribute__((target("avx512f,avx512vl,avx512dq"))) void AccumulateAvx512Fused(
     }
 }
 
+// Light on one vertical line of wall points: across the room the offsets (dx, dy)
+// are those of every point of the line, and with them the C angle, the horizontal
+// distance and the incidence's numerator; only the height changes from point to point.
+// So the C step is taken once per line: `profile` holds the luminaire's intensities
+// at the line's C angle, one per gamma row (the two columns already interpolated), and
+// each point reads two of them. The same interpolation as the point rule, in the other
+// order (C first, then gamma), which changes only the rounding.
+using WallLine = GridEvaluator::WallLine;
+
+template <bool DarkAbove, bool DarkBelow>
+__attribute__((target("avx512f,avx512vl,avx512dq"))) void
+AccumulateWallAvx512(const GridEvaluator::PreparedLuminaire& lum, const WallLine& line, const double* profile,
+                     double coincident, const double* pz, int count, double* acc)
+{
+    const __m512d lz = _mm512_set1_pd(lum.CentreZ);
+    const __m512d r = _mm512_set1_pd(line.R);
+    const __m512d planeSquare = _mm512_set1_pd(line.PlaneSquare);
+    const __m512d numerator = _mm512_set1_pd(line.Numerator);
+    const __m512d scale = _mm512_set1_pd(lum.Scale);
+    const __m512d coincidentFactor = _mm512_set1_pd(coincident);
+    const __m512d zero = _mm512_setzero_pd();
+    const __m512d one = _mm512_set1_pd(1.0);
+    const __m512d d180 = _mm512_set1_pd(180.0);
+    const __m512d tiny = _mm512_set1_pd(1e-10);
+    const __m512d tenthMm = _mm512_set1_pd(1e-4);
+    const __m512d five = _mm512_set1_pd(5.0);
+    const __m512d fifth = _mm512_set1_pd(1.0 / 5);
+    const __m512d cellEdge = _mm512_set1_pd(1e-6);
+    const __m512d lastRow = _mm512_set1_pd(kGammaRows - 1);
+
+    for (int q0 = 0; q0 < count; q0 += 8) {
+        __m512d dz = _mm512_sub_pd(_mm512_load_pd(pz + q0), lz);
+        dz = _mm512_mask_blend_pd(_mm512_cmp_pd_mask(dz, zero, _CMP_EQ_OQ), dz, _mm512_set1_pd(0.01));
+        const __m512d w = dz;
+        if ((DarkAbove && _mm512_cmp_pd_mask(w, zero, _CMP_GT_OQ) == 0xFF) ||
+            (DarkBelow && _mm512_cmp_pd_mask(w, zero, _CMP_LT_OQ) == 0xFF)) {
+            continue;
+        }
+
+        const __mmask8 wTiny = _mm512_cmp_pd_mask(abs(w), tiny, _CMP_LT_OQ);
+        const __m512d along = AtanPositiveDeg512(r, _mm512_mask_blend_pd(wTiny, abs(w), one));
+        const __mmask8 above = _mm512_cmp_pd_mask(w, zero, _CMP_GT_OQ);
+        __m512d gamma = _mm512_mask_blend_pd(above, along, _mm512_sub_pd(d180, along));
+        gamma = Clamp180(_mm512_mask_blend_pd(wTiny, gamma, _mm512_set1_pd(90.0)));
+
+        const __m512d row = _mm512_roundscale_pd(_mm512_mul_pd(gamma, fifth), _MM_FROUND_TO_ZERO | _MM_FROUND_NO_EXC);
+        const __mmask8 onRow = _mm512_cmp_pd_mask(_mm512_fnmadd_pd(five, row, gamma), cellEdge, _CMP_LT_OQ);
+        const __m512d upperRow = _mm512_min_pd(_mm512_mask_blend_pd(onRow, _mm512_add_pd(row, one), row), lastRow);
+        const __m512d gammaGap = _mm512_mul_pd(_mm512_sub_pd(_mm512_mul_pd(five, upperRow), gamma), fifth);
+
+        const __m512d tz = _mm512_maskz_mov_pd(_mm512_cmp_pd_mask(abs(dz), tenthMm, _CMP_GE_OQ), dz);
+        const __m512d d2 = _mm512_add_pd(planeSquare, _mm512_mul_pd(tz, tz));
+        const __mmask8 onCentre = _mm512_cmp_pd_mask(d2, zero, _CMP_EQ_OQ);
+        const __m512d invD = InverseSqrt512(_mm512_mask_blend_pd(onCentre, d2, one));
+        const __m512d k = _mm512_mask_blend_pd(onCentre, _mm512_mul_pd(numerator, invD), coincidentFactor);
+        const __mmask8 lit = _mm512_cmp_pd_mask(k, zero, _CMP_GT_OQ);
+        const __m512d factor = _mm512_maskz_mul_pd(lit, _mm512_mul_pd(k, scale), _mm512_mul_pd(invD, invD));
+
+        const __m512d y1 = _mm512_i32gather_pd(_mm512_cvttpd_epi32(row), profile, 8);
+        const __m512d y2 = _mm512_i32gather_pd(_mm512_cvttpd_epi32(upperRow), profile, 8);
+        const __m512d intensity = _mm512_sub_pd(y2, _mm512_mul_pd(gammaGap, _mm512_sub_pd(y2, y1)));
+        _mm512_store_pd(acc + q0, _mm512_add_pd(_mm512_load_pd(acc + q0), _mm512_mul_pd(factor, intensity)));
+    }
+}
+
+using AccumulateWallFn = void (*)(const GridEvaluator::PreparedLuminaire&, const WallLine&, const double*, double,
+                                  const double*, int, double*);
+
+// The wall kernel for a luminaire's dark halves; null without AVX-512.
+AccumulateWallFn WallKernel(InstructionSet limit, bool darkAbove, bool darkBelow)
+{
+    static const bool avx512 = [] {
+        __builtin_cpu_init();
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl") &&
+               __builtin_cpu_supports("avx512dq");
+    }();
+    if (!avx512 || (limit != InstructionSet::Best && limit != InstructionSet::Avx512)) {
+        return nullptr;
+    }
+    if (darkAbove) {
+        return darkBelow ? AccumulateWallAvx512<true, true> : AccumulateWallAvx512<true, false>;
+    }
+    return darkBelow ? AccumulateWallAvx512<false, true> : AccumulateWallAvx512<false, false>;
+}
+
 // The same rule in single precision, sixteen points per instruction, for pictures
 // only (tones, isolux lines, 3D charts): about 1e-6 relative, far below what a colour
 // or a line shows. Cephes' single-precision arctangent (reduction at tan(pi/8) and
@@ -455,6 +542,21 @@ LUMIVAR_AVX512 __m512 LoadAsFloat(const double* p)
     const __m256 lo = _mm512_cvtpd_ps(_mm512_load_pd(p));
     const __m256 hi = _mm512_cvtpd_ps(_mm512_load_pd(p + 8));
     return _mm512_insertf32x8(_mm512_castps256_ps512(lo), hi, 1);
+}
+
+// The intensities of rows `row` and the next at sixteen cells: the single-precision
+// tables keep each value beside the one a row further down (the last row twice), so
+// one 64-bit gather of eight lanes brings both, and two of them serve sixteen points,
+// half the reads of gathering each value alone. On a table row the upper value is the
+// row's own, as the point rule takes it.
+LUMIVAR_AVX512 void GatherRowPairs(const float* pairs, __m512i cell, __mmask16 onRow, __m512& lower, __m512& upper)
+{
+    const __m512 low = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_castsi512_si256(cell), pairs, 8));
+    const __m512 high = _mm512_castpd_ps(_mm512_i32gather_pd(_mm512_extracti64x4_epi64(cell, 1), pairs, 8));
+    const __m512i evens = _mm512_set_epi32(30, 28, 26, 24, 22, 20, 18, 16, 14, 12, 10, 8, 6, 4, 2, 0);
+    const __m512i odds = _mm512_add_epi32(evens, _mm512_set1_epi32(1));
+    lower = _mm512_permutex2var_ps(low, evens, high);
+    upper = _mm512_mask_blend_ps(onRow, _mm512_permutex2var_ps(low, odds, high), lower);
 }
 
 using AccumulateFloatFn = void (*)(const GridEvaluator::PreparedLuminaire&, const float*, const SurfaceNormal&,
@@ -532,10 +634,9 @@ AccumulateAvx512Float(const GridEvaluator::PreparedLuminaire& lum, const float* 
 
         __m512 intensity;
         const __m512 rowBase = _mm512_mul_ps(row, columns);
-        const __m512 upperBase = _mm512_mul_ps(upperRow, columns);
         if constexpr (Rotational) {
-            const __m512 y1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(rowBase), table, 4);
-            const __m512 y2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(upperBase), table, 4);
+            __m512 y1, y2;
+            GatherRowPairs(table, _mm512_cvttps_epi32(rowBase), onRow, y1, y2);
             intensity = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(y2, y1), y2);
         } else {
             const __mmask16 vTiny = _mm512_cmp_ps_mask(AbsF(v), tiny, _CMP_LT_OQ);
@@ -560,10 +661,9 @@ AccumulateAvx512Float(const GridEvaluator::PreparedLuminaire& lum, const float* 
             const __mmask16 onColumn =
                 _mm512_cmp_ps_mask(_mm512_fnmadd_ps(fifteen, column, cAngle), cellEdge, _CMP_LT_OQ);
             const __m512 upperColumn = _mm512_mask_blend_ps(onColumn, _mm512_add_ps(column, one), column);
-            const __m512 y1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(rowBase, column)), table, 4);
-            const __m512 y2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(upperBase, column)), table, 4);
-            const __m512 z1 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(rowBase, upperColumn)), table, 4);
-            const __m512 z2 = _mm512_i32gather_ps(_mm512_cvttps_epi32(_mm512_add_ps(upperBase, upperColumn)), table, 4);
+            __m512 y1, y2, z1, z2;
+            GatherRowPairs(table, _mm512_cvttps_epi32(_mm512_add_ps(rowBase, column)), onRow, y1, y2);
+            GatherRowPairs(table, _mm512_cvttps_epi32(_mm512_add_ps(rowBase, upperColumn)), onRow, z1, z2);
             const __m512 lower = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(y2, y1), y2);
             const __m512 upper = _mm512_fnmadd_ps(gammaGap, _mm512_sub_ps(z2, z1), z2);
             const __m512 columnGap = _mm512_mul_ps(_mm512_fmsub_ps(fifteen, upperColumn, cAngle), fifteenth);
@@ -703,7 +803,25 @@ GridEvaluator::GridEvaluator(const TDadosProjecto& project, std::span<const TObj
         p.DarkBelow = DarkRows(ref->Intensities, 0, 18);
         m_luminaires.push_back(p);
     }
-    m_floatTables.assign(m_tables.begin(), m_tables.end());
+    // Single precision for pictures, each value paired with the one a row further down.
+    const std::size_t cells = m_tables.size();
+    m_floatTables.resize(2 * cells);
+    for (std::size_t i = 0; i < cells; ++i) {
+        const std::size_t g = i / kColumns % kGammaRows;
+        m_floatTables[2 * i] = static_cast<float>(m_tables[i]);
+        m_floatTables[2 * i + 1] = static_cast<float>(m_tables[g + 1 < kGammaRows ? i + kColumns : i]);
+    }
+    // The same intensities column by column, each column padded to kProfileStride.
+    const std::size_t tableCount = m_tables.size() / (kGammaRows * kColumns);
+    m_profiles.assign(tableCount * kColumns * kProfileStride, 0.0);
+    for (std::size_t t = 0; t < tableCount; ++t) {
+        for (int c = 0; c < kColumns; ++c) {
+            for (int g = 0; g < kGammaRows; ++g) {
+                m_profiles[(t * kColumns + std::size_t(c)) * kProfileStride + std::size_t(g)] =
+                    m_tables[(t * kGammaRows + std::size_t(g)) * kColumns + std::size_t(c)];
+            }
+        }
+    }
 }
 
 int GridEvaluator::ThreadCount(int requested)
@@ -732,6 +850,9 @@ bool GridEvaluator::Unlit(const PreparedLuminaire& lum, int surface) const
 
 void GridEvaluator::EvaluateRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const
 {
+    if (request.Surface >= WallA && request.Surface <= WallD && EvaluateWallRow(request, row, options)) {
+        return;
+    }
     const SurfaceNormal normal = NormalOf(m_project, request.Surface);
     const std::size_t count = request.A.size();
     const double b = request.B[row];
@@ -758,7 +879,7 @@ void GridEvaluator::EvaluateRow(const GridRequest& request, std::size_t row, con
                     continue;
                 }
                 (lum.Rotational ? PictureKernels().Rotational : PictureKernels().General)(
-                    lum, m_floatTables.data() + lum.Table * kGammaRows * kColumns, normal, px, py, pz, acc);
+                    lum, m_floatTables.data() + 2 * lum.Table * kGammaRows * kColumns, normal, px, py, pz, acc);
             }
             std::copy_n(acc, n, out + start);
             continue;
@@ -776,6 +897,91 @@ void GridEvaluator::EvaluateRow(const GridRequest& request, std::size_t row, con
         }
         std::copy_n(acc, n, out + start);
     }
+}
+
+const double* GridEvaluator::LineProfile(const PreparedLuminaire& lum, double x, double y, double nx, double ny,
+                                         double* profile, WallLine& line) const
+{
+    const double dx = x - lum.X;
+    const double dy = y - lum.Y;
+    const double u = lum.Cos * dx + lum.Sin * dy;
+    const double v = -lum.Sin * dx + lum.Cos * dy;
+    line.R = std::sqrt(u * u + v * v);
+    const double tx = std::fabs(dx) < 1e-4 ? 0.0 : dx;
+    const double ty = std::fabs(dy) < 1e-4 ? 0.0 : dy;
+    line.PlaneSquare = tx * tx + ty * ty;
+    line.Numerator = tx * nx + ty * ny;
+
+    const double* columns = m_profiles.data() + std::size_t(lum.Table) * kColumns * kProfileStride;
+    if (lum.Rotational) {
+        return columns; // every column the same
+    }
+    // The C angle as the point rule folds it into 0..180, C180 straight along +v.
+    double cAngle = 90;
+    if (std::fabs(v) >= 1e-10) {
+        if (u == 0 && v > 0) {
+            cAngle = 180;
+        } else {
+            const double c0 = std::atan(u / v) * kRadToDeg;
+            cAngle = u > 0 ? 180 - c0 : (u < 0 && v > 0 ? c0 + 360 : c0);
+            if (cAngle >= 180) {
+                cAngle -= 180;
+            }
+        }
+    }
+    cAngle = cAngle > 0 ? (cAngle < 180 ? cAngle : 180) : 0;
+    const int column = static_cast<int>(cAngle / 15);
+    const int upperColumn = cAngle - 15.0 * column < 1e-6 ? column : column + 1;
+    const double gap = (15.0 * upperColumn - cAngle) / 15;
+    const double* lower = columns + std::size_t(column) * kProfileStride;
+    const double* upper = columns + std::size_t(upperColumn) * kProfileStride;
+    for (int g = 0; g < kGammaRows; ++g) {
+        profile[g] = upper[g] - gap * (upper[g] - lower[g]);
+    }
+    return profile;
+}
+
+bool GridEvaluator::EvaluateWallRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const
+{
+#if defined(__GNUC__) && defined(__x86_64__)
+    if (WallKernel(options.Vectors, false, false) == nullptr) {
+        return false;
+    }
+    const SurfaceNormal normal = NormalOf(m_project, request.Surface);
+    const std::size_t count = request.A.size();
+    const double b = request.B[row];
+    const SurfacePoint line = SurfacePointAt(m_project, request.Surface, request.A[0], b);
+    double* out = request.Values.data() + row * count;
+
+    // A whole line at a time (up to kLine points), so that the C step of each luminaire
+    // is shared by as many points as possible.
+    constexpr std::size_t kLine = 256;
+    alignas(64) double pz[kLine];
+    alignas(64) double acc[kLine];
+    alignas(64) double profile[kProfileStride];
+    for (std::size_t start = 0; start < count; start += kLine) {
+        const std::size_t n = std::min(kLine, count - start);
+        const int padded = static_cast<int>((n + 7) / 8 * 8);
+        for (std::size_t q = 0; q < std::size_t(padded); ++q) {
+            // A short last vector repeats its last point; the copies are dropped.
+            pz[q] = SurfacePointAt(m_project, request.Surface, request.A[start + std::min(q, n - 1)], b).Z;
+            acc[q] = 0;
+        }
+        for (const PreparedLuminaire& lum : m_luminaires) {
+            WallLine wall;
+            const double* intensities = LineProfile(lum, line.X, line.Y, normal.Nx, normal.Ny, profile, wall);
+            WallKernel(options.Vectors, lum.DarkAbove, lum.DarkBelow)(lum, wall, intensities, normal.Coincident, pz,
+                                                                      padded, acc);
+        }
+        std::copy_n(acc, n, out + start);
+    }
+    return true;
+#else
+    (void)request;
+    (void)row;
+    (void)options;
+    return false;
+#endif
 }
 
 Status GridEvaluator::Evaluate(std::span<const GridRequest> requests, const EvaluationOptions& options) const

@@ -31,7 +31,8 @@ struct EvaluationOptions {
     CalculationProgress* Progress = nullptr; // not owned; may be null
     InstructionSet Vectors = InstructionSet::Best;
     // Single precision where the processor has AVX-512 (about twice as fast, 1e-6
-    // relative): for pictures only, never for numbers a designer reads.
+    // relative): for pictures only, never for numbers a designer reads. Walls are
+    // taken a vertical line at a time in double precision either way.
     bool Pictures = false;
 };
 
@@ -59,14 +60,31 @@ public:
         bool DarkBelow = false; // no light at gamma 0..90
     };
 
+    // What one vertical line of wall points shares for one luminaire.
+    struct WallLine {
+        double R = 0; // horizontal distance from the light centre, in the luminaire's axes
+        double PlaneSquare = 0; // tx^2 + ty^2, the components below 0.1 mm taken as 0
+        double Numerator = 0; // tx * nx + ty * ny: the incidence's numerator (walls have nz = 0)
+    };
+
 private:
     bool Unlit(const PreparedLuminaire& lum, int surface) const;
     void EvaluateRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
+    // A row of a wall by the vertical-line kernel; false when the processor lacks it.
+    bool EvaluateWallRow(const GridRequest& request, std::size_t row, const EvaluationOptions& options) const;
+    // The luminaire's intensities along the C plane through the room point (x, y), one
+    // per gamma row (in `profile`, or a column of m_profiles when every column is the
+    // same), and the line's shared geometry in `line`.
+    const double* LineProfile(const PreparedLuminaire& lum, double x, double y, double nx, double ny, double* profile,
+                              WallLine& line) const;
+
+    static constexpr int kProfileStride = 40; // one column of intensities, padded
 
     const TDadosProjecto& m_project;
     std::vector<PreparedLuminaire> m_luminaires; // list order; luminaires without a reference left out
     std::vector<double> m_tables; // per table 37 rows x 13 columns (C 0..180)
-    std::vector<float> m_floatTables; // the same in single precision, for pictures
+    std::vector<float> m_floatTables; // the same in single precision, each beside the next row's value
+    std::vector<double> m_profiles; // the same column by column (13 x kProfileStride per table)
 };
 
 } // namespace lumivar

@@ -75,8 +75,9 @@ QString BandText(const std::string& cp1252)
 // in points is left as it is.
 QFont FittedFont(QFont font, const QString& text, double width, bool wordWrap)
 {
-    const QStringList pieces = wordWrap ? text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts)
-                                        : text.split(QLatin1Char('\n'));
+    // Compiled once per thread: this runs for every cell of every table row.
+    thread_local const QRegularExpression spaces(QStringLiteral("\\s+"));
+    const QStringList pieces = wordWrap ? text.split(spaces, Qt::SkipEmptyParts) : text.split(QLatin1Char('\n'));
     const auto widest = [&pieces](const QFont& f) {
         const QFontMetricsF metrics(f);
         double w = 0;

@@ -57,6 +57,16 @@ TRefLuminaria Downlight(const char* name, int length, int width, double flux, do
     return ref;
 }
 
+// A suspended luminaire sending `up` of its light to the ceiling, the rest down.
+TRefLuminaria Uplight(double up)
+{
+    TRefLuminaria ref = Downlight("UPLIGHT", 1500, 200, 5000, 0.2, 120, 50);
+    for (int g = kGammaRows / 2 + 1; g < kGammaRows; ++g)
+        for (double& v : ref.Intensities[std::size_t(g)])
+            v = up / (1 - up) * ref.Intensities[std::size_t(kGammaRows - 1 - g)][0];
+    return ref;
+}
+
 ProjectDocument Office()
 {
     ProjectDocument doc;
@@ -135,6 +145,20 @@ TEST(DesignLayouts, HeightsAndFitsFollowTheRoom)
     EXPECT_EQ(layouts.size(), 2u * (30 + 30 + 26));
     EXPECT_TRUE(std::is_sorted(layouts.begin(), layouts.end(),
                                [](const DesignLayout& a, const DesignLayout& b) { return a.Key < b.Key; }));
+    // A reference that lights the ceiling hangs below it; one without prices comes last.
+    DesignSearchOptions more = o;
+    more.Candidates.push_back(Uplight(0.6));
+    more.Candidates.push_back(Downlight("UNPRICED", 600, 600, 3000, 0, 0, 30));
+    more.Candidates.back().Costs = {};
+    EXPECT_NEAR(UpwardFraction(more.Candidates[2]), 0.6, 0.05);
+    EXPECT_EQ(UpwardFraction(more.Candidates[0]), 0);
+    const std::vector<DesignLayout> all = EnumerateLayouts(doc.ProjectData, more);
+    EXPECT_EQ(std::count_if(all.begin(), all.end(), [](const DesignLayout& l) { return l.Candidate == 2; }),
+              2 * 15 + 20 * 2); // along and across, at 2.3 m only
+    EXPECT_TRUE(std::none_of(all.begin(), all.end(),
+                             [](const DesignLayout& l) { return l.Candidate == 2 && l.Array.Height > 2.5f; }));
+    EXPECT_EQ(all.back().Candidate, 3);
+    EXPECT_TRUE(std::isinf(all.back().Key[0]));
     for (const DesignLayout& l : layouts)
         EXPECT_NEAR(l.CostOverYears,
                     l.Count * (l.Candidate == 0 ? 100 + 10 * 30 * 2.5 * 0.2 : 150 + 10 * 38 * 2.5 * 0.2), 1e-3);
@@ -199,6 +223,7 @@ TEST(DesignSearch, PruningAgreesWithCheckingEveryLayout)
 {
     const ProjectDocument doc = Office();
     DesignSearchOptions o = TwoReferences(doc);
+    o.Candidates.push_back(Uplight(0.7)); // its peaked ceiling is what coarse grids get wrong
     o.Requirements.Rugl = 19;
     o.LowestHeight = 1.8;
     const DesignSearchResult pruned = SearchDesigns(doc, o);

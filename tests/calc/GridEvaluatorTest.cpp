@@ -222,6 +222,44 @@ TEST(CalcGridEvaluator, ProgressAndCancellation)
     }
 }
 
+// Walls are taken a vertical line at a time; lines longer than the evaluator's line
+// buffer, of lengths that fill no whole vector, and lines straight in front of a
+// luminaire or level with its light centre agree with the point rule as well.
+TEST(CalcGridEvaluator, LongWallLinesAgreeWithThePointRule)
+{
+    for (unsigned seed : {4u, 21u, 33u}) {
+        const RandomScene s = MakeScene(seed);
+        const GridEvaluator evaluator(s.Project, s.Luminaires);
+        for (int surface = WallA; surface <= WallD; ++surface) {
+            const bool alongLength = surface == WallB || surface == WallD;
+            std::vector<double> heights;
+            for (int i = 0; i < 301; ++i) {
+                heights.push_back(s.Project.Height * i / 300.0);
+            }
+            std::vector<double> across = {0.5, alongLength ? s.Project.Length - 0.5 : s.Project.Width - 0.5};
+            for (const TObjectoLuminaria& l : s.Luminaires) {
+                across.push_back(alongLength ? l.X : l.Y);
+                if (l.Ref != nullptr) {
+                    heights.push_back(l.Z - l.Ref->Data.CentreOffset / 1000.0);
+                }
+            }
+            for (std::size_t count : {heights.size(), std::size_t(3)}) {
+                const std::span<const double> a(heights.data(), count);
+                std::vector<double> fast(a.size() * across.size());
+                const GridRequest request{surface, a, across, fast};
+                ASSERT_TRUE(evaluator.Evaluate({&request, 1}, {2, nullptr}));
+                for (std::size_t p = 0; p < across.size(); ++p) {
+                    for (std::size_t q = 0; q < a.size(); ++q) {
+                        const double plain = PointIlluminance(s.Project, s.Luminaires, surface, a[q], across[p]);
+                        ASSERT_NEAR(fast[p * a.size() + q], plain, 1e-9 * std::fabs(plain) + 1e-12)
+                            << "seed " << seed << " surface " << surface << " at (" << a[q] << ", " << across[p] << ")";
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(CalcGridEvaluator, RejectsTooShortOutput)
 {
     const RandomScene s = MakeScene(9);
