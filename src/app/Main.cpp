@@ -339,7 +339,7 @@ void TMainForm::CreateActions()
     connect(MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                        tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::SectionsView));
-    connect(MakeAction("aCilindrica", tr("Iluminância &Cilíndrica..."), {},
+    connect(MakeAction("aCilindrica", tr("Iluminância C&ilíndrica..."), {},
                        tr("Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura "
                           "da tarefa, na grelha da verificação de requisitos")),
             &QAction::triggered, this, openView(TProjMDIChild::CylindricalView));
