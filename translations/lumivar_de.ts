@@ -281,6 +281,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>WF %1 = 1 / %2 (Wartungsfaktor der Projektdaten)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(Werte teils unbestätigt)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(Werte unbestätigt)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -5689,6 +5697,34 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
     <message>
         <source>(nenhuma)</source>
         <translation>(keine)</translation>
+    </message>
+    <message>
+        <source>confirmados</source>
+        <translation>bestätigt</translation>
+    </message>
+    <message>
+        <source>em parte por confirmar</source>
+        <translation>teils unbestätigt</translation>
+    </message>
+    <message>
+        <source>por confirmar</source>
+        <translation>unbestätigt</translation>
+    </message>
+    <message>
+        <source>Valores confirmados: cada um dado por duas fontes públicas (%1).</source>
+        <translation>Werte bestätigt: jeder von zwei öffentlichen Quellen angegeben (%1).</translation>
+    </message>
+    <message>
+        <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
+        <translation>Werte unbestätigt: keine öffentliche Quelle gefunden; es sind die der vorigen Ausgabe der Norm. Prüfen Sie sie anhand der Norm.</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Werte</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Werte teils unbestätigt: nicht alle geben zwei öffentliche Quellen an (%1). Prüfen Sie sie anhand der Norm.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (maintenance factor of the project data)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(values partly unconfirmed)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(values unconfirmed)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -5689,6 +5697,34 @@ The calculation is only possible after correcting the mounting height (Z) of the
     <message>
         <source>(nenhuma)</source>
         <translation>(none)</translation>
+    </message>
+    <message>
+        <source>confirmados</source>
+        <translation>confirmed</translation>
+    </message>
+    <message>
+        <source>em parte por confirmar</source>
+        <translation>partly unconfirmed</translation>
+    </message>
+    <message>
+        <source>por confirmar</source>
+        <translation>unconfirmed</translation>
+    </message>
+    <message>
+        <source>Valores confirmados: cada um dado por duas fontes públicas (%1).</source>
+        <translation>Values confirmed: each given by two public sources (%1).</translation>
+    </message>
+    <message>
+        <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
+        <translation>Values unconfirmed: no public source found; they are the previous edition&apos;s. Check them against the standard.</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Values</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Values partly unconfirmed: not all are given by two public sources (%1). Check them against the standard.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (factor de mantenimiento de los datos del proyecto)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(valores en parte por confirmar)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(valores por confirmar)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -5689,6 +5697,34 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
     <message>
         <source>(nenhuma)</source>
         <translation>(ninguna)</translation>
+    </message>
+    <message>
+        <source>confirmados</source>
+        <translation>confirmados</translation>
+    </message>
+    <message>
+        <source>em parte por confirmar</source>
+        <translation>en parte por confirmar</translation>
+    </message>
+    <message>
+        <source>por confirmar</source>
+        <translation>por confirmar</translation>
+    </message>
+    <message>
+        <source>Valores confirmados: cada um dado por duas fontes públicas (%1).</source>
+        <translation>Valores confirmados: cada uno lo dan dos fuentes públicas (%1).</translation>
+    </message>
+    <message>
+        <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
+        <translation>Valores por confirmar: no se encontró ninguna fuente pública; son los de la edición anterior de la norma. Compruébelos en la norma.</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Valores</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Valores en parte por confirmar: no todos los dan dos fuentes públicas (%1). Compruébelos en la norma.</translation>
     </message>
 </context>
 <context>

@@ -281,6 +281,14 @@
         <source>MF %1 = 1 / %2 (factor de manutenção dos dados do projecto)</source>
         <translation>MF %1 = 1 / %2 (facteur de maintenance des données du projet)</translation>
     </message>
+    <message>
+        <source>(valores em parte por confirmar)</source>
+        <translation>(valeurs en partie à confirmer)</translation>
+    </message>
+    <message>
+        <source>(valores por confirmar)</source>
+        <translation>(valeurs à confirmer)</translation>
+    </message>
 </context>
 <context>
     <name>CostComparison</name>
@@ -5689,6 +5697,34 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
     <message>
         <source>(nenhuma)</source>
         <translation>(aucune)</translation>
+    </message>
+    <message>
+        <source>confirmados</source>
+        <translation>confirmées</translation>
+    </message>
+    <message>
+        <source>em parte por confirmar</source>
+        <translation>en partie à confirmer</translation>
+    </message>
+    <message>
+        <source>por confirmar</source>
+        <translation>à confirmer</translation>
+    </message>
+    <message>
+        <source>Valores confirmados: cada um dado por duas fontes públicas (%1).</source>
+        <translation>Valeurs confirmées : chacune donnée par deux sources publiques (%1).</translation>
+    </message>
+    <message>
+        <source>Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior da norma. Confira-os na norma.</source>
+        <translation>Valeurs à confirmer : aucune source publique trouvée ; ce sont celles de l&apos;édition précédente de la norme. Vérifiez-les dans la norme.</translation>
+    </message>
+    <message>
+        <source>Valores</source>
+        <translation>Valeurs</translation>
+    </message>
+    <message>
+        <source>Valores em parte por confirmar: nem todos são dados por duas fontes públicas (%1). Confira-os na norma.</source>
+        <translation>Valeurs en partie à confirmer : toutes ne sont pas données par deux sources publiques (%1). Vérifiez-les dans la norme.</translation>
     </message>
 </context>
 <context>

@@ -225,6 +225,7 @@ ComplianceResult CheckCompliance(const ProjectDocument& doc, const ComplianceInp
     const TDadosProjecto& d = doc.ProjectData;
     ComplianceResult out;
     out.Profile = inputs.Profile;
+    out.ProfileSources = inputs.ProfileSources;
     out.Grid = CheckGridOf(d);
     out.MaintenanceFactor = MaintenanceFactorOf(d.MaintenanceFactor);
 

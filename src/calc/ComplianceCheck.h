@@ -10,6 +10,7 @@
 #include "base/UiText.h"
 #include "calc/CylindricalIlluminance.h"
 #include "calc/PlaneGrid.h"
+#include "calc/TaskProfiles.h"
 #include "calc/TaskRequirements.h"
 #include "project/ProjectDocument.h"
 
@@ -95,6 +96,8 @@ UiText CheckGridLabel(const CheckGrid& grid);
 
 struct ComplianceResult {
     std::string Profile; // what the requirements are: a profile's reference, or empty
+    // A built-in profile's: how far public sources bear its numbers out; none otherwise.
+    std::optional<SourceCheck> ProfileSources;
     CheckGrid Grid;
     double MaintenanceFactor = 0; // MF = 1 / divisor
     std::array<CheckRow, kCheckRows> Rows{};
@@ -114,6 +117,7 @@ struct ReferenceRa {
 struct ComplianceInputs {
     TaskRequirements Requirements;
     std::string Profile;
+    std::optional<SourceCheck> ProfileSources; // set for a built-in profile only
     std::optional<double> WorstUgr; // the project's worst UGR; none: not computed
     EnergyLimits Limits;
     // False: the patch field and the Em,z grid are only taken when already published

@@ -35,8 +35,11 @@ ComplianceInputs ProjectComplianceInputs(const ProjectDocument& doc)
     ComplianceInputs in;
     in.Requirements = ProjectRequirements(doc);
     if (const std::optional<TaskChoice> task = ReadTaskChoice(doc.Extensions))
-        if (const TaskProfile* profile = ChosenProfile(*task))
+        if (const TaskProfile* profile = ChosenProfile(*task)) {
             in.Profile = profile->Ref;
+            if (!profile->UserDefined)
+                in.ProfileSources = profile->Check;
+        }
     in.WorstUgr = ProjectWorstUgr(doc);
     return in;
 }

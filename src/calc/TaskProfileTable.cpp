@@ -5,33 +5,37 @@
 // Ēm required and modified (lx; modified 0: none given), U0, RUGL, Ra (0: not asked),
 // Ēm,z (lx, 0: none) with its height (1.2 m seated, 1.6 m standing), Ēm,wall and
 // Ēm,ceiling (lx, 0: none; walls and ceiling take the general rule U0 >= 0.10), and the
-// sources that give the row's numbers.
+// source mark: which public sources give which of the row's numbers, as
+// "quantities: source keys" groups ("Em U0 RUGL Ra: G S; Emz: G F").
 //
-// Rows with a mark: only numbers that public summaries of the standard state. The columns
-// the 2021 edition added (modified Ēm, Ēm,z, walls, ceiling) carry a number only where two
-// independent sources agree on it; Ēm, U0, RUGL and Ra are kept where one source gives them
-// and none contradicts it; where sources disagree the value is left out and the mark says who
-// said what. Rows with an empty mark: no public source was found; they keep the older
-// editions' Ēm, U0, RUGL and Ra unconfirmed, and none of the newer columns.
+// What the mark amounts to is worked out from it (CheckSources): a row is confirmed when
+// two independent sources give each of its numbers, partly confirmed when some have fewer,
+// unconfirmed when no source was found. The program tells the user which.
+// The columns the 2021 edition added (modified Ēm, Ēm,z, walls, ceiling) carry a number only
+// where two sources agree on it; a value one source alone gives is left out (and named in
+// the notes below). Rows with an empty mark keep the older edition's Ēm, U0, RUGL and Ra,
+// unchecked.
 //
 // Sources (one maker's several pages count as one):
-//  G  Glamox, "Lighting requirements according to EN 12464-1:2021" tables on its
-//     application pages: glamox.com/de/pbs/beleuchtungsloesungen/bildungswesen/
-//     gemeinschafts-verkehrsflaechen-bildungswesen; glamox.com/de-ch/pbs/Lichtloesungen/
-//     buero/einzelbueros; .../bildungswesen/hoersaele-vorlesungsraeume;
-//     glamox.com/de/pbs/beleuchtungsloesungen/gesundheitswesen/gemeinschaftsraeume-verkehrsflaechen
+//  G  Glamox, "Lighting requirements in EN 12464-1:2021" tables on its application pages:
+//     glamox.com/en-gb/pbs/application-guide/education/communal-and-circulation-areas-for-education
+//     (also /de/.../gemeinschafts-verkehrsflaechen-bildungswesen), glamox.com/de-ch/pbs/
+//     Lichtloesungen/buero/einzelbueros, .../buero/tagungs-konferenzraeume,
+//     .../bildungswesen/hoersaele-vorlesungsraeume, glamox.com/de/pbs/beleuchtungsloesungen/
+//     gesundheitswesen/gemeinschaftsraeume-verkehrsflaechen
 //  S  Task-Safe, "Office Lighting Compliance" (BS EN 12464-1:2021):
 //     schoolandworklighting.co.uk/office-compliance
 //  P  Performance in Lighting, "EN 12464-1" (the office table): performanceinlighting.com/ww/us/en-12464-1
 //  F  Fagerhult knowledge centre, cylindrical illuminance (Ēm,z >= 150 lx in offices and
-//     education): fagerhult.ae/de/wissenscenter/beleuchtungsplanung/en-12464-1/
-//     zylindrische-beleuchtungsstarke/anforderungen-an-die-beleuchtungsstarke
+//     education): fagerhult.com/ie/knowledge/light-planning/en-12464-1/cylindrical-illuminance/
+//     requirements-for-illuminance (also the German page on fagerhult.ae)
 //  T  TRILUX lighting practice: trilux.com/.../lighting-of-public-areas/corridors-entrance-halls-cloakrooms
 //     (traffic areas 100 lx; walls 75, ceiling 50 lx in corridors, stairs, entrance halls),
 //     .../lighting-of-design-and-cad-offices/design-offices (750 lx),
 //     .../lighting-of-educational-facilities/photometric-requirements-according-to-en-12464-1
-//     (classrooms Ēm,z 150 lx), trilux.com/de/.../weitere-raeume-des-gesundheitswesens
-//     (hospital corridors 200 lx)
+//     (classrooms Ēm,z 150 lx), trilux.com/de/.../beleuchtung-von-bueros-und-raeumen-mit-
+//     bildschirmarbeitsplaetzen/guetemerkmale (Ēz 150 lx in offices and meeting rooms),
+//     trilux.com/de/.../weitere-raeume-des-gesundheitswesens (hospital corridors 200 lx)
 //  D  licht.de: licht.de/de/lichtplanung/sanierung/sanierungsprojekte/sanierung-flure-treppen
 //     (corridors 100 lx), meeting rooms (500 lx on the table) as reprinted at
 //     highlight-web.de/8401/licht-de-info-beleuchtung-besprechungsraum
@@ -40,8 +44,22 @@
 //  L  LichtRechner, "Medizinische Beleuchtung nach DIN EN 12464-1": lightrechner.pages.dev/tabellen/medizin-beleuchtung
 //  E  Ebeling Licht, "Lux – Beleuchtungsstärke": ebeling-licht.de/lux-information
 //
-// Reference numbers: the 2021 edition numbers its tables consecutively; the numbers here
-// are the 2011 edition's plus 8 (educational buildings, the 2011 edition's 5.36, are Table 44).
+// Numbers one source alone gives, left out until a second agrees: modified Ēm 500 for
+// filing (34.1, P); walls 150 and ceiling 100 lx for writing (34.2) and for conference
+// rooms (34.5), modified 1000 lx for conference rooms (G); modified 750, walls 150, ceiling
+// 50 lx for auditoriums (44.3, G); modified 300 and Ēm,z 75 lx for school entrance halls
+// (44.16), modified 150/200, Ēm,z, walls 50 and ceiling 30 lx for school corridors and
+// stairs (44.17, 44.18, G). Where sources disagree: stairs 9.2, 150 lx (S) against 100 lx
+// (D), 150 kept; wards 47.1, RUGL 22 (L) against 19 in the older edition, left out. The T
+// wall and ceiling levels are the older edition's general rule; they agree with G for
+// school entrance halls only. T and F give Ēm,z 150 lx as a rule for offices, meeting rooms
+// and education rather than row by row; H writes of the draft's upper value, which G's
+// table gives as the modified one.
+//
+// Reference numbers: the 2021 edition numbers its tables consecutively (educational
+// buildings are Table 44, as G shows); the numbers here are the 2011 edition's plus 8 and
+// are not confirmed by the sources, which do not print them. Where the 2021 edition
+// inserted rows into a table the later numbers of that table may differ.
 
 #include "calc/TaskProfiles.h"
 
@@ -61,7 +79,7 @@ struct Row {
     int Emz;
     double EmzHeight;
     int Wall, Ceiling;
-    const char* Sources; // which sources give which numbers (see above); empty: none
+    const char* Sources; // the source mark (see above); empty: none found
 };
 
 constexpr double Seated = 1.2;
@@ -70,8 +88,8 @@ constexpr double Standing = 1.6;
 // clang-format off
 constexpr Row Rows[] = {
     // Traffic zones inside buildings
-    {"9.1", "Zonas de circulação e corredores", "Circulation areas and corridors", "Zones de circulation et couloirs", "Zonas de circulación y pasillos", "Verkehrsflächen und Flure", 100, 0, 0.40, 28, 40, 0, 0, 0, 0, "Em S T D; U0 RUGL Ra S"},
-    {"9.2", "Escadas, escadas rolantes, tapetes rolantes", "Stairs, escalators, travelators", "Escaliers, escaliers mécaniques, trottoirs roulants", "Escaleras, escaleras mecánicas, cintas transportadoras", "Treppen, Rolltreppen, Fahrbänder", 150, 0, 0.40, 25, 40, 0, 0, 0, 0, "S (D: Em 100)"},
+    {"9.1", "Zonas de circulação e corredores", "Circulation areas and corridors", "Zones de circulation et couloirs", "Zonas de circulación y pasillos", "Verkehrsflächen und Flure", 100, 0, 0.40, 28, 40, 0, 0, 0, 0, "Em: S T D; U0 RUGL Ra: S"},
+    {"9.2", "Escadas, escadas rolantes, tapetes rolantes", "Stairs, escalators, travelators", "Escaliers, escaliers mécaniques, trottoirs roulants", "Escaleras, escaleras mecánicas, cintas transportadoras", "Treppen, Rolltreppen, Fahrbänder", 150, 0, 0.40, 25, 40, 0, 0, 0, 0, "Em U0 RUGL Ra: S"},
     {"9.4", "Rampas e cais de carga", "Loading ramps and bays", "Rampes et quais de chargement", "Rampas y muelles de carga", "Laderampen und Ladebereiche", 150, 0, 0.40, 25, 40, 0, 0, 0, 0, ""},
     // Rest, sanitation and first aid rooms
     {"10.1", "Cantinas, copas", "Canteens, pantries", "Cantines, offices", "Comedores, oficios", "Kantinen, Teeküchen", 200, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
@@ -127,19 +145,19 @@ constexpr Row Rows[] = {
     {"33.6", "Trabalho em máquinas de madeira", "Work on wood working machines", "Travail sur machines à bois", "Trabajo en máquinas de carpintería", "Arbeiten an Holzbearbeitungsmaschinen", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"33.9", "Madeira: controlo de qualidade, inspecção", "Wood: quality control, inspection", "Bois : contrôle de qualité, inspection", "Madera: control de calidad, inspección", "Holz: Qualitätskontrolle, Inspektion", 1000, 0, 0.70, 19, 90, 0, 0, 0, 0, ""},
     // Offices
-    {"34.1", "Arquivo, cópias", "Filing, copying", "Classement, photocopie", "Archivo, fotocopiado", "Ablegen, Kopieren", 300, 0, 0.40, 19, 80, 0, 0, 0, 0, "Em U0 Ra S P; RUGL S"},
-    {"34.2", "Escrita, dactilografia, leitura, processamento de dados", "Writing, typing, reading, data processing", "Écriture, dactylographie, lecture, traitement de données", "Escritura, mecanografía, lectura, proceso de datos", "Schreiben, Tippen, Lesen, Datenverarbeitung", 500, 1000, 0.60, 19, 80, 150, Seated, 0, 0, "Em U0 RUGL Ra G S; mod G H; Emz G F"},
-    {"34.3", "Desenho técnico", "Technical drawing", "Dessin technique", "Dibujo técnico", "Technisches Zeichnen", 750, 0, 0.70, 16, 80, 0, 0, 0, 0, "Em S T; U0 RUGL Ra S"},
+    {"34.1", "Arquivo, cópias", "Filing, copying", "Classement, photocopie", "Archivo, fotocopiado", "Ablegen, Kopieren", 300, 0, 0.40, 19, 80, 0, 0, 0, 0, "Em U0 Ra: S P; RUGL: S"},
+    {"34.2", "Escrita, dactilografia, leitura, processamento de dados", "Writing, typing, reading, data processing", "Écriture, dactylographie, lecture, traitement de données", "Escritura, mecanografía, lectura, proceso de datos", "Schreiben, Tippen, Lesen, Datenverarbeitung", 500, 1000, 0.60, 19, 80, 150, Seated, 0, 0, "Em U0 RUGL Ra: G S; mod: G H; Emz: G F"},
+    {"34.3", "Desenho técnico", "Technical drawing", "Dessin technique", "Dibujo técnico", "Technisches Zeichnen", 750, 0, 0.70, 16, 80, 0, 0, 0, 0, "Em: S T; U0 RUGL Ra: S"},
     {"34.4", "Postos de trabalho CAD", "CAD work stations", "Postes de travail CAO", "Puestos de trabajo CAD", "CAD-Arbeitsplätze", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
-    {"34.5", "Salas de conferência e de reuniões", "Conference and meeting rooms", "Salles de conférence et de réunion", "Salas de conferencias y reuniones", "Konferenz- und Besprechungsräume", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, "Em S D; U0 RUGL Ra S"},
-    {"34.6", "Balcão de recepção", "Reception desk", "Bureau d'accueil", "Mostrador de recepción", "Empfangstheke", 300, 0, 0.60, 22, 80, 0, 0, 0, 0, "Em S G; U0 RUGL Ra S"},
+    {"34.5", "Salas de conferência e de reuniões", "Conference and meeting rooms", "Salles de conférence et de réunion", "Salas de conferencias y reuniones", "Konferenz- und Besprechungsräume", 500, 0, 0.60, 19, 80, 150, Seated, 0, 0, "Em: S D G; U0 RUGL Ra: S G; Emz: G T F"},
+    {"34.6", "Balcão de recepção", "Reception desk", "Bureau d'accueil", "Mostrador de recepción", "Empfangstheke", 300, 0, 0.60, 22, 80, 0, 0, 0, 0, "Em: S G; U0 RUGL Ra: S"},
     {"34.7", "Arquivos", "Archives", "Archives", "Archivos", "Archive", 200, 0, 0.40, 25, 80, 0, 0, 0, 0, ""},
     // Retail premises
-    {"35.1", "Área de vendas", "Sales area", "Surface de vente", "Zona de ventas", "Verkaufsbereich", 300, 0, 0, 0, 0, 0, 0, 0, 0, "Em E"},
+    {"35.1", "Área de vendas", "Sales area", "Surface de vente", "Zona de ventas", "Verkaufsbereich", 300, 0, 0, 0, 0, 0, 0, 0, 0, "Em: E"},
     {"35.2", "Zona de caixas", "Till area", "Zone de caisses", "Zona de cajas", "Kassenbereich", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"35.3", "Mesa de embalagem", "Wrapping table", "Table d'emballage", "Mesa de empaquetado", "Packtisch", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     // Places of public assembly
-    {"36.1", "Átrios de entrada", "Entrance halls", "Halls d'entrée", "Vestíbulos de entrada", "Eingangshallen", 100, 0, 0, 0, 0, 0, 0, 0, 0, "Em G"},
+    {"36.1", "Átrios de entrada", "Entrance halls", "Halls d'entrée", "Vestíbulos de entrada", "Eingangshallen", 100, 0, 0, 0, 0, 0, 0, 0, 0, "Em: G"},
     {"36.3", "Salas de estar", "Lounges", "Salons", "Salones", "Aufenthaltsräume", 200, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
     {"36.4", "Bilheteiras", "Ticket offices", "Guichets", "Taquillas", "Kassenschalter", 300, 0, 0.60, 22, 80, 0, 0, 0, 0, ""},
     // Restaurants and hotels
@@ -156,9 +174,9 @@ constexpr Row Rows[] = {
     {"43.2", "Creche", "Nursery", "Crèche", "Guardería", "Krippenraum", 300, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
     {"43.3", "Jardim de infância: sala de trabalhos manuais", "Nursery school: handicraft room", "École maternelle : salle d'activités manuelles", "Escuela infantil: sala de manualidades", "Kindergarten: Bastelraum", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     // Educational buildings
-    {"44.1", "Salas de aula, salas de tutoria", "Classrooms, tutorial rooms", "Salles de classe, salles de travaux dirigés", "Aulas, salas de tutoría", "Unterrichtsräume, Seminarräume", 500, 0, 0.60, 19, 80, 150, Seated, 0, 0, ""},
+    {"44.1", "Salas de aula, salas de tutoria", "Classrooms, tutorial rooms", "Salles de classe, salles de travaux dirigés", "Aulas, salas de tutoría", "Unterrichtsräume, Seminarräume", 500, 0, 0.60, 19, 80, 150, Seated, 0, 0, "Emz: T F"},
     {"44.2", "Salas de aula para ensino nocturno e de adultos", "Classrooms for evening classes and adult education", "Salles de cours du soir et de formation d'adultes", "Aulas para clases nocturnas y educación de adultos", "Unterrichtsräume für Abendklassen und Erwachsenenbildung", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
-    {"44.3", "Auditórios, anfiteatros", "Auditoriums, lecture halls", "Auditoriums, amphithéâtres", "Auditorios, aulas magnas", "Auditorien, Hörsäle", 500, 0, 0.60, 19, 80, 150, Seated, 0, 0, "G; Emz G F"},
+    {"44.3", "Auditórios, anfiteatros", "Auditoriums, lecture halls", "Auditoriums, amphithéâtres", "Auditorios, aulas magnas", "Auditorien, Hörsäle", 500, 0, 0.60, 19, 80, 150, Seated, 0, 0, "Em U0 RUGL Ra: G; Emz: G F"},
     {"44.4", "Quadros de escrever", "Black, green and white boards", "Tableaux noirs, verts et blancs", "Pizarras negras, verdes y blancas", "Wandtafeln", 500, 0, 0.70, 19, 80, 0, 0, 0, 0, ""},
     {"44.6", "Salas de artes visuais", "Art rooms", "Salles d'arts plastiques", "Aulas de arte", "Kunsträume", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"44.8", "Salas de desenho técnico", "Technical drawing rooms", "Salles de dessin technique", "Aulas de dibujo técnico", "Technische Zeichenräume", 750, 0, 0.70, 16, 80, 0, 0, 0, 0, ""},
@@ -167,9 +185,9 @@ constexpr Row Rows[] = {
     {"44.12", "Salas de música", "Music practice rooms", "Salles de musique", "Aulas de música", "Musikübungsräume", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"44.13", "Salas de informática", "Computer practice rooms", "Salles informatiques", "Aulas de informática", "Computerübungsräume", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"44.14", "Laboratórios de línguas", "Language laboratories", "Laboratoires de langues", "Laboratorios de idiomas", "Sprachlabore", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
-    {"44.16", "Escola: átrios de entrada", "School: entrance halls", "École : halls d'entrée", "Escuela: vestíbulos de entrada", "Schule: Eingangshallen", 200, 0, 0.40, 22, 80, 0, 0, 75, 50, "G; wall ceiling G T"},
-    {"44.17", "Escola: zonas de circulação, corredores", "School: circulation areas, corridors", "École : zones de circulation, couloirs", "Escuela: zonas de circulación, pasillos", "Schule: Verkehrsflächen, Flure", 100, 0, 0.40, 25, 80, 0, 0, 0, 0, "Em G T; U0 RUGL Ra G"},
-    {"44.18", "Escola: escadas", "School: stairs", "École : escaliers", "Escuela: escaleras", "Schule: Treppen", 150, 0, 0.40, 25, 80, 0, 0, 0, 0, "G"},
+    {"44.16", "Escola: átrios de entrada", "School: entrance halls", "École : halls d'entrée", "Escuela: vestíbulos de entrada", "Schule: Eingangshallen", 200, 0, 0.40, 22, 80, 0, 0, 75, 50, "Em U0 RUGL Ra: G; wall ceiling: G T"},
+    {"44.17", "Escola: zonas de circulação, corredores", "School: circulation areas, corridors", "École : zones de circulation, couloirs", "Escuela: zonas de circulación, pasillos", "Schule: Verkehrsflächen, Flure", 100, 0, 0.40, 25, 80, 0, 0, 0, 0, "Em: G T; U0 RUGL Ra: G"},
+    {"44.18", "Escola: escadas", "School: stairs", "École : escaliers", "Escuela: escaleras", "Schule: Treppen", 150, 0, 0.40, 25, 80, 0, 0, 0, 0, "Em U0 RUGL Ra: G"},
     {"44.19", "Salas de convívio de alunos, salões de actos", "Student common rooms, assembly halls", "Foyers des élèves, salles de réunion", "Salas comunes de alumnos, salones de actos", "Schüleraufenthaltsräume, Versammlungshallen", 200, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
     {"44.20", "Salas de professores", "Teachers' rooms", "Salles des professeurs", "Salas de profesores", "Lehrerzimmer", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"44.22", "Escola: biblioteca, zona de leitura", "School: library reading areas", "École : bibliothèque, salle de lecture", "Escuela: biblioteca, zona de lectura", "Schule: Bibliothek, Lesebereich", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
@@ -178,26 +196,26 @@ constexpr Row Rows[] = {
     {"44.26", "Escola: cozinha", "School: kitchen", "École : cuisine", "Escuela: cocina", "Schule: Küche", 500, 0, 0.60, 22, 80, 0, 0, 0, 0, ""},
     // Health care premises
     {"45.1", "Salas de espera", "Waiting rooms", "Salles d'attente", "Salas de espera", "Warteräume", 200, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
-    {"45.2", "Saúde: corredores durante o dia", "Health care: corridors by day", "Santé : couloirs le jour", "Sanidad: pasillos de día", "Gesundheitswesen: Flure am Tag", 200, 0, 0, 0, 0, 0, 0, 0, 0, "Em T"},
+    {"45.2", "Saúde: corredores durante o dia", "Health care: corridors by day", "Santé : couloirs le jour", "Sanidad: pasillos de día", "Gesundheitswesen: Flure am Tag", 200, 0, 0, 0, 0, 0, 0, 0, 0, "Em: T"},
     {"45.4", "Saúde: corredores durante a noite", "Health care: corridors at night", "Santé : couloirs la nuit", "Sanidad: pasillos de noche", "Gesundheitswesen: Flure in der Nacht", 50, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
     {"45.6", "Salas de dia", "Day rooms", "Salles de séjour", "Salas de día", "Tagesräume", 200, 0, 0.60, 22, 80, 0, 0, 0, 0, ""},
     {"46.1", "Gabinetes do pessoal", "Staff offices", "Bureaux du personnel", "Despachos del personal", "Personalbüros", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"46.2", "Salas do pessoal", "Staff rooms", "Salles du personnel", "Salas del personal", "Personalräume", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
-    {"47.1", "Enfermarias: iluminação geral", "Wards: general lighting", "Chambres de patients : éclairage général", "Habitaciones de pacientes: alumbrado general", "Bettenzimmer: Allgemeinbeleuchtung", 100, 0, 0, 0, 80, 0, 0, 0, 0, "Em Ra L (L: RUGL 22)"},
-    {"47.2", "Enfermarias: iluminação de leitura", "Wards: reading lighting", "Chambres de patients : éclairage de lecture", "Habitaciones de pacientes: alumbrado de lectura", "Bettenzimmer: Lesebeleuchtung", 300, 0, 0, 19, 80, 0, 0, 0, 0, "L"},
+    {"47.1", "Enfermarias: iluminação geral", "Wards: general lighting", "Chambres de patients : éclairage général", "Habitaciones de pacientes: alumbrado general", "Bettenzimmer: Allgemeinbeleuchtung", 100, 0, 0, 0, 80, 0, 0, 0, 0, "Em Ra: L"},
+    {"47.2", "Enfermarias: iluminação de leitura", "Wards: reading lighting", "Chambres de patients : éclairage de lecture", "Habitaciones de pacientes: alumbrado de lectura", "Bettenzimmer: Lesebeleuchtung", 300, 0, 0, 19, 80, 0, 0, 0, 0, "Em RUGL Ra: L"},
     {"47.3", "Enfermarias: exames simples", "Wards: simple examinations", "Chambres de patients : examens simples", "Habitaciones de pacientes: exploraciones sencillas", "Bettenzimmer: einfache Untersuchungen", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"47.4", "Enfermarias: exame e tratamento", "Wards: examination and treatment", "Chambres de patients : examen et traitement", "Habitaciones de pacientes: exploración y tratamiento", "Bettenzimmer: Untersuchung und Behandlung", 1000, 0, 0.70, 19, 90, 0, 0, 0, 0, ""},
     {"47.6", "Casas de banho e sanitários de doentes", "Bathrooms and toilets for patients", "Salles de bains et toilettes des patients", "Baños y aseos de pacientes", "Bäder und Toiletten für Patienten", 200, 0, 0.40, 22, 80, 0, 0, 0, 0, ""},
-    {"48.1", "Salas de observação: iluminação geral", "Examination rooms: general lighting", "Salles d'examen : éclairage général", "Salas de exploración: alumbrado general", "Untersuchungsräume: Allgemeinbeleuchtung", 500, 0, 0, 19, 90, 0, 0, 0, 0, "L"},
+    {"48.1", "Salas de observação: iluminação geral", "Examination rooms: general lighting", "Salles d'examen : éclairage général", "Salas de exploración: alumbrado general", "Untersuchungsräume: Allgemeinbeleuchtung", 500, 0, 0, 19, 90, 0, 0, 0, 0, "Em RUGL Ra: L"},
     {"48.2", "Salas de observação: exame e tratamento", "Examination rooms: examination and treatment", "Salles d'examen : examen et traitement", "Salas de exploración: exploración y tratamiento", "Untersuchungsräume: Untersuchung und Behandlung", 1000, 0, 0.70, 19, 90, 0, 0, 0, 0, ""},
     {"52.1", "Salas de partos: iluminação geral", "Delivery rooms: general lighting", "Salles d'accouchement : éclairage général", "Salas de partos: alumbrado general", "Kreißsäle: Allgemeinbeleuchtung", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"53.1", "Diálise", "Dialysis", "Dialyse", "Diálisis", "Dialyse", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"53.3", "Salas de endoscopia", "Endoscopy rooms", "Salles d'endoscopie", "Salas de endoscopia", "Endoskopieräume", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"53.6", "Massagem e radioterapia", "Massage and radiotherapy", "Massage et radiothérapie", "Masaje y radioterapia", "Massage und Strahlentherapie", 300, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"54.1", "Salas de preparação e de recobro", "Pre-op and recovery rooms", "Salles de préparation et de réveil", "Salas de preanestesia y de recuperación", "Vorbereitungs- und Aufwachräume", 500, 0, 0.60, 19, 90, 0, 0, 0, 0, ""},
-    {"54.2", "Sala de operações", "Operating theatre", "Salle d'opération", "Quirófano", "Operationsraum", 1000, 0, 0, 19, 90, 0, 0, 0, 0, "L"},
+    {"54.2", "Sala de operações", "Operating theatre", "Salle d'opération", "Quirófano", "Operationsraum", 1000, 0, 0, 19, 90, 0, 0, 0, 0, "Em RUGL Ra: L"},
     {"55.3", "Cuidados intensivos: exame e tratamento", "Intensive care: examination and treatment", "Soins intensifs : examen et traitement", "Cuidados intensivos: exploración y tratamiento", "Intensivstation: Untersuchung und Behandlung", 1000, 0, 0.70, 19, 90, 0, 0, 0, 0, ""},
-    {"56.1", "Medicina dentária: iluminação geral", "Dentistry: general lighting", "Dentisterie : éclairage général", "Odontología: alumbrado general", "Zahnmedizin: Allgemeinbeleuchtung", 500, 0, 0, 19, 90, 0, 0, 0, 0, "L"},
+    {"56.1", "Medicina dentária: iluminação geral", "Dentistry: general lighting", "Dentisterie : éclairage général", "Odontología: alumbrado general", "Zahnmedizin: Allgemeinbeleuchtung", 500, 0, 0, 19, 90, 0, 0, 0, 0, "Em RUGL Ra: L"},
     {"57.1", "Laboratórios e farmácias: iluminação geral", "Laboratories and pharmacies: general lighting", "Laboratoires et pharmacies : éclairage général", "Laboratorios y farmacias: alumbrado general", "Labore und Apotheken: Allgemeinbeleuchtung", 500, 0, 0.60, 19, 80, 0, 0, 0, 0, ""},
     {"58.1", "Salas de esterilização", "Sterilisation rooms", "Salles de stérilisation", "Salas de esterilización", "Sterilisationsräume", 300, 0, 0.60, 22, 80, 0, 0, 0, 0, ""},
 };
@@ -227,12 +245,32 @@ std::vector<TaskProfile> BuildCatalogue()
             p.EmWall = r.Wall;
         if (r.Ceiling > 0)
             p.EmCeiling = r.Ceiling;
+        p.Sources = r.Sources;
+        p.Check = CheckSources(p, r.Sources);
         out.push_back(std::move(p));
     }
     return out;
 }
 
+constexpr ProfileSource Sources[] = {
+    {"G", "Glamox", "Glamox, \"Lighting requirements in EN 12464-1:2021\", application guide pages (glamox.com)"},
+    {"S", "Task-Safe", "Task-Safe, \"Office Lighting Compliance\" (schoolandworklighting.co.uk/office-compliance)"},
+    {"P", "Performance in Lighting",
+     "Performance in Lighting, \"EN 12464-1\" (performanceinlighting.com/ww/us/en-12464-1)"},
+    {"F", "Fagerhult", "Fagerhult, knowledge centre, cylindrical illuminance requirements (fagerhult.com)"},
+    {"T", "TRILUX", "TRILUX, lighting practice pages (trilux.com)"},
+    {"D", "licht.de", "licht.de, renovation of corridors and stairs; meeting rooms (licht.de, highlight-web.de)"},
+    {"H", "Hildiberg", "Hildiberg, on the modified illuminance of the 2021 edition (hildiberg.is)"},
+    {"L", "LichtRechner", "LichtRechner, \"Medizinische Beleuchtung nach DIN EN 12464-1\" (lightrechner.pages.dev)"},
+    {"E", "Ebeling Licht", "Ebeling Licht, \"Lux – Beleuchtungsstärke\" (ebeling-licht.de/lux-information)"},
+};
+
 } // namespace
+
+std::span<const ProfileSource> TaskProfileSources()
+{
+    return Sources;
+}
 
 std::span<const TaskProfile> BuiltInTaskProfiles()
 {

@@ -28,6 +28,130 @@ TaskRequirements TaskProfile::Requirements(bool modified) const
     return r;
 }
 
+namespace {
+
+// The quantities a source mark names, in the order a profile gives them.
+constexpr const char* MarkQuantities[] = {"Em", "mod", "U0", "RUGL", "Ra", "Emz", "wall", "ceiling"};
+
+// Whether the profile gives the quantity at index `q` of MarkQuantities.
+bool Gives(const TaskProfile& p, std::size_t q)
+{
+    switch (q) {
+    case 0:
+        return p.Em > 0;
+    case 1:
+        return p.EmModified > 0;
+    case 2:
+        return p.U0.has_value();
+    case 3:
+        return p.Rugl.has_value();
+    case 4:
+        return p.Ra.has_value();
+    case 5:
+        return p.Emz.has_value();
+    case 6:
+        return p.EmWall.has_value();
+    default:
+        return p.EmCeiling.has_value();
+    }
+}
+
+std::vector<std::string_view> Split(std::string_view text, char separator)
+{
+    std::vector<std::string_view> parts;
+    while (!text.empty()) {
+        const std::size_t at = text.find(separator);
+        parts.push_back(text.substr(0, at));
+        if (at == std::string_view::npos)
+            break;
+        text.remove_prefix(at + 1);
+    }
+    return parts;
+}
+
+std::vector<std::string_view> Tokens(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    for (std::string_view t : Split(text, ' '))
+        if (!t.empty())
+            out.push_back(t);
+    return out;
+}
+
+} // namespace
+
+std::optional<std::vector<SourceMarkGroup>> ParseSourceMark(std::string_view mark)
+{
+    std::vector<SourceMarkGroup> groups;
+    for (std::string_view group : Split(mark, ';')) {
+        const std::size_t colon = group.find(':');
+        if (colon == std::string_view::npos)
+            return std::nullopt;
+        SourceMarkGroup g;
+        for (std::string_view q : Tokens(group.substr(0, colon))) {
+            if (std::find(std::begin(MarkQuantities), std::end(MarkQuantities), q) == std::end(MarkQuantities))
+                return std::nullopt;
+            g.Quantities.emplace_back(q);
+        }
+        for (std::string_view key : Tokens(group.substr(colon + 1)))
+            g.Sources.emplace_back(key);
+        if (g.Quantities.empty() || g.Sources.empty())
+            return std::nullopt;
+        groups.push_back(std::move(g));
+    }
+    return groups;
+}
+
+SourceCheck CheckSources(const TaskProfile& profile, std::string_view mark)
+{
+    const std::optional<std::vector<SourceMarkGroup>> groups = ParseSourceMark(mark);
+    if (!groups || groups->empty())
+        return SourceCheck::Unconfirmed;
+    bool all = true;
+    for (std::size_t q = 0; q < std::size(MarkQuantities); ++q) {
+        if (!Gives(profile, q))
+            continue;
+        std::vector<std::string> sources;
+        for (const SourceMarkGroup& g : *groups)
+            if (std::find(g.Quantities.begin(), g.Quantities.end(), MarkQuantities[q]) != g.Quantities.end())
+                for (const std::string& s : g.Sources)
+                    if (std::find(sources.begin(), sources.end(), s) == sources.end())
+                        sources.push_back(s);
+        all = all && sources.size() >= 2;
+    }
+    return all ? SourceCheck::Confirmed : SourceCheck::Partial;
+}
+
+const char* SourceCheckKey(SourceCheck check)
+{
+    switch (check) {
+    case SourceCheck::Confirmed:
+        return "confirmed";
+    case SourceCheck::Partial:
+        return "partial";
+    case SourceCheck::Unconfirmed:
+        break;
+    }
+    return "unconfirmed";
+}
+
+std::vector<const ProfileSource*> SourcesOf(const TaskProfile& profile)
+{
+    std::vector<const ProfileSource*> out;
+    const std::optional<std::vector<SourceMarkGroup>> groups = ParseSourceMark(profile.Sources);
+    if (!groups)
+        return out;
+    const auto known = TaskProfileSources();
+    for (const SourceMarkGroup& g : *groups)
+        for (const std::string& key : g.Sources) {
+            const auto it =
+                std::find_if(known.begin(), known.end(), [&](const ProfileSource& s) { return key == s.Key; });
+            if (it != known.end() && std::find(out.begin(), out.end(), &*it) == out.end())
+                out.push_back(&*it);
+        }
+    return out;
+}
+
 const TaskProfile* FindTaskProfile(std::string_view ref)
 {
     for (const TaskProfile& p : BuiltInTaskProfiles())

@@ -18,6 +18,26 @@ namespace lumivar {
 enum class ProfileLanguage { Portuguese, English, French, Spanish, German };
 inline constexpr int ProfileLanguageCount = 5;
 
+// How far public sources bear out a built-in profile's numbers.
+enum class SourceCheck {
+    Confirmed, // two independent public sources agree on every number given
+    Partial, // some numbers lack a second public source (or any)
+    Unconfirmed, // no public source found: the older edition's numbers, unchecked
+};
+
+// "confirmed", "partial", "unconfirmed": the check as scripts read it.
+const char* SourceCheckKey(SourceCheck check);
+
+// One public source the catalogue's numbers were checked against.
+struct ProfileSource {
+    const char* Key; // "G"
+    const char* Name; // the publisher, as the user is told it ("Glamox")
+    const char* Citation; // publisher, title, address
+};
+
+// The sources the built-in catalogue names, keyed as the profiles' marks use them.
+std::span<const ProfileSource> TaskProfileSources();
+
 struct TaskProfile {
     // Reference number in the standard's tables ("34.2"); for a user's profile, the
     // user's own short code (may be empty).
@@ -34,6 +54,10 @@ struct TaskProfile {
     std::optional<double> EmWall; // lx
     std::optional<double> EmCeiling; // lx
     bool UserDefined = false;
+    // Built-in profiles: which sources give which numbers ("Em U0 RUGL Ra: G S; mod: G H"),
+    // empty where none was found, and what that amounts to.
+    std::string Sources;
+    SourceCheck Check = SourceCheck::Unconfirmed;
 
     const std::string& Name(ProfileLanguage language) const { return Names[std::size_t(language)]; }
     // The requirements; `modified` asks for the modified Ēm in place of the required one.
@@ -42,6 +66,26 @@ struct TaskProfile {
 
     friend bool operator==(const TaskProfile&, const TaskProfile&) = default;
 };
+
+// One group of a source mark: the quantities ("Em", "mod", "U0", "RUGL", "Ra", "Emz",
+// "wall", "ceiling") and the keys of the sources that give them ("Em U0: G S").
+struct SourceMarkGroup {
+    std::vector<std::string> Quantities;
+    std::vector<std::string> Sources;
+};
+// The groups of a mark ("Em U0 RUGL Ra: G S; mod: G H"); nothing when the mark is not one
+// (a group without a colon, an unknown quantity, a group naming no quantity or no source).
+// An empty mark has no groups.
+std::optional<std::vector<SourceMarkGroup>> ParseSourceMark(std::string_view mark);
+
+// What a source mark amounts to for a profile's numbers: Confirmed when every number the
+// profile gives (Em, mod, U0, RUGL, Ra, Emz, wall, ceiling) has two distinct sources in the
+// mark, Unconfirmed when the mark names none, else Partial.
+SourceCheck CheckSources(const TaskProfile& profile, std::string_view mark);
+
+// The sources a profile's mark names, each once, in the order the mark names them; keys
+// the source table does not hold are skipped.
+std::vector<const ProfileSource*> SourcesOf(const TaskProfile& profile);
 
 // The built-in catalogue, in the standard's order.
 std::span<const TaskProfile> BuiltInTaskProfiles();

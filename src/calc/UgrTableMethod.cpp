@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 #include <vector>
 
 namespace lumivar {
@@ -38,15 +39,6 @@ double IntensityAt(const IntensityTable& table, double cDegrees, double gammaDeg
     return lower * (1 - gf) + upper * gf;
 }
 
-// How the luminaire's flux first falls on the room (CIE 190 flux distribution):
-// downward to the floor (FDF) and walls (FDW), upward to the ceiling (FDC), as
-// fractions of the lamp flux.
-struct FluxDistribution {
-    double Floor = 0;
-    double Walls = 0;
-    double Ceiling = 0;
-};
-
 // Zonal fluxes of the 18 zones of 10 degrees (lm per 1000 lm), each its mean intensity
 // at the zone's middle times the zone factor 2 pi sin(gamma) dgamma (CIE 190, 10 degree
 // zones taken at their middles), scaled so that they add up to the light output ratio.
@@ -69,40 +61,51 @@ std::array<double, 18> ZonalFluxes(const IntensityTable& table, double efficienc
     return zones;
 }
 
-// CIE 190:2010 Table 4: the factors F_GL1 ... F_GL4 that turn the cumulative downward
-// fluxes within 41.4, 60, 75.5 and 90 degrees (the cones of pi/2, pi, 3 pi/2 and 2 pi sr)
-// into the flux falling directly on the floor, for the room indices of the 19 rooms.
+// CIE 190:2010 Table 4: for each room of the table, the factors F_GL1 ... F_GL4 that turn
+// the cumulative downward fluxes within 41.4, 60, 75.5 and 90 degrees (the cones of
+// pi/2, pi, 3 pi/2 and 2 pi sr) into the flux falling directly on the floor. They belong
+// to the room, not to its room index alone: 4H x 3H and 2H x 12H share k = 1.71, and
+// 12H x 6H and 8H x 8H share k = 4, but their factors differ (the table as transcribed
+// from CIE 190 in the public repository patrickjamesbenson/ControlStack_Runtime,
+// packages/lab-kernel/ies-toolkit/iesUgrCie190.js; for a diffuse distribution the
+// 4H x 3H factors give the exact direct share of that room, the 2H x 12H ones do not).
 struct FloorFluxFactors {
-    double RoomIndex;
+    UgrRoomSize Room;
     std::array<double, 4> Factors;
 };
-constexpr std::array<FloorFluxFactors, 13> kFloorFluxFactors{{
-    {1.00, {0.690, 0.109, 0.085, -0.016}},
-    {1.20, {0.578, 0.200, 0.127, -0.018}},
-    {1.33, {0.528, 0.218, 0.170, -0.017}},
-    {1.50, {0.485, 0.215, 0.222, -0.012}},
-    {1.60, {0.466, 0.207, 0.249, -0.006}},
-    {1.71, {0.448, 0.198, 0.272, 0.005}},
-    {2.00, {0.338, 0.257, 0.351, -0.018}},
-    {2.40, {0.296, 0.203, 0.449, -0.006}},
-    {2.67, {0.280, 0.165, 0.499, 0.006}},
-    {3.00, {0.264, 0.125, 0.541, 0.027}},
-    {3.43, {0.248, 0.058, 0.628, 0.032}},
-    {4.00, {0.239, -0.012, 0.690, 0.058}},
-    {4.80, {0.232, -0.084, 0.740, 0.098}},
+constexpr std::array<FloorFluxFactors, kUgrRows> kFloorFluxFactors{{
+    {{2, 2}, {0.690, 0.109, 0.085, -0.016}},  {{2, 3}, {0.578, 0.200, 0.127, -0.018}},
+    {{2, 4}, {0.528, 0.218, 0.170, -0.017}},  {{2, 6}, {0.485, 0.215, 0.222, -0.012}},
+    {{2, 8}, {0.466, 0.207, 0.249, -0.006}},  {{2, 12}, {0.448, 0.198, 0.272, 0.005}},
+    {{4, 2}, {0.528, 0.218, 0.170, -0.017}},  {{4, 3}, {0.394, 0.275, 0.268, -0.020}},
+    {{4, 4}, {0.338, 0.257, 0.351, -0.018}},  {{4, 6}, {0.296, 0.203, 0.449, -0.006}},
+    {{4, 8}, {0.280, 0.165, 0.499, 0.006}},   {{4, 12}, {0.264, 0.125, 0.541, 0.027}},
+    {{8, 4}, {0.280, 0.165, 0.499, 0.006}},   {{8, 6}, {0.248, 0.058, 0.628, 0.032}},
+    {{8, 8}, {0.239, -0.012, 0.690, 0.058}},  {{8, 12}, {0.232, -0.084, 0.740, 0.098}},
+    {{12, 4}, {0.264, 0.125, 0.541, 0.027}},  {{12, 6}, {0.238, -0.003, 0.677, 0.063}},
+    {{12, 8}, {0.232, -0.084, 0.740, 0.098}},
 }};
 
-// The factors of the table's room index nearest to k (the 19 rooms' indices, to two decimals).
-const std::array<double, 4>& FloorFluxFactorsFor(double roomIndex)
+double RoomIndex(const UgrRoomSize& room)
+{
+    return room.X * room.Y / (room.X + room.Y);
+}
+
+// The factors of the room; a room outside the table takes those of the table's room
+// with the nearest room index.
+const std::array<double, 4>& FloorFluxFactorsFor(const UgrRoomSize& room)
 {
     const FloorFluxFactors* best = &kFloorFluxFactors.front();
-    for (const FloorFluxFactors& f : kFloorFluxFactors)
-        if (std::abs(f.RoomIndex - roomIndex) < std::abs(best->RoomIndex - roomIndex))
+    for (const FloorFluxFactors& f : kFloorFluxFactors) {
+        if (f.Room.X == room.X && f.Room.Y == room.Y)
+            return f.Factors;
+        if (std::abs(RoomIndex(f.Room) - RoomIndex(room)) < std::abs(RoomIndex(best->Room) - RoomIndex(room)))
             best = &f;
+    }
     return best->Factors;
 }
 
-FluxDistribution DistributeFlux(const std::array<double, 18>& zones, double roomIndex)
+UgrFluxFractions DistributeFlux(const std::array<double, 18>& zones, const UgrRoomSize& room)
 {
     // Cumulative downward fluxes up to 41.4, 60, 75.5 and 90 degrees; the zones split at
     // 41.4 and 75.5 degrees count with the shares CIE 190 gives them (0.130 and 0.547).
@@ -117,11 +120,13 @@ FluxDistribution DistributeFlux(const std::array<double, 18>& zones, double room
         (z < 9 ? down : up) += zones[z];
     }
     const double cumulative[4] = {upTo40 + 0.130 * zones[4], upTo60, upTo70 + 0.547 * zones[7], down};
-    const std::array<double, 4>& coefficients = FloorFluxFactorsFor(roomIndex);
+    const std::array<double, 4>& coefficients = FloorFluxFactorsFor(room);
     double floor = 0;
     for (std::size_t z = 0; z < 4; ++z)
         floor += coefficients[z] * cumulative[z];
-    FluxDistribution d;
+    // CIE 190 eqs. 9 to 12: F_DF from the cumulative fluxes, F_DW the rest of the
+    // downward flux, F_DC the upward flux.
+    UgrFluxFractions d;
     d.Floor = std::clamp(floor, 0.0, down) / kReferenceFlux;
     d.Walls = down / kReferenceFlux - d.Floor;
     d.Ceiling = up / kReferenceFlux;
@@ -129,9 +134,13 @@ FluxDistribution DistributeFlux(const std::array<double, 18>& zones, double room
 }
 
 // Guth's position index as CIE 117:1995 tabulates it (Table 4.1): rows T/R = 0 ... 3,
-// columns H/R = 0 ... 1.9, both in steps of 0.1; 0 where the table has no value. The
-// printed 7.50 at T/R 2.7, H/R 0.6 breaks the table's steady rise (7.00 above it, 7.08
-// below): taken as 7.05.
+// columns H/R = 0 ... 1.9, both in steps of 0.1; 0 where the table has no value. Two
+// printed values break the table's steady rise and are read as misprints: 7.50 at
+// T/R 2.7, H/R 0.6 (7.00 above it, 7.08 below) taken as 7.05, and 1.97 at T/R 0.3,
+// H/R 0.3 (1.60 and 2.25 beside it, 1.80 and 1.96 above and below) taken as 1.87, the
+// value CIE 190:2010 used: its Table 2 gives the standard array's luminaire at
+// xT = 1.5 H, yR = 4.5 H the factor K = 0.00292, which is pi / (4 D^2 p^2) for p = 1.69,
+// interpolated from 1.87 (from 1.97 it would be 0.00287).
 constexpr std::array<std::array<double, 20>, 31> kPositionIndex{{
     {1.00, 1.26, 1.53, 1.90,  2.35,  2.86,  3.50,  4.20,  5.00, 6.00,
      7.00, 8.10, 9.25, 10.35, 11.70, 13.15, 14.70, 16.20, 0,    0},
@@ -139,7 +148,7 @@ constexpr std::array<std::array<double, 20>, 31> kPositionIndex{{
      6.80, 8.00, 9.10, 10.30, 11.60, 13.00, 14.60, 16.10, 0,    0},
     {1.12, 1.30, 1.50, 1.80, 2.20,  2.66,  3.18,  3.88,  4.60, 5.50,
      6.50, 7.60, 8.75, 9.85, 11.20, 12.70, 14.00, 15.70, 0,    0},
-    {1.22, 1.38, 1.60, 1.97, 2.25,  2.70,  3.25,  3.90,  4.60, 5.45,
+    {1.22, 1.38, 1.60, 1.87, 2.25,  2.70,  3.25,  3.90,  4.60, 5.45,
      6.45, 7.40, 8.40, 9.50, 10.85, 12.10, 13.70, 15.00, 0,    0},
     {1.32, 1.47, 1.70, 1.96, 2.35,  2.80,  3.30,  3.90,  4.60,  5.40,
      6.40, 7.30, 8.30, 9.40, 10.60, 11.90, 13.20, 14.60, 16.00, 0},
@@ -231,11 +240,16 @@ struct ArrayPosition {
     double Across; // t, metres, signed
 };
 
+// Luminaires across and along the room at spacing shr x H.
+std::pair<int, int> ArrayShape(const UgrRoomSize& room, double shr)
+{
+    return {std::max(1, int(std::lround(room.X / shr))), std::max(1, int(std::lround(room.Y / shr)))};
+}
+
 std::vector<ArrayPosition> ArrayPositions(const UgrRoomSize& room, double shr, int& count)
 {
     const double spacing = shr * kHeight;
-    const int nx = std::max(1, int(std::lround(room.X / shr)));
-    const int ny = std::max(1, int(std::lround(room.Y / shr)));
+    const auto [nx, ny] = ArrayShape(room, shr);
     count = nx * ny;
     const double width = room.X * kHeight;
     std::vector<ArrayPosition> positions;
@@ -273,7 +287,32 @@ double GlareSum(const IntensityTable& table, const LuminousArea& area, const std
     return sum;
 }
 
+// Lb = E_WID / pi with E_WID = B F_UWID, B = N 1000 lm / A_W (CIE 190:2010, eqs. 7 and 8):
+// the indirect illuminance at the eye from the flux the count luminaires send first to
+// the floor, the walls and the ceiling, through the room's transfer factors.
+double BackgroundLuminance(const UgrFluxFractions& first, const UgrRoomSize& room, const UgrReflectances& reflectances,
+                           int count)
+{
+    const UgrTransferFactors t = TransferFactors(room, reflectances);
+    const double fUwid = first.Floor * t.FloorToWalls + first.Walls * t.WallsToWalls + first.Ceiling * t.CeilingToWalls;
+    const double wallArea = 2.0 * kHeight * kHeight * (room.X + room.Y);
+    return count * kReferenceFlux / wallArea * fUwid / kPi;
+}
+
 } // namespace
+
+UgrFluxFractions FirstFluxFractions(const IntensityTable& intensities, double efficiencyPercent,
+                                    const UgrRoomSize& room)
+{
+    return DistributeFlux(ZonalFluxes(intensities, efficiencyPercent), room);
+}
+
+double UgrBackgroundLuminance(const UgrFluxFractions& first, const UgrRoomSize& room,
+                              const UgrReflectances& reflectances, double shr)
+{
+    const auto [nx, ny] = ArrayShape(room, shr);
+    return BackgroundLuminance(first, room, reflectances, nx * ny);
+}
 
 UgrTable UgrTableResult::AsReferenceTable() const
 {
@@ -354,18 +393,11 @@ Result<UgrTableResult> ComputeUgrTable(const IntensityTable& intensities, const 
         const UgrRoomSize& room = kUgrRooms[row];
         int count = 0;
         const std::vector<ArrayPosition> positions = ArrayPositions(room, options.Shr, count);
-        const double roomIndex = room.X * room.Y / (room.X + room.Y);
-        const FluxDistribution first = DistributeFlux(zones, roomIndex);
-        // Background luminance Lb = E_WID / pi, E_WID = B F_UWID, B = N phi / A_W (CIE 190).
-        const double wallArea = 2.0 * kHeight * kHeight * (room.X + room.Y);
-        const double b = count * kReferenceFlux / wallArea;
+        const UgrFluxFractions first = DistributeFlux(zones, room);
         const double sums[2] = {GlareSum(intensities, area, positions, 0.0),
                                 GlareSum(intensities, area, positions, 90.0)};
         for (std::size_t set = 0; set < kUgrReflectanceSets.size(); ++set) {
-            const UgrTransferFactors t = TransferFactors(room, kUgrReflectanceSets[set]);
-            const double fUwid =
-                first.Floor * t.FloorToWalls + first.Walls * t.WallsToWalls + first.Ceiling * t.CeilingToWalls;
-            const double lb = b * fUwid / kPi;
+            const double lb = BackgroundLuminance(first, room, kUgrReflectanceSets[set], count);
             for (int view = 0; view < 2; ++view) {
                 auto& cell = (view == 0 ? result.Crosswise : result.Endwise)[row][set];
                 if (sums[view] > 0 && lb > 0)

@@ -79,6 +79,25 @@ struct UgrTransferFactors {
 };
 UgrTransferFactors TransferFactors(const UgrRoomSize& room, const UgrReflectances& reflectances);
 
+// How the luminaire's flux first falls on a room of the table (CIE 190:2010, eqs. 9 to
+// 12), as fractions of the lamp flux: directly on the floor (F_DF, from the zonal fluxes
+// through the room's factors of CIE 190's Table 4), on the walls (F_DW, the rest of the
+// downward flux) and on the ceiling (F_DC, the upward flux). The zonal fluxes are scaled
+// to the light output ratio when efficiencyPercent is positive.
+struct UgrFluxFractions {
+    double Floor = 0;
+    double Walls = 0;
+    double Ceiling = 0;
+};
+UgrFluxFractions FirstFluxFractions(const IntensityTable& intensities, double efficiencyPercent,
+                                    const UgrRoomSize& room);
+
+// The background luminance (cd/m2) of a room of the table whose luminaires, of 1000 lm of
+// lamp flux each, stand at spacing shr x H: Lb = E_WID / pi, E_WID = B F_UWID,
+// B = N 1000 lm / A_W (CIE 190:2010, eqs. 7 and 8).
+double UgrBackgroundLuminance(const UgrFluxFractions& first, const UgrRoomSize& room,
+                              const UgrReflectances& reflectances, double shr);
+
 // Guth's position index for a luminaire at height h above the line of sight, r ahead
 // along it and t to the side, given as h / r and t / r: CIE 117's table, interpolated
 // bilinearly; 0 outside it.

@@ -8,6 +8,7 @@
 
 #include "calc/ComplianceCheck.h"
 #include "calc/ProjectRequirements.h"
+#include "calc/TaskProfiles.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
 #include "cli/StoredResults.h"
@@ -120,6 +121,12 @@ void WriteJson(const ComplianceResult& r)
         w.Null();
     else
         w.Value(r.Profile);
+    // Whether public sources bear the built-in profile's numbers out.
+    w.Key("ProfileSources");
+    if (r.ProfileSources)
+        w.Value(SourceCheckKey(*r.ProfileSources));
+    else
+        w.Null();
     w.Key("Grid").BeginObject();
     w.Key("Label").Value(CheckGridLabel(r.Grid).Render());
     w.Key("WorkArea").Bool(r.Grid.WorkArea);
@@ -172,6 +179,10 @@ void WriteJson(const ComplianceResult& r)
 void PrintText(const ComplianceResult& r)
 {
     std::printf("Requisitos: %s\n", r.Profile.empty() ? "os do projecto" : r.Profile.c_str());
+    if (r.ProfileSources == SourceCheck::Partial)
+        std::printf("Nota: nem todos os valores do perfil são dados por duas fontes públicas; confira-os na norma.\n");
+    else if (r.ProfileSources == SourceCheck::Unconfirmed)
+        std::printf("Nota: valores do perfil por confirmar (nenhuma fonte pública encontrada); confira-os na norma.\n");
     std::printf("Grelha: %s; MF %s\n", CheckGridLabel(r.Grid).Render().c_str(),
                 FixedText(r.MaintenanceFactor, 2, ".").c_str());
     std::printf("%-12s%-12s%-12s%-12s%-10s%s\n", "Grandeza", "Pedido", "Obtido", "Resultado", "Margem", "Nota");
@@ -266,6 +277,7 @@ int RunCheck(const Args& args)
         }
         in.Requirements = *named;
         in.Profile = profile;
+        in.ProfileSources = FindTaskProfile(profile)->Check;
     }
     const ComplianceResult result = CheckCompliance(doc, in);
     if (json)

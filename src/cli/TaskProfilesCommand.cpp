@@ -113,23 +113,44 @@ int RunListProfiles(const Args& args)
             Optional(out, "EmzHeight", p.Emz ? p.EmzHeight : std::nullopt);
             Optional(out, "EmWall", p.EmWall);
             Optional(out, "EmCeiling", p.EmCeiling);
+            // Whether public sources bear the numbers out, and which give which.
+            out.Key("Confirmed").Bool(p.Check == SourceCheck::Confirmed);
+            out.Key("SourceCheck").Value(SourceCheckKey(p.Check));
+            out.Key("Sources");
+            if (p.Sources.empty())
+                out.Null();
+            else
+                out.Value(p.Sources);
             out.EndObject();
         }
         out.EndArray();
+        // What the marks' keys stand for.
+        out.Key("SourceKeys");
+        out.BeginObject();
+        for (const ProfileSource& source : TaskProfileSources())
+            out.Key(source.Key).Value(source.Citation);
+        out.EndObject();
         out.EndObject();
         std::fputs(out.Text().c_str(), stdout);
         std::fputc('\n', stdout);
         return 0;
     }
 
-    std::printf("%-6s %6s %6s %5s %5s %4s %5s %5s %5s  %s\n", "Ref", "Em", "Em,mod", "U0", "RUGL", "Ra", "Em,z", "wall",
-                "ceil", "Task");
+    // "Fontes": sim, two public sources give every number; parte, not all of them; não,
+    // none found (see --json for which sources give which).
+    std::printf("%-6s %6s %6s %5s %5s %4s %5s %5s %5s %-6s %s\n", "Ref", "Em", "Em,mod", "U0", "RUGL", "Ra", "Em,z",
+                "wall", "ceil", "Fontes", "Task");
     for (const TaskProfile& p : catalogue) {
-        std::printf("%-6s %6g %6s %5s %5s %4s %5s %5s %5s  %s\n", p.Ref.c_str(), p.Em,
+        const char* check = p.Check == SourceCheck::Confirmed ? "sim"
+                            : p.Check == SourceCheck::Partial ? "parte"
+                                                              : "não";
+        // "não" is four bytes for three characters: one more byte of width keeps the column.
+        const int width = p.Check == SourceCheck::Unconfirmed ? 7 : 6;
+        std::printf("%-6s %6g %6s %5s %5s %4s %5s %5s %5s %-*s %s\n", p.Ref.c_str(), p.Em,
                     Cell(p.EmModified > 0 ? std::optional(p.EmModified) : std::nullopt).c_str(),
                     Cell(p.U0, "%.2f").c_str(), Cell(p.Rugl).c_str(),
                     Cell(p.Ra ? std::optional<double>(*p.Ra) : std::nullopt).c_str(), Cell(p.Emz).c_str(),
-                    Cell(p.EmWall).c_str(), Cell(p.EmCeiling).c_str(), p.Name(language).c_str());
+                    Cell(p.EmWall).c_str(), Cell(p.EmCeiling).c_str(), width, check, p.Name(language).c_str());
     }
     return 0;
 }

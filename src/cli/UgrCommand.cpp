@@ -1,9 +1,11 @@
-// lumivar-cli ugr: the standard glare rating table of a photometric file or of a
-// project's reference.
+// lumivar-cli ugr: the standard glare rating table of a photometric file, of a GLDF
+// container's variant or of a project's reference.
 
 #include "calc/UgrTableMethod.h"
 #include "cli/Commands.h"
 #include "cli/JsonWriter.h"
+#include "photometry/GldfReader.h"
+#include "photometry/GldfReference.h"
 #include "photometry/PhotometryFile.h"
 #include "project/ProjectDocument.h"
 #include "project/ProjectFile.h"
@@ -41,6 +43,24 @@ bool IsProject(const std::string& path)
     return ext == ".prj";
 }
 
+// A container's variant is a luminaire of its own: the table is that of the reference the
+// references dialog makes from it (emitters summed at their flux and turn).
+Result<UgrTableResult> GldfTable(const std::string& input, std::optional<int> variant, const UgrTableOptions& options)
+{
+    Result<GldfProduct> product = ReadGldfFile(input);
+    if (!product)
+        return Error{product.Message()};
+    const std::size_t index = static_cast<std::size_t>(variant.value_or(0));
+    if (index >= product->Variants.size())
+        return Error{"O contentor não tem a variante " + std::to_string(index) + " (tem " +
+                     std::to_string(product->Variants.size()) + ")."};
+    Result<GldfReference> ref = MakeGldfReference(*product, index, {});
+    if (!ref)
+        return Error{ref.Message()};
+    const PhotometryFile& file = ref->Photometry;
+    return ComputeUgrTable(file.Intensities, file.LuminousAreaOrSize(), file.Data, options);
+}
+
 std::optional<int> ParseIndex(const std::string& text)
 {
     errno = 0;
@@ -54,9 +74,11 @@ std::optional<int> ParseIndex(const std::string& text)
 // The table of the file's own photometry and luminous area, or of the project's reference.
 Result<UgrTableResult> TableOf(const std::string& input, std::optional<int> refIndex, const UgrTableOptions& options)
 {
+    if (IsGldfExtension(std::filesystem::path(input).extension().string()))
+        return GldfTable(input, refIndex, options);
     if (!IsProject(input)) {
         if (refIndex)
-            return Error{"--ref só se aplica a um projecto (.prj)."};
+            return Error{"--ref só se aplica a um projecto (.prj) ou a um contentor GLDF."};
         Result<PhotometryFile> file = ReadPhotometryFile(input);
         if (!file)
             return Error{file.Message()};

@@ -22,7 +22,7 @@ void Usage()
                "                                                in OUT.prj, or back into FILE.prj with --write\n"
                "  point FILE.prj SURFACE A B                    direct illuminance at one point\n"
                "  lumen FILE.prj [--ref N] [--json]             lumen method for reference N\n"
-               "  ugr FILE [--ref N] [--shr 0.25|1] [--flux lamp|1000] [--json]\n"
+               "  ugr FILE [--ref N] [--shr 0.25|1] [--flux lamp|1000] [--json]   (N: a project's reference or a GLDF variant)\n"
                "                                                UGR table of a photometric file or reference N\n"
                "  costs FILE.prj [--json]                       acquisition, energy and maintenance costs\n"
                "  check FILE.prj [--profile REF | --require em=500,u0=0.6,ugr=19,ra=80,...] [--json]\n"

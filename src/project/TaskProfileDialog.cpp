@@ -76,7 +76,46 @@ QString TaskChoiceText(const TaskChoice& choice)
         text += QStringLiteral(" ") + TaskProfileDialog::tr("(do utilizador)");
     if (choice.Modified)
         text += QStringLiteral(" · ") + TaskProfileDialog::tr("Em modificada");
+    if (!p->UserDefined && p->Check != SourceCheck::Confirmed)
+        text += QStringLiteral(" · ") + SourceCheckText(*p);
     return text;
+}
+
+QString SourceCheckText(const TaskProfile& profile)
+{
+    if (profile.UserDefined)
+        return QStringLiteral("–");
+    switch (profile.Check) {
+    case SourceCheck::Confirmed:
+        return TaskProfileDialog::tr("confirmados");
+    case SourceCheck::Partial:
+        return TaskProfileDialog::tr("em parte por confirmar");
+    case SourceCheck::Unconfirmed:
+        break;
+    }
+    return TaskProfileDialog::tr("por confirmar");
+}
+
+QString SourceNote(const TaskProfile& profile)
+{
+    if (profile.UserDefined)
+        return {};
+    QStringList names;
+    for (const ProfileSource* source : SourcesOf(profile))
+        names << QString::fromUtf8(source->Name);
+    const QString list = names.join(QStringLiteral(", "));
+    switch (profile.Check) {
+    case SourceCheck::Confirmed:
+        return TaskProfileDialog::tr("Valores confirmados: cada um dado por duas fontes públicas (%1).").arg(list);
+    case SourceCheck::Partial:
+        return TaskProfileDialog::tr("Valores em parte por confirmar: nem todos são dados por duas fontes públicas "
+                                     "(%1). Confira-os na norma.")
+            .arg(list);
+    case SourceCheck::Unconfirmed:
+        break;
+    }
+    return TaskProfileDialog::tr("Valores por confirmar: nenhuma fonte pública encontrada; são os da edição anterior "
+                                 "da norma. Confira-os na norma.");
 }
 
 TaskProfileDialog::TaskProfileDialog(const std::optional<TaskChoice>& current, QWidget* parent)
@@ -101,11 +140,16 @@ TaskProfileDialog::TaskProfileDialog(const std::optional<TaskChoice>& current, Q
     m_list->setRootIsDecorated(false);
     m_list->setAllColumnsShowFocus(true);
     m_list->setHeaderLabels(
-        {tr("Ref."), tr("Tarefa"), tr("Em (lx)"), tr("Em mod. (lx)"), tr("U0"), tr("RUGL"), tr("Ra")});
+        {tr("Ref."), tr("Tarefa"), tr("Em (lx)"), tr("Em mod. (lx)"), tr("U0"), tr("RUGL"), tr("Ra"), tr("Valores")});
     m_list->header()->setStretchLastSection(false);
     m_list->header()->setSectionResizeMode(1, QHeaderView::Stretch);
     m_list->setMinimumSize(760, 380);
     layout->addWidget(m_list, 1);
+    // Whether public sources bear the chosen row's numbers out.
+    m_sources = new QLabel(this);
+    m_sources->setObjectName(QStringLiteral("lbFontes"));
+    m_sources->setWordWrap(true);
+    layout->addWidget(m_sources);
 
     m_modified = new QCheckBox(tr("Usar o Em &modificado"), this);
     m_modified->setObjectName(QStringLiteral("cbModificado"));
@@ -150,6 +194,8 @@ void TaskProfileDialog::Refill()
         item->setText(4, Optional(p.U0, 2));
         item->setText(5, Optional(p.Rugl));
         item->setText(6, p.Ra ? QString::number(*p.Ra) : QStringLiteral("–"));
+        item->setText(7, SourceCheckText(p));
+        item->setToolTip(7, SourceNote(p));
         for (int c = 2; c <= 6; ++c)
             item->setTextAlignment(c, Qt::AlignRight | Qt::AlignVCenter);
         item->setData(0, KindRole, kind);
@@ -185,7 +231,7 @@ void TaskProfileDialog::Refill()
         ProfileMatches(*m_current->Custom, q))
         add(User, -1, *m_current->Custom);
 
-    for (int c : {0, 2, 3, 4, 5, 6})
+    for (int c : {0, 2, 3, 4, 5, 6, 7})
         m_list->resizeColumnToContents(c);
     if (!select && m_list->topLevelItemCount() > 0)
         select = m_list->topLevelItem(0);
@@ -198,7 +244,12 @@ void TaskProfileDialog::Refill()
 void TaskProfileDialog::CurrentChanged()
 {
     const QTreeWidgetItem* item = m_list->currentItem();
-    m_modified->setEnabled(item && item->data(0, KindRole).toInt() != NoTask);
+    const int kind = item ? item->data(0, KindRole).toInt() : NoTask;
+    m_modified->setEnabled(kind != NoTask);
+    const QString note =
+        kind == BuiltIn ? SourceNote(BuiltInTaskProfiles()[std::size_t(item->data(0, IndexRole).toInt())]) : QString();
+    m_sources->setText(note);
+    m_sources->setVisible(!note.isEmpty());
 }
 
 std::optional<TaskChoice> TaskProfileDialog::Choice() const

@@ -15,6 +15,7 @@
 class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
+class QLabel;
 class QLineEdit;
 class QListWidget;
 class QSpinBox;
@@ -28,6 +29,11 @@ ProfileLanguage ShownProfileLanguage();
 // "34.2 Escrita, ..." in the interface language; a user's profile is marked as such,
 // a reference this program does not know is shown as it stands.
 QString TaskChoiceText(const TaskChoice& choice);
+// How far public sources bear a built-in profile's numbers out, in a word or two
+// ("confirmados", "por confirmar"); "–" for a user's profile.
+QString SourceCheckText(const TaskProfile& profile);
+// The same as a sentence naming the sources; empty for a user's profile.
+QString SourceNote(const TaskProfile& profile);
 
 class TaskProfileDialog : public QDialog {
     Q_OBJECT
@@ -52,6 +58,7 @@ private:
     QLineEdit* m_filter = nullptr;
     QTreeWidget* m_list = nullptr;
     QCheckBox* m_modified = nullptr;
+    QLabel* m_sources = nullptr;
 };
 
 // "Perfis do utilizador": add, change and remove the user's own task profiles. Works on

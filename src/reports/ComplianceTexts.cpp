@@ -160,9 +160,16 @@ QString ComplianceTexts::VerdictText(CheckVerdict verdict)
 
 QString ComplianceTexts::SourceText(const ComplianceResult& result)
 {
-    return result.Profile.empty() ? Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "Requisitos do projecto"))
-                                  : Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "Perfil de tarefa %1"))
-                                        .arg(QString::fromStdString(result.Profile));
+    if (result.Profile.empty())
+        return Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "Requisitos do projecto"));
+    QString text =
+        Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "Perfil de tarefa %1")).arg(QString::fromStdString(result.Profile));
+    // A verdict against numbers no two public sources bear out says so where it is read.
+    if (result.ProfileSources == SourceCheck::Partial)
+        text += QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "(valores em parte por confirmar)"));
+    else if (result.ProfileSources == SourceCheck::Unconfirmed)
+        text += QStringLiteral(" ") + Tr(QT_TRANSLATE_NOOP("ComplianceTexts", "(valores por confirmar)"));
+    return text;
 }
 
 } // namespace lumivar

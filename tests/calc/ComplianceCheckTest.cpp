@@ -330,6 +330,20 @@ TEST(ComplianceCheck, ProjectAndNamedProfileRequirements)
     EXPECT_EQ(task.Rugl, 19);
     EXPECT_EQ(task.Ra, 80);
     EXPECT_EQ(ProjectComplianceInputs(doc).Profile, "34.2");
+    EXPECT_EQ(ProjectComplianceInputs(doc).ProfileSources, SourceCheck::Confirmed);
+    // How far sources bear a built-in profile out travels with it; a user's profile has no say.
+    choice.Ref = "10.1";
+    doc.Extensions.Set(TaskSectionTag, EncodeTaskChoice(choice));
+    EXPECT_EQ(ProjectComplianceInputs(doc).ProfileSources, SourceCheck::Unconfirmed);
+    TaskProfile own;
+    own.UserDefined = true;
+    own.Ref = "34.2";
+    own.Names.fill("Escritório da casa");
+    own.Em = 500;
+    doc.Extensions.Set(TaskSectionTag, EncodeTaskChoice(TaskChoice{"34.2", false, own}));
+    EXPECT_EQ(ProjectComplianceInputs(doc).Profile, "34.2");
+    EXPECT_FALSE(ProjectComplianceInputs(doc).ProfileSources);
+    doc.Extensions.Set(TaskSectionTag, EncodeTaskChoice(choice));
 
     const Result<TaskRequirements> named = ProfileRequirements("34.2");
     ASSERT_TRUE(named);

@@ -12,6 +12,7 @@
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <set>
 
 namespace lumivar {
@@ -87,7 +88,7 @@ TEST(TaskProfiles, SpotChecksAgainstPublishedTables)
         {"34.1", 300, 0, 0.40, 19, 80, 0, 0, 0, 0}, // filing, copying
         {"34.2", 500, 1000, 0.60, 19, 80, 150, 1.2, 0, 0}, // writing, typing, reading
         {"34.3", 750, 0, 0.70, 16, 80, 0, 0, 0, 0}, // technical drawing
-        {"34.5", 500, 0, 0.60, 19, 80, 0, 0, 0, 0}, // conference rooms
+        {"34.5", 500, 0, 0.60, 19, 80, 150, 1.2, 0, 0}, // conference rooms
         {"34.6", 300, 0, 0.60, 22, 80, 0, 0, 0, 0}, // reception desk
         {"44.3", 500, 0, 0.60, 19, 80, 150, 1.2, 0, 0}, // auditoriums (one source gives the ceiling 50, not 100)
         {"44.16", 200, 0, 0.40, 22, 80, 0, 0, 75, 50}, // school entrance halls
@@ -109,6 +110,89 @@ TEST(TaskProfiles, SpotChecksAgainstPublishedTables)
         EXPECT_EQ(p->EmzHeight.value_or(0), s.EmzHeight);
         EXPECT_EQ(p->EmWall.value_or(0), s.Wall);
         EXPECT_EQ(p->EmCeiling.value_or(0), s.Ceiling);
+    }
+}
+
+// Every row's mark reads, names only sources the table cites, and backs each value of the
+// columns the 2021 edition added with two of them: those values go in only when two
+// independent sources agree.
+TEST(TaskProfiles, SourceMarksBackTheNewerColumnsWithTwoSources)
+{
+    std::set<std::string> keys;
+    for (const ProfileSource& source : TaskProfileSources()) {
+        EXPECT_TRUE(keys.insert(source.Key).second) << source.Key;
+        EXPECT_GT(std::strlen(source.Name), 0u);
+        EXPECT_GT(std::strlen(source.Citation), std::strlen(source.Name));
+    }
+    int confirmed = 0;
+    for (const TaskProfile& p : BuiltInTaskProfiles()) {
+        SCOPED_TRACE(p.Ref + " " + p.Sources);
+        const auto groups = ParseSourceMark(p.Sources);
+        ASSERT_TRUE(groups);
+        std::map<std::string, std::set<std::string>> named;
+        for (const SourceMarkGroup& g : *groups)
+            for (const std::string& q : g.Quantities)
+                for (const std::string& key : g.Sources) {
+                    EXPECT_TRUE(keys.contains(key)) << key;
+                    named[q].insert(key);
+                }
+        const std::pair<const char*, bool> newer[] = {{"mod", p.EmModified > 0},
+                                                      {"Emz", p.Emz.has_value()},
+                                                      {"wall", p.EmWall.has_value()},
+                                                      {"ceiling", p.EmCeiling.has_value()}};
+        for (const auto& [quantity, given] : newer)
+            if (given) {
+                EXPECT_GE(named[quantity].size(), 2u) << quantity;
+            }
+        // A mark must not name a quantity the row leaves out.
+        const std::pair<const char*, bool> all[] = {{"Em", p.Em > 0},
+                                                    {"mod", p.EmModified > 0},
+                                                    {"U0", p.U0.has_value()},
+                                                    {"RUGL", p.Rugl.has_value()},
+                                                    {"Ra", p.Ra.has_value()},
+                                                    {"Emz", p.Emz.has_value()},
+                                                    {"wall", p.EmWall.has_value()},
+                                                    {"ceiling", p.EmCeiling.has_value()}};
+        for (const auto& [quantity, given] : all)
+            if (!given) {
+                EXPECT_FALSE(named.contains(quantity)) << quantity;
+            }
+        EXPECT_EQ(SourcesOf(p).empty(), p.Sources.empty());
+        confirmed += p.Check == SourceCheck::Confirmed;
+    }
+    EXPECT_GT(confirmed, 0);
+}
+
+TEST(TaskProfiles, WhatASourceMarkAmountsTo)
+{
+    TaskProfile emOnly;
+    emOnly.Em = 300;
+    TaskProfile withU0 = emOnly;
+    withU0.U0 = 0.4;
+    struct Case {
+        const char* Mark;
+        const TaskProfile* Profile;
+        SourceCheck Expected;
+        bool WellFormed;
+    };
+    const Case cases[] = {
+        {"", &emOnly, SourceCheck::Unconfirmed, true},
+        {"Em: G", &emOnly, SourceCheck::Partial, true},
+        {"Em: G S", &emOnly, SourceCheck::Confirmed, true},
+        {"Em: G G", &emOnly, SourceCheck::Partial, true}, // one source named twice
+        {"Em: G; Em: S", &withU0, SourceCheck::Partial, true}, // U0 has none
+        {"Em U0: G S; U0: T", &withU0, SourceCheck::Confirmed, true},
+        {"Em: G S; U0: G", &withU0, SourceCheck::Partial, true},
+        {"Em: G S; Emz: T F", &emOnly, SourceCheck::Confirmed, true}, // a value not given asks nothing
+        {"Em G S", &emOnly, SourceCheck::Unconfirmed, false}, // no colon
+        {"Lux: G S", &emOnly, SourceCheck::Unconfirmed, false}, // unknown quantity
+        {"Em:", &emOnly, SourceCheck::Unconfirmed, false}, // no source
+        {": G S", &emOnly, SourceCheck::Unconfirmed, false}, // no quantity
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Mark);
+        EXPECT_EQ(ParseSourceMark(c.Mark).has_value(), c.WellFormed);
+        EXPECT_EQ(CheckSources(*c.Profile, c.Mark), c.Expected);
     }
 }
 

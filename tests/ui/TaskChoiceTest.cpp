@@ -126,6 +126,50 @@ private slots:
         QCOMPARE(dialog.List()->topLevelItemCount(), int(BuiltInTaskProfiles().size()) + 1);
     }
 
+    // The dialog says, for the row chosen, whether public sources bear its numbers out and
+    // which; the data page repeats it for a task chosen through the page's button.
+    void TheDialogAndThePageSayWhetherSourcesBearARowOut()
+    {
+        {
+            TaskProfileDialog dialog(std::nullopt);
+            auto* note = dialog.findChild<QLabel*>(QStringLiteral("lbFontes"));
+            QVERIFY(note);
+            QVERIFY(note->isHidden()); // "(nenhuma)" is chosen
+            const auto select = [&](const QString& ref) {
+                dialog.Filter()->setText(ref);
+                QTreeWidget* list = dialog.List();
+                const int row = int(Refs(list).indexOf(ref));
+                QVERIFY2(row >= 0, qPrintable(ref));
+                list->setCurrentItem(list->topLevelItem(row));
+            };
+            select(QStringLiteral("34.2"));
+            QVERIFY(!note->isHidden());
+            QVERIFY2(note->text().startsWith(QStringLiteral("Valores confirmados")) &&
+                         note->text().contains(QStringLiteral("Glamox")),
+                     qPrintable(note->text()));
+            QCOMPARE(dialog.List()->currentItem()->text(7), QStringLiteral("confirmados"));
+            select(QStringLiteral("9.1"));
+            QVERIFY2(note->text().contains(QStringLiteral("em parte por confirmar")) &&
+                         note->text().contains(QStringLiteral("Task-Safe")),
+                     qPrintable(note->text()));
+            select(QStringLiteral("10.1"));
+            QVERIFY2(note->text().contains(QStringLiteral("nenhuma fonte")), qPrintable(note->text()));
+            QCOMPARE(dialog.List()->currentItem()->text(7), QStringLiteral("por confirmar"));
+        }
+
+        const QString path = CopyOfSample(QStringLiteral("Fontes.prj"));
+        QVERIFY(!path.isEmpty());
+        TMainForm frame;
+        TProjMDIChild* project = frame.NewProjectWindow(path, false);
+        QVERIFY(project);
+        auto* taskName = project->findChild<QLineEdit*>(QStringLiteral("edTarefa"));
+        ChooseTask(*project, QStringLiteral("cantinas"), QStringLiteral("10.1"));
+        QVERIFY2(taskName->text().endsWith(QStringLiteral(" · por confirmar")), qPrintable(taskName->text()));
+        ChooseTask(*project, QStringLiteral("34.2"), QStringLiteral("34.2"));
+        QVERIFY2(!taskName->text().contains(QStringLiteral("confirmar")), qPrintable(taskName->text()));
+        project->Document().Modified = false; // closing without the question
+    }
+
     void ChoosingATaskFillsTheIlluminanceAsAnUndoableEdit()
     {
         const QString path = CopyOfSample(QStringLiteral("Tarefa.prj"));
