@@ -150,6 +150,10 @@
         <source>a %1 m de altura</source>
         <translation>a %1 m de altura</translation>
     </message>
+    <message>
+        <source>ainda não calculada</source>
+        <translation>aún no calculada</translation>
+    </message>
 </context>
 <context>
     <name>ComplianceTexts</name>
@@ -350,7 +354,7 @@
     <name>DesignSearch</name>
     <message>
         <source>Não há referências de luminária para experimentar.</source>
-        <translation>No hay referencias de luminaria para probar.</translation>
+        <translation>No hay referencias de luminaria que probar.</translation>
     </message>
     <message>
         <source>Não há requisitos a cumprir: indique pelo menos a iluminância.</source>
@@ -358,7 +362,7 @@
     </message>
     <message>
         <source>Nenhuma disposição a experimentar: as luminárias não cabem na sala, ou iluminam para cima e pedem uma altura abaixo do tecto.</source>
-        <translation>Ninguna disposición que probar: las luminarias no caben en la sala, o iluminan hacia arriba y necesitan una altura por debajo del techo.</translation>
+        <translation>Ninguna disposición que probar: las luminarias no caben en la sala, o iluminan hacia arriba y piden una altura por debajo del techo.</translation>
     </message>
 </context>
 <context>
@@ -2301,6 +2305,33 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>lumivar::CylindricalViewDlg</name>
+    <message>
+        <source>Iluminância cilíndrica</source>
+        <translation>Iluminancia cilíndrica</translation>
+    </message>
+    <message>
+        <source>Ēz, luz directa e reflectida, a %1 m do pavimento, na grelha %2 × %3 em que a verificação de requisitos a avalia.</source>
+        <translation>Ēz, luz directa y reflejada, a %1 m del suelo, en la retícula %2 × %3 en que la verificación de requisitos la evalúa.</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>&amp;Escala de tons</source>
+        <translation>&amp;Escala de tonos</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra os aparelhos no plano</source>
+        <translation>M&amp;ostrar las luminarias en el plano</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::DesignAssistantDialog</name>
     <message>
         <source>Assistente de projecto</source>
@@ -3082,6 +3113,22 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>%1 × %2 pontos das secções</source>
         <translation>%1 × %2 puntos de las secciones</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica...</source>
+        <translation>Iluminancia cilíndrica...</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 linhas</source>
+        <translation>Imagen interrumpida: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica Ēz a %1 m</source>
+        <translation>Iluminancia cilíndrica Ēz a %1 m</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2 a %3 m, a da verificação de requisitos</source>
+        <translation>Retícula %1 × %2 a %3 m, la de la verificación de requisitos</translation>
     </message>
 </context>
 <context>
@@ -4474,6 +4521,14 @@ Esto impide determinar un punto de amortización.</translation>
         <translation>El proyecto %1 ya está abierto.</translation>
     </message>
     <message>
+        <source>Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura da tarefa, na grelha da verificação de requisitos</source>
+        <translation>Iluminancia cilíndrica|Los valores o la escala de tonos de la iluminancia cilíndrica a la altura de la tarea, en la retícula de la verificación de requisitos</translation>
+    </message>
+    <message>
+        <source>Iluminância C&amp;ilíndrica...</source>
+        <translation>Iluminancia c&amp;ilíndrica...</translation>
+    </message>
+    <message>
         <source>Assis&amp;tente de projecto...</source>
         <translation>Asis&amp;tente de proyecto...</translation>
     </message>
@@ -5222,6 +5277,14 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
     <message>
         <source>Encandeamento (UGR):  %1</source>
         <translation>Deslumbramiento (UGR):  %1</translation>
+    </message>
+    <message>
+        <source>Iluminância &amp;cilíndrica...</source>
+        <translation>Iluminancia c&amp;ilíndrica...</translation>
+    </message>
+    <message>
+        <source>A completar os resultados guardados…</source>
+        <translation>Completando los resultados guardados…</translation>
     </message>
 </context>
 <context>
