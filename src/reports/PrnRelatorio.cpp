@@ -8,6 +8,7 @@
 #include "calc/ProjectRequirements.h"
 #include "calc/ProjectUgr.h"
 #include "calc/ReflectedLight.h"
+#include "calc/UgrTableCache.h"
 #include "calc/UgrTableMethod.h"
 #include "costs/ProjectCosts.h"
 #include "graphics/Bonecos.h"
@@ -954,7 +955,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     bool hasGlare = ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0;
     const bool computedGlare = !hasGlare;
     if (!hasGlare) {
-        const Result<UgrTableResult> computed = ComputeUgrTable(ref, {0.25, TotalFlux(ref.Data) > 0});
+        const Result<UgrTableResult> computed = SharedUgrTables().Table(ref, {0.25, TotalFlux(ref.Data) > 0});
         if (computed) {
             ugr = computed->AsReferenceTable();
             hasGlare = true;
