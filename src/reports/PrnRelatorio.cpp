@@ -509,7 +509,7 @@ void TPrnRelatorio::DrawCoverSheet()
     const int logoHeight = int(std::lround(s.H() / 15.0));
     if (ShowLogo && !Logo.isNull() && ImprimPag.Canvas()) {
         const int w = int(std::lround(double(logoHeight) * Logo.width() / Logo.height()));
-        ImprimPag.Canvas()->drawImage(QRect(s.L() + s.W() - w, s.T() + lh + lh / 5, w, logoHeight), Logo);
+        ImprimPag.DrawSharedImage(QRect(s.L() + s.W() - w, s.T() + lh + lh / 5, w, logoHeight), Logo);
     }
     DrawRule(lh + lh / 3 + logoHeight, 0, 0);
 

@@ -110,8 +110,8 @@ Composed Compose(ProjectDocument& doc, const DescriptionCatalogue& catalogue = {
     Composed out;
     report.Inform = [&out](const QString& text) { out.Message = text; };
     report.ComposeReport();
-    for (const QPicture& page : report.Pages())
-        out.Pages.emplace_back(page);
+    for (std::size_t i = 0; i < report.Pages().size(); ++i)
+        out.Pages.emplace_back(report.Pages()[i], TPagePrinter::ImagesOf(report.PageImagesList(), i));
     return out;
 }
 
