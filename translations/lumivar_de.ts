@@ -150,6 +150,10 @@
         <source>a %1 m de altura</source>
         <translation>in %1 m Höhe</translation>
     </message>
+    <message>
+        <source>ainda não calculada</source>
+        <translation>noch nicht berechnet</translation>
+    </message>
 </context>
 <context>
     <name>ComplianceTexts</name>
@@ -2275,6 +2279,33 @@ Möchten Sie die vorhandene Datei durch die neue ersetzen?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::CylindricalViewDlg</name>
+    <message>
+        <source>Iluminância cilíndrica</source>
+        <translation>Zylindrische Beleuchtungsstärke</translation>
+    </message>
+    <message>
+        <source>Ēz, luz directa e reflectida, a %1 m do pavimento, na grelha %2 × %3 em que a verificação de requisitos a avalia.</source>
+        <translation>Ēz, direktes und reflektiertes Licht, %1 m über dem Boden, auf dem Raster %2 × %3, auf dem die Anforderungsprüfung sie bewertet.</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Darstellung</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Werte</translation>
+    </message>
+    <message>
+        <source>&amp;Escala de tons</source>
+        <translation>&amp;Falschfarbendarstellung</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra os aparelhos no plano</source>
+        <translation>&amp;Leuchten im Plan anzeigen</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
@@ -2834,6 +2865,22 @@ Die Grenze liegt bei %1 MB und %2 × %2 Pixeln.</translation>
     <message>
         <source>%1 × %2 pontos das secções</source>
         <translation>%1 × %2 Schnittpunkte</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica...</source>
+        <translation>Zylindrische Beleuchtungsstärke...</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 linhas</source>
+        <translation>Bild abgebrochen: %1 von %2 Zeilen</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica Ēz a %1 m</source>
+        <translation>Zylindrische Beleuchtungsstärke Ēz in %1 m</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2 a %3 m, a da verificação de requisitos</source>
+        <translation>Raster %1 × %2 in %3 m, das der Anforderungsprüfung</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4272,14 @@ Daher lässt sich kein Amortisationszeitpunkt bestimmen.</translation>
         <source>O projecto %1 já está aberto.</source>
         <translation>Das Projekt %1 ist bereits geöffnet.</translation>
     </message>
+    <message>
+        <source>Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura da tarefa, na grelha da verificação de requisitos</source>
+        <translation>Zylindrische Beleuchtungsstärke|Die Werte oder die Falschfarbendarstellung der zylindrischen Beleuchtungsstärke in der Höhe der Sehaufgabe, auf dem Raster der Anforderungsprüfung</translation>
+    </message>
+    <message>
+        <source>Iluminância C&amp;ilíndrica...</source>
+        <translation>&amp;Zylindrische Beleuchtungsstärke...</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -4966,6 +5021,14 @@ Die Berechnung ist erst möglich, nachdem die Montagehöhe (Z) dieser Leuchten o
     <message>
         <source>Encandeamento (UGR):  %1</source>
         <translation>Blendung (UGR):  %1</translation>
+    </message>
+    <message>
+        <source>Iluminância &amp;cilíndrica...</source>
+        <translation>&amp;Zylindrische Beleuchtungsstärke...</translation>
+    </message>
+    <message>
+        <source>A completar os resultados guardados…</source>
+        <translation>Gespeicherte Ergebnisse werden vervollständigt…</translation>
     </message>
 </context>
 <context>

@@ -150,6 +150,10 @@
         <source>a %1 m de altura</source>
         <translation>at %1 m height</translation>
     </message>
+    <message>
+        <source>ainda não calculada</source>
+        <translation>not calculated yet</translation>
+    </message>
 </context>
 <context>
     <name>ComplianceTexts</name>
@@ -2275,6 +2279,33 @@ Do you want to replace the existing file with the new one?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::CylindricalViewDlg</name>
+    <message>
+        <source>Iluminância cilíndrica</source>
+        <translation>Cylindrical Illuminance</translation>
+    </message>
+    <message>
+        <source>Ēz, luz directa e reflectida, a %1 m do pavimento, na grelha %2 × %3 em que a verificação de requisitos a avalia.</source>
+        <translation>Ēz, direct and reflected light, %1 m above the floor, on the %2 × %3 grid the requirements check judges it on.</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Presentation</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Values</translation>
+    </message>
+    <message>
+        <source>&amp;Escala de tons</source>
+        <translation>&amp;Tone scale</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra os aparelhos no plano</source>
+        <translation>&amp;Show the luminaires on the surface</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
@@ -2834,6 +2865,22 @@ The limit is %1 MB and %2 × %2 pixels.</translation>
     <message>
         <source>%1 × %2 pontos das secções</source>
         <translation>%1 × %2 section points</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica...</source>
+        <translation>Cylindrical Illuminance...</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 linhas</source>
+        <translation>Picture interrupted: %1 of %2 rows</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica Ēz a %1 m</source>
+        <translation>Cylindrical illuminance Ēz at %1 m</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2 a %3 m, a da verificação de requisitos</source>
+        <translation>Grid %1 × %2 at %3 m, the requirements check’s</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4272,14 @@ This makes it impossible to determine a payback point.</translation>
         <source>O projecto %1 já está aberto.</source>
         <translation>The project %1 is already open.</translation>
     </message>
+    <message>
+        <source>Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura da tarefa, na grelha da verificação de requisitos</source>
+        <translation>Cylindrical illuminance|The values or the tone scale of the cylindrical illuminance at the task height, on the requirements check’s grid</translation>
+    </message>
+    <message>
+        <source>Iluminância C&amp;ilíndrica...</source>
+        <translation>C&amp;ylindrical Illuminance...</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -4966,6 +5021,14 @@ The calculation is only possible after correcting the mounting height (Z) of the
     <message>
         <source>Encandeamento (UGR):  %1</source>
         <translation>Glare (UGR):  %1</translation>
+    </message>
+    <message>
+        <source>Iluminância &amp;cilíndrica...</source>
+        <translation>C&amp;ylindrical illuminance...</translation>
+    </message>
+    <message>
+        <source>A completar os resultados guardados…</source>
+        <translation>Completing the stored results…</translation>
     </message>
 </context>
 <context>

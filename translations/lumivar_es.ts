@@ -150,6 +150,10 @@
         <source>a %1 m de altura</source>
         <translation>a %1 m de altura</translation>
     </message>
+    <message>
+        <source>ainda não calculada</source>
+        <translation>aún no calculada</translation>
+    </message>
 </context>
 <context>
     <name>ComplianceTexts</name>
@@ -2275,6 +2279,33 @@ Deseja sobrepor o novo ficheiro ao existente?</source>
     </message>
 </context>
 <context>
+    <name>lumivar::CylindricalViewDlg</name>
+    <message>
+        <source>Iluminância cilíndrica</source>
+        <translation>Iluminancia cilíndrica</translation>
+    </message>
+    <message>
+        <source>Ēz, luz directa e reflectida, a %1 m do pavimento, na grelha %2 × %3 em que a verificação de requisitos a avalia.</source>
+        <translation>Ēz, luz directa y reflejada, a %1 m del suelo, en la retícula %2 × %3 en que la verificación de requisitos la evalúa.</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Presentación</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valores</translation>
+    </message>
+    <message>
+        <source>&amp;Escala de tons</source>
+        <translation>&amp;Escala de tonos</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra os aparelhos no plano</source>
+        <translation>M&amp;ostrar las luminarias en el plano</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
@@ -2834,6 +2865,22 @@ El límite es de %1 MB y de %2 × %2 píxeles.</translation>
     <message>
         <source>%1 × %2 pontos das secções</source>
         <translation>%1 × %2 puntos de las secciones</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica...</source>
+        <translation>Iluminancia cilíndrica...</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 linhas</source>
+        <translation>Imagen interrumpida: %1 de %2 filas</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica Ēz a %1 m</source>
+        <translation>Iluminancia cilíndrica Ēz a %1 m</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2 a %3 m, a da verificação de requisitos</source>
+        <translation>Retícula %1 × %2 a %3 m, la de la verificación de requisitos</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4272,14 @@ Esto impide determinar un punto de amortización.</translation>
         <source>O projecto %1 já está aberto.</source>
         <translation>El proyecto %1 ya está abierto.</translation>
     </message>
+    <message>
+        <source>Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura da tarefa, na grelha da verificação de requisitos</source>
+        <translation>Iluminancia cilíndrica|Los valores o la escala de tonos de la iluminancia cilíndrica a la altura de la tarea, en la retícula de la verificación de requisitos</translation>
+    </message>
+    <message>
+        <source>Iluminância C&amp;ilíndrica...</source>
+        <translation>Iluminancia c&amp;ilíndrica...</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -4966,6 +5021,14 @@ El cálculo solo será posible después de corregir la altura de montaje (Z) de 
     <message>
         <source>Encandeamento (UGR):  %1</source>
         <translation>Deslumbramiento (UGR):  %1</translation>
+    </message>
+    <message>
+        <source>Iluminância &amp;cilíndrica...</source>
+        <translation>Iluminancia c&amp;ilíndrica...</translation>
+    </message>
+    <message>
+        <source>A completar os resultados guardados…</source>
+        <translation>Completando los resultados guardados…</translation>
     </message>
 </context>
 <context>

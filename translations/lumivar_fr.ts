@@ -150,6 +150,10 @@
         <source>a %1 m de altura</source>
         <translation>à %1 m de hauteur</translation>
     </message>
+    <message>
+        <source>ainda não calculada</source>
+        <translation>pas encore calculé</translation>
+    </message>
 </context>
 <context>
     <name>ComplianceTexts</name>
@@ -2275,6 +2279,33 @@ Voulez-vous le remplacer par le nouveau fichier ?</translation>
     </message>
 </context>
 <context>
+    <name>lumivar::CylindricalViewDlg</name>
+    <message>
+        <source>Iluminância cilíndrica</source>
+        <translation>Éclairement cylindrique</translation>
+    </message>
+    <message>
+        <source>Ēz, luz directa e reflectida, a %1 m do pavimento, na grelha %2 × %3 em que a verificação de requisitos a avalia.</source>
+        <translation>Ēz, lumière directe et réfléchie, à %1 m du sol, sur la grille %2 × %3 sur laquelle la vérification des exigences l’évalue.</translation>
+    </message>
+    <message>
+        <source>Apresentação</source>
+        <translation>Présentation</translation>
+    </message>
+    <message>
+        <source>&amp;Valores</source>
+        <translation>&amp;Valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Escala de tons</source>
+        <translation>Échelle de &amp;teintes</translation>
+    </message>
+    <message>
+        <source>M&amp;ostra os aparelhos no plano</source>
+        <translation>A&amp;fficher les luminaires sur le plan</translation>
+    </message>
+</context>
+<context>
     <name>lumivar::HelpWindow</name>
     <message>
         <source>Ajuda do Lumivar</source>
@@ -2834,6 +2865,22 @@ La limite est de %1 Mo et de %2 × %2 pixels.</translation>
     <message>
         <source>%1 × %2 pontos das secções</source>
         <translation>%1 × %2 points des coupes</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica...</source>
+        <translation>Éclairement cylindrique...</translation>
+    </message>
+    <message>
+        <source>Imagem interrompida: %1 de %2 linhas</source>
+        <translation>Image interrompue : %1 lignes sur %2</translation>
+    </message>
+    <message>
+        <source>Iluminância cilíndrica Ēz a %1 m</source>
+        <translation>Éclairement cylindrique Ēz à %1 m</translation>
+    </message>
+    <message>
+        <source>Grelha %1 × %2 a %3 m, a da verificação de requisitos</source>
+        <translation>Grille %1 × %2 à %3 m, celle de la vérification des exigences</translation>
     </message>
 </context>
 <context>
@@ -4225,6 +4272,14 @@ Il est donc impossible de déterminer un point d&apos;amortissement.</translatio
         <source>O projecto %1 já está aberto.</source>
         <translation>Le projet %1 est déjà ouvert.</translation>
     </message>
+    <message>
+        <source>Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura da tarefa, na grelha da verificação de requisitos</source>
+        <translation>Éclairement cylindrique|Les valeurs ou l’échelle de teintes de l’éclairement cylindrique à la hauteur de la tâche, sur la grille de la vérification des exigences</translation>
+    </message>
+    <message>
+        <source>Iluminância C&amp;ilíndrica...</source>
+        <translation>Éclairement c&amp;ylindrique...</translation>
+    </message>
 </context>
 <context>
     <name>lumivar::TObjProp</name>
@@ -4966,6 +5021,14 @@ Le calcul ne sera possible qu&apos;après correction de la hauteur de montage (Z
     <message>
         <source>Encandeamento (UGR):  %1</source>
         <translation>Éblouissement (UGR) :  %1</translation>
+    </message>
+    <message>
+        <source>Iluminância &amp;cilíndrica...</source>
+        <translation>Éclairement c&amp;ylindrique...</translation>
+    </message>
+    <message>
+        <source>A completar os resultados guardados…</source>
+        <translation>Les résultats enregistrés sont complétés…</translation>
     </message>
 </context>
 <context>

@@ -40,6 +40,7 @@ constexpr ActionPicture kPictures[] = {
     {"aIsolux", "isolux.svg"},
     {"a3D", "surface-3d.svg"},
     {"aSeccoes", "sections.svg"},
+    {"aCilindrica", "cylindrical.svg"},
     {"aCustos", "costs.svg"},
     {"aCustosComp", "costs-compare.svg"},
     {"aAjudaConteudo", "tango/help-browser.svg"},

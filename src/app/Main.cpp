@@ -339,6 +339,10 @@ void TMainForm::CreateActions()
     connect(MakeAction("aSeccoes", tr("&Secções de Iluminância..."), {},
                        tr("Secções de iluminância|Secções verticais ou horizontais das iluminâncias do projecto")),
             &QAction::triggered, this, openView(TProjMDIChild::SectionsView));
+    connect(MakeAction("aCilindrica", tr("Iluminância C&ilíndrica..."), {},
+                       tr("Iluminância cilíndrica|Os valores ou a escala de tons da iluminância cilíndrica à altura "
+                          "da tarefa, na grelha da verificação de requisitos")),
+            &QAction::triggered, this, openView(TProjMDIChild::CylindricalView));
     connect(
         MakeAction("aCustos", tr("&Custos do projecto"), {}, tr("Custos do projecto|Cálculo dos custos do projecto")),
         &QAction::triggered, this, [this] {
@@ -437,6 +441,7 @@ void TMainForm::CreateMenus()
         add(results, name);
     results->addSeparator();
     add(results, "aSeccoes");
+    add(results, "aCilindrica");
     results->addSeparator();
     add(results, "aCustos");
     add(results, "aCustosComp");
@@ -576,6 +581,7 @@ void TMainForm::CreateToolBars()
         add(m_projectBar, name);
     m_projectBar->addSeparator();
     add(m_projectBar, "aSeccoes");
+    add(m_projectBar, "aCilindrica");
 
     m_zoomBar = addToolBar(tr("Zoom"));
     m_zoomBar->setObjectName(QStringLiteral("BarraZoom"));
@@ -908,8 +914,8 @@ void TMainForm::UpdateTbActions()
     for (const char* name : {"aLuminarias", "aCalAuto", "aCalBlocos", "aMemDescr"})
         set(name, roomOK);
     set("aCalculo", roomOK && hasLuminaires);
-    for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes", "aCustos", "aCustosComp", "aCriarPDF",
-                             "aEnviaEmail", "aPrevisao", "aImprimir"})
+    for (const char* name : {"aValores", "aTons", "aIsolux", "a3D", "aSeccoes", "aCilindrica", "aCustos", "aCustosComp",
+                             "aCriarPDF", "aEnviaEmail", "aPrevisao", "aImprimir"})
         set(name, valid);
     UpdateBarsForEditMode();
 }

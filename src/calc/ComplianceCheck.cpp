@@ -188,6 +188,13 @@ CheckGrid CheckGridOf(const TDadosProjecto& project)
     return grid;
 }
 
+CylindricalGridPlan CylindricalCheckGrid(const TDadosProjecto& project, const TaskRequirements& requirements)
+{
+    const CheckGrid grid = CheckGridOf(project);
+    return {grid.Area, std::min(grid.PointsX, kMaxCylindricalPoints), std::min(grid.PointsY, kMaxCylindricalPoints),
+            requirements.EmzHeight.value_or(1.2)};
+}
+
 UiText CheckGridLabel(const CheckGrid& grid)
 {
     return grid.WorkArea
@@ -250,7 +257,8 @@ ComplianceResult CheckCompliance(const ProjectDocument& doc, const ComplianceInp
     if (calculated) {
         // Results stored with the patch method need their field, solved again when the
         // project was just read; without it the uniform values stand in.
-        (void)RestoreReflectedLight(doc);
+        if (inputs.ComputeMissing)
+            (void)RestoreReflectedLight(doc);
         const SurfaceTotals totals = TotalStatistics(d, doc.Luminaires);
         if (const std::optional<SurfaceLevels> task = TaskLevels(doc, out.Grid, totals)) {
             em = task->Average;
@@ -308,17 +316,17 @@ ComplianceResult CheckCompliance(const ProjectDocument& doc, const ComplianceInp
 
     // Em,z: cylindrical illuminance at the task's height over the same area and divisions.
     if (req.Emz && calculated) {
-        const double height = req.EmzHeight.value_or(1.2);
-        // Its own grid over the same area: the calculation's divisions, at most 60 a side
-        // (each point integrates the six surfaces).
-        Result<CylindricalGrid> grid =
-            ComputeCylindricalGrid(d, doc.Luminaires, out.Grid.Area, std::min(out.Grid.PointsX, kMaxCylindricalPoints),
-                                   std::min(out.Grid.PointsY, kMaxCylindricalPoints), height);
+        const CylindricalGridPlan plan = CylindricalCheckGrid(d, req);
+        Result<CylindricalGridPtr> grid = Error{LV_TR("ComplianceCheck", "ainda não calculada")};
+        if (inputs.ComputeMissing)
+            grid = ObtainCylindricalGrid(d, doc.Luminaires, plan);
+        else if (CylindricalGridPtr found = FindCylindricalGrid(d, doc.Luminaires, plan))
+            grid = found;
         CheckRow& r = row(CheckQuantity::Emz);
         if (grid) {
-            r.Achieved = grid->Average;
-            r.Reason = LV_TR("ComplianceCheck", "a %1 m de altura").Arg(FixedText(height, 1));
-            out.CylindricalValues = std::move(*grid);
+            r.Achieved = (*grid)->Average;
+            r.Reason = LV_TR("ComplianceCheck", "a %1 m de altura").Arg(FixedText(plan.Height, 1));
+            out.CylindricalValues = **grid;
         } else {
             r.Reason = grid.Text();
         }

@@ -87,6 +87,10 @@ struct CheckGrid {
     bool WorkArea = false;
 };
 CheckGrid CheckGridOf(const TDadosProjecto& project);
+// The grid Em,z is judged on, and the one its result view and lumivar-cli show: the
+// check grid's area and divisions (at most 60 a side: each point integrates the six
+// surfaces) at the task's height, 1.2 m where the task states none.
+CylindricalGridPlan CylindricalCheckGrid(const TDadosProjecto& project, const TaskRequirements& requirements);
 // "plano de trabalho, grelha de cálculo 25 × 20" or "área de trabalho, grelha 25 × 20".
 UiText CheckGridLabel(const CheckGrid& grid);
 
@@ -116,6 +120,10 @@ struct ComplianceInputs {
     std::optional<SourceCheck> ProfileSources; // set for a built-in profile only
     std::optional<double> WorstUgr; // the project's worst UGR; none: not computed
     EnergyLimits Limits;
+    // False: the patch field and the Em,z grid are only taken when already published
+    // (a window computes them on a worker first); the Em,z row then says it was not
+    // calculated. True: whatever is missing is computed here.
+    bool ComputeMissing = true;
 };
 
 // Judges the document's stored results (they must be calculated; otherwise every row

@@ -1,11 +1,15 @@
 #include "calc/CylindricalIlluminance.h"
 
+#include "calc/CalculationKey.h"
 #include "calc/Illuminance.h"
 #include "photometry/LuminaireTexts.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
+#include <deque>
+#include <mutex>
 #include <numbers>
 
 namespace lumivar {
@@ -137,9 +141,12 @@ double ReflectedCylindricalIlluminance(const TDadosProjecto& project, double x, 
 }
 
 Result<CylindricalGrid> ComputeCylindricalGrid(const TDadosProjecto& project,
-                                               std::span<const TObjectoLuminaria> luminaires, const GridArea& area,
-                                               int pointsX, int pointsY, double height)
+                                               std::span<const TObjectoLuminaria> luminaires,
+                                               const CylindricalGridPlan& plan, CalculationProgress* progress)
 {
+    const double height = plan.Height;
+    const GridArea& area = plan.Area;
+    const int pointsX = plan.PointsX, pointsY = plan.PointsY;
     if (!(height > project.WorkPlaneHeight && height < project.Height))
         return Error{LV_TR("CylindricalIlluminance",
                            "a altura %1 m não fica entre o plano de trabalho e o tecto, onde há luz reflectida")
@@ -162,12 +169,87 @@ Result<CylindricalGrid> ComputeCylindricalGrid(const TDadosProjecto& project,
             grid.Values.push_back(value);
             sum += value;
         }
+        if (progress != nullptr && !progress->Report(i + 1, pointsY))
+            return Error{UiText("Calculation", kCalculationCancelled)};
     }
     grid.Average = sum / double(grid.Values.size());
     const auto [low, high] = std::minmax_element(grid.Values.begin(), grid.Values.end());
     grid.Minimum = *low;
     grid.Maximum = *high;
     return grid;
+}
+
+Result<CylindricalGrid> ComputeCylindricalGrid(const TDadosProjecto& project,
+                                               std::span<const TObjectoLuminaria> luminaires, const GridArea& area,
+                                               int pointsX, int pointsY, double height)
+{
+    return ComputeCylindricalGrid(project, luminaires, CylindricalGridPlan{area, pointsX, pointsY, height});
+}
+
+namespace {
+
+std::vector<std::uint64_t> GridKey(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                                   const CylindricalGridPlan& plan)
+{
+    std::vector<std::uint64_t> key = CalculationKey(project, luminaires);
+    for (double v : {double(plan.Area.X0), double(plan.Area.Y0), double(plan.Area.W), double(plan.Area.H), plan.Height})
+        key.push_back(std::bit_cast<std::uint64_t>(v));
+    key.push_back(std::uint64_t(std::uint32_t(plan.PointsX)));
+    key.push_back(std::uint64_t(std::uint32_t(plan.PointsY)));
+    return key;
+}
+
+struct PublishedGrid {
+    std::vector<std::uint64_t> Key;
+    CylindricalGridPtr Grid;
+};
+
+// A few recent grids: one per open project, in practice.
+constexpr std::size_t kPublishedLimit = 16;
+std::mutex g_gridsMutex;
+std::deque<PublishedGrid> g_grids;
+
+} // namespace
+
+void PublishCylindricalGrid(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                            CylindricalGridPtr grid)
+{
+    if (!grid)
+        return;
+    std::vector<std::uint64_t> key =
+        GridKey(project, luminaires, {grid->Area, grid->PointsX, grid->PointsY, grid->Height});
+    const std::lock_guard lock(g_gridsMutex);
+    std::erase_if(g_grids, [&key](const PublishedGrid& p) { return p.Key == key; });
+    g_grids.push_front({std::move(key), std::move(grid)});
+    while (g_grids.size() > kPublishedLimit)
+        g_grids.pop_back();
+}
+
+CylindricalGridPtr FindCylindricalGrid(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                                       const CylindricalGridPlan& plan)
+{
+    if (!project.Results.DirectDone)
+        return nullptr;
+    const std::vector<std::uint64_t> key = GridKey(project, luminaires, plan);
+    const std::lock_guard lock(g_gridsMutex);
+    for (const PublishedGrid& p : g_grids)
+        if (p.Key == key)
+            return p.Grid;
+    return nullptr;
+}
+
+Result<CylindricalGridPtr> ObtainCylindricalGrid(const TDadosProjecto& project,
+                                                 std::span<const TObjectoLuminaria> luminaires,
+                                                 const CylindricalGridPlan& plan, CalculationProgress* progress)
+{
+    if (CylindricalGridPtr found = FindCylindricalGrid(project, luminaires, plan))
+        return found;
+    Result<CylindricalGrid> grid = ComputeCylindricalGrid(project, luminaires, plan, progress);
+    if (!grid)
+        return Error{grid.Text()};
+    auto shared = std::make_shared<const CylindricalGrid>(std::move(*grid));
+    PublishCylindricalGrid(project, luminaires, shared);
+    return CylindricalGridPtr(shared);
 }
 
 } // namespace lumivar

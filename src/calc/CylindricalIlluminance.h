@@ -6,10 +6,12 @@
 // other value of the program.
 
 #include "base/Result.h"
+#include "calc/CalculationProgress.h"
 #include "calc/PlaneGrid.h"
 #include "project/DadosProjecto.h"
 #include "project/ObjectoLuminaria.h"
 
+#include <memory>
 #include <span>
 #include <vector>
 
@@ -49,10 +51,42 @@ struct CylindricalGrid {
     double Maximum = 0;
 };
 
+// Where a grid of cylindrical illuminance lies: cell centres over an area of the plan,
+// at one height.
+struct CylindricalGridPlan {
+    GridArea Area; // plan coordinates
+    int PointsX = 0;
+    int PointsY = 0;
+    double Height = 0; // m above the floor
+
+    friend bool operator==(const CylindricalGridPlan&, const CylindricalGridPlan&) = default;
+};
+
 // Fails when the height does not lie above the working plane and below the ceiling
-// (the surfaces that reflect light end there) or the grid is empty.
+// (the surfaces that reflect light end there), the grid is empty, or the progress hook
+// cancels (reported after each row of the grid).
+Result<CylindricalGrid> ComputeCylindricalGrid(const TDadosProjecto& project,
+                                               std::span<const TObjectoLuminaria> luminaires,
+                                               const CylindricalGridPlan& plan,
+                                               CalculationProgress* progress = nullptr);
 Result<CylindricalGrid> ComputeCylindricalGrid(const TDadosProjecto& project,
                                                std::span<const TObjectoLuminaria> luminaires, const GridArea& area,
                                                int pointsX, int pointsY, double height);
+
+// A computed grid is published under the calculation it belongs to (the room, the
+// luminaires and the stored results) and its plan, so that whoever shows those results
+// (the summary's check, the result view, the report) finds the same numbers again
+// without computing them on its own thread. Safe from any thread.
+using CylindricalGridPtr = std::shared_ptr<const CylindricalGrid>;
+void PublishCylindricalGrid(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                            CylindricalGridPtr grid);
+// The grid published for exactly this calculation and plan, or null.
+CylindricalGridPtr FindCylindricalGrid(const TDadosProjecto& project, std::span<const TObjectoLuminaria> luminaires,
+                                       const CylindricalGridPlan& plan);
+// The published grid, else computed and published.
+Result<CylindricalGridPtr> ObtainCylindricalGrid(const TDadosProjecto& project,
+                                                 std::span<const TObjectoLuminaria> luminaires,
+                                                 const CylindricalGridPlan& plan,
+                                                 CalculationProgress* progress = nullptr);
 
 } // namespace lumivar

@@ -1,10 +1,11 @@
 // The cylindrical illuminance picture of `lumivar-cli view --mode cylindrical`: the
-// values of Ēz at a height (1.2 m unless --height) over the working plane's grid area
-// (the work area where the project has one), drawn as the values view draws a surface.
-// The grid is the compliance check's: the calculation's divisions unless --points.
+// values of Ēz over the working plane's grid area (the work area where the project has
+// one), drawn as the program's view and the compliance sheet draw them. The grid is the
+// compliance check's, at its height, unless --points or --height ask otherwise.
 
 #include "calc/ComplianceCheck.h"
 #include "calc/CylindricalIlluminance.h"
+#include "calc/ProjectRequirements.h"
 #include "cli/ViewModes.h"
 #include "views/ResPlanoGrf.h"
 
@@ -21,16 +22,8 @@ public:
     CylindricalPicture(ProjectDocument& doc, CylindricalGrid grid)
         : m_grid(std::move(grid)), m_view(TResPlanoGrf::ValuesMode)
     {
-        PlaneGridSetup setup;
-        setup.Surface = WorkPlane;
-        setup.Kind = 2;
-        setup.PointsX = m_grid.PointsX;
-        setup.PointsY = m_grid.PointsY;
-        setup.Area = m_grid.Area;
-        auto plane = std::make_shared<PlaneGrid>(doc.ProjectData, setup);
-        plane->Fill(m_grid.Values);
         m_view.SetData(&doc.ProjectData, doc.Luminaires, WorkPlane);
-        m_stats = m_view.ShowGrid(plane, doc.ProjectData.ValuesView.ShowLuminaires != 0);
+        m_stats = m_view.ShowCylindrical(m_grid, doc.ProjectData.ValuesView.ShowLuminaires != 0);
     }
 
     void Paint(QPainter* painter, QSize size) override
@@ -75,11 +68,14 @@ private:
 
 const ViewModeRegistration cylindrical{
     {"cylindrical", [](ProjectDocument& doc, const ViewOptions& o, std::string* error) -> std::unique_ptr<ViewPicture> {
-         const CheckGrid grid = CheckGridOf(doc.ProjectData);
-         const int nx = o.PointsX > 0 ? o.PointsX : std::min(grid.PointsX, 60);
-         const int ny = o.PointsY > 0 ? o.PointsY : std::min(grid.PointsY, 60);
-         Result<CylindricalGrid> values =
-             ComputeCylindricalGrid(doc.ProjectData, doc.Luminaires, grid.Area, nx, ny, o.Height > 0 ? o.Height : 1.2);
+         CylindricalGridPlan plan = CylindricalCheckGrid(doc.ProjectData, ProjectRequirements(doc));
+         if (o.PointsX > 0)
+             plan.PointsX = o.PointsX;
+         if (o.PointsY > 0)
+             plan.PointsY = o.PointsY;
+         if (o.Height > 0)
+             plan.Height = o.Height;
+         Result<CylindricalGrid> values = ComputeCylindricalGrid(doc.ProjectData, doc.Luminaires, plan);
          if (!values) {
              *error = values.Message();
              return nullptr;

@@ -19,6 +19,8 @@ struct CalculationJob : CalculationProgress {
     TDadosProjecto Data;
     std::vector<TObjectoLuminaria> Luminaires;
     InterReflectionMethod Method = InterReflectionMethod::Uniform;
+    std::optional<CylindricalGridPlan> Cylindrical;
+    bool Completion = false;
     bool DirectOk = false;
     UiText Message;
     std::atomic<bool> Cancel{false};
@@ -31,29 +33,83 @@ struct CalculationJob : CalculationProgress {
         return !Cancel;
     }
 
+    // One stage's progress as a share [from, to] of the whole bar.
+    class Stage : public CalculationProgress {
+    public:
+        Stage(CalculationJob& job, double from, double to) : m_job(job), m_from(from), m_to(to) {}
+        bool Report(std::int64_t done, std::int64_t total) override
+        {
+            const double part = total > 0 ? double(done) / double(total) : 1.0;
+            return m_job.Report(std::int64_t(1000 * (m_from + (m_to - m_from) * part)), 1000);
+        }
+
+    private:
+        CalculationJob& m_job;
+        double m_from, m_to;
+    };
+
     void Run()
     {
+        if (Completion) {
+            Complete();
+            return;
+        }
+        // The cylindrical grid takes a small share of the bar after the calculation.
+        const double calculated = Cylindrical ? 0.9 : 1.0;
+        Stage calculation(*this, 0, calculated);
         CalculationOptions options;
-        options.Progress = this;
+        options.Progress = &calculation;
         if (Method == InterReflectionMethod::Patches) {
             // Direct light, the patch solution and the reflected light on the grids in
             // one; the solved field is published for the views.
             Data.Results.IndirectDone = 0;
             const Result<ReflectedLightPtr> field = CalculateWithPatches(Data, Luminaires, options);
             DirectOk = Data.Results.DirectDone != 0;
-            if (!field.Ok())
+            if (!field.Ok()) {
                 Message = field.Text();
-            return;
+                return;
+            }
+        } else {
+            const Status direct = DirectCalculation(Data, Luminaires, options);
+            DirectOk = direct.Ok() && Data.Results.DirectDone;
+            if (!direct.Ok()) {
+                Message = direct.Text();
+                return;
+            }
+            const Status indirect = InterReflection(Data);
+            if (!indirect.Ok()) {
+                Message = indirect.Text();
+                return;
+            }
         }
-        const Status direct = DirectCalculation(Data, Luminaires, options);
-        DirectOk = direct.Ok() && Data.Results.DirectDone;
-        if (!direct.Ok()) {
-            Message = direct.Text();
-            return;
+        if (Cylindrical && !Cancel) {
+            // A grid that cannot be had (a height outside the room) is the check's to
+            // explain; only a cancel matters here.
+            Stage cylindrical(*this, calculated, 1.0);
+            (void)ObtainCylindricalGrid(Data, Luminaires, *Cylindrical, &cylindrical);
         }
-        const Status indirect = InterReflection(Data);
-        if (!indirect.Ok())
-            Message = indirect.Text();
+    }
+
+    void Complete()
+    {
+        const bool field = Method == InterReflectionMethod::Patches && !FindReflectedLight(Data, Luminaires);
+        const bool grid = Cylindrical && !FindCylindricalGrid(Data, Luminaires, *Cylindrical);
+        // The patch solution is most of the work when both are to be done.
+        const double split = !grid ? 1.0 : field ? 0.85 : 0.0;
+        if (field) {
+            Stage solving(*this, 0, split);
+            CalculationOptions options;
+            options.Progress = &solving;
+            if (const Status restored = RestoreReflectedLight(Data, Luminaires, options); !restored) {
+                Message = restored.Text();
+                return;
+            }
+        }
+        if (grid && !Cancel) {
+            Stage cylindrical(*this, split, 1.0);
+            (void)ObtainCylindricalGrid(Data, Luminaires, *Cylindrical, &cylindrical);
+        }
+        DirectOk = true;
     }
 };
 
@@ -77,16 +133,42 @@ CalculationRunner::~CalculationRunner()
 }
 
 bool CalculationRunner::Start(const TDadosProjecto& data, const std::vector<TObjectoLuminaria>& luminaires,
-                              InterReflectionMethod method)
+                              InterReflectionMethod method, std::optional<CylindricalGridPlan> cylindrical)
 {
     if (IsRunning())
         return false;
-    m_job = std::make_unique<CalculationJob>();
-    m_job->Data = data;
-    m_job->Luminaires = luminaires;
-    m_job->Method = method;
-    CalculationJob* job = m_job.get();
-    m_thread = QThread::create([job] { job->Run(); });
+    auto job = std::make_unique<CalculationJob>();
+    job->Data = data;
+    job->Luminaires = luminaires;
+    job->Method = method;
+    job->Cylindrical = cylindrical;
+    return Launch(std::move(job));
+}
+
+bool CalculationRunner::StartCompletion(const TDadosProjecto& data, const std::vector<TObjectoLuminaria>& luminaires,
+                                        InterReflectionMethod method, std::optional<CylindricalGridPlan> cylindrical)
+{
+    if (IsRunning())
+        return false;
+    auto job = std::make_unique<CalculationJob>();
+    job->Data = data;
+    job->Luminaires = luminaires;
+    job->Method = method;
+    job->Cylindrical = cylindrical;
+    job->Completion = true;
+    return Launch(std::move(job));
+}
+
+bool CalculationRunner::IsCompleting() const
+{
+    return m_job && m_job->Completion;
+}
+
+bool CalculationRunner::Launch(std::unique_ptr<CalculationJob> job)
+{
+    m_job = std::move(job);
+    CalculationJob* running = m_job.get();
+    m_thread = QThread::create([running] { running->Run(); });
     connect(m_thread, &QThread::finished, this, &CalculationRunner::WorkerEnded);
     QApplication::setOverrideCursor(Qt::BusyCursor);
     if (m_progressBar) {
@@ -143,7 +225,9 @@ void CalculationRunner::WorkerEnded()
     outcome.Cancelled = job->Cancel;
     outcome.Done = job->DirectOk && !job->Cancel;
     outcome.Message = job->Message;
-    outcome.Results = job->Data.Results;
+    outcome.Completion = job->Completion;
+    if (!job->Completion)
+        outcome.Results = job->Data.Results;
     emit Finished(outcome);
 }
 

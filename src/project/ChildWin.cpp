@@ -4,8 +4,11 @@
 #include "app/PreferencesStore.h"
 #include "base/TranslateText.h"
 #include "calc/CalculationInputs.h"
+#include "calc/CalculationKey.h"
+#include "calc/ComplianceCheck.h"
 #include "calc/IncrementalResults.h"
 #include "calc/PlaneGrid.h"
+#include "calc/ProjectRequirements.h"
 #include "calc/ProjectUgr.h"
 #include "calc/ReflectedLight.h"
 #include "calc/UnCaBloc.h"
@@ -45,6 +48,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <bit>
 #include <cmath>
 
 namespace lumivar {
@@ -274,6 +278,8 @@ void TProjMDIChild::BuildPageMenu()
         m_viewItems << m_pageMenu->addAction(caption, this, [this, view] { OpenResultView(view); });
     m_viewItems << m_pageMenu->addSeparator();
     m_viewItems << m_pageMenu->addAction(tr("&Secções..."), this, [this] { OpenResultView(SectionsView); });
+    m_viewItems << m_pageMenu->addAction(tr("Iluminância &cilíndrica..."), this,
+                                         [this] { OpenResultView(CylindricalView); });
     m_viewItems << m_pageMenu->addSeparator();
     m_previewItem = m_pageMenu->addAction(tr("Ver A&ntes"), this, [this] {
         StoreChartViews();
@@ -292,9 +298,9 @@ QMenu* TProjMDIChild::PageMenu()
     const bool viewShown = m_results->HasView();
     for (QAction* item : m_viewItems)
         item->setVisible(results);
-    for (int view = ValuesView; view <= SectionsView; ++view) {
+    for (int view = ValuesView; view <= CylindricalView; ++view) {
         const bool chart = view == IsoluxView || view == SurfaceView;
-        EnableCommand(m_viewItems[view < SectionsView ? view : view + 1],
+        EnableCommand(m_viewItems[view < SectionsView ? view : view + 1], // past the separator
                       chart ? PendingCommand::Charts3D : PendingCommand::ResultViews,
                       ResultViewAvailable(ResultView(view)));
     }
@@ -474,19 +480,60 @@ bool TProjMDIChild::PageEnabled(Page page) const
     return m_pages->isTabEnabled(page) && m_pages->isEnabled();
 }
 
-void TProjMDIChild::EnsureReflectedLight()
+std::optional<CylindricalGridPlan> TProjMDIChild::TaskCylindricalPlan() const
 {
-    // Results stored with the patch method (a file just opened, an undo) show their
-    // varying reflected light once its field is solved again.
-    if (ProjectInterReflection(m_doc) != InterReflectionMethod::Patches || !HasValidResults() || IsCalculating())
-        return;
-    if (FindReflectedLight(m_doc.ProjectData, m_doc.Luminaires))
-        return;
-    QApplication::setOverrideCursor(Qt::BusyCursor);
-    const Status restored = RestoreReflectedLight(m_doc);
-    QApplication::restoreOverrideCursor();
-    if (!restored)
-        ShowWarning(TranslateText(restored.Text()));
+    const TaskRequirements requirements = ProjectRequirements(m_doc);
+    if (!requirements.Emz)
+        return std::nullopt;
+    return CylindricalCheckGrid(m_doc.ProjectData, requirements);
+}
+
+CylindricalGridPlan TProjMDIChild::ViewCylindricalPlan() const
+{
+    return CylindricalCheckGrid(m_doc.ProjectData, ProjectRequirements(m_doc));
+}
+
+bool TProjMDIChild::ResultsIncomplete() const
+{
+    if (!HasValidResults())
+        return false;
+    const TDadosProjecto& d = m_doc.ProjectData;
+    if (ProjectInterReflection(m_doc) == InterReflectionMethod::Patches && !FindReflectedLight(d, m_doc.Luminaires))
+        return true;
+    const std::optional<CylindricalGridPlan> plan = TaskCylindricalPlan();
+    if (!plan)
+        return false;
+    // A grid the room cannot have (a task height above its ceiling) is the check's to
+    // explain, not a worker's to try.
+    const bool possible = plan->Height > d.WorkPlaneHeight && plan->Height < d.Height && plan->Area.W > 0 &&
+                          plan->Area.H > 0 && plan->PointsX > 0 && plan->PointsY > 0;
+    return possible && !FindCylindricalGrid(d, m_doc.Luminaires, *plan);
+}
+
+std::vector<std::uint64_t> TProjMDIChild::CompletionKey() const
+{
+    std::vector<std::uint64_t> key = CalculationKey(m_doc.ProjectData, m_doc.Luminaires);
+    key.push_back(std::uint64_t(ProjectInterReflection(m_doc)));
+    if (const std::optional<CylindricalGridPlan> plan = TaskCylindricalPlan())
+        key.push_back(std::bit_cast<std::uint64_t>(plan->Height));
+    return key;
+}
+
+bool TProjMDIChild::StartCompletion()
+{
+    if (IsCalculating() || !ResultsIncomplete() || CompletionKey() == m_completionStopped)
+        return false;
+    if (!m_runner->StartCompletion(m_doc.ProjectData, m_doc.Luminaires, ProjectInterReflection(m_doc),
+                                   TaskCylindricalPlan()))
+        return false;
+    SetInputEnabled(false);
+    emit CommandsChanged();
+    return true;
+}
+
+bool TProjMDIChild::IsCompletingResults() const
+{
+    return m_runner && m_runner->IsCompleting();
 }
 
 void TProjMDIChild::UpdateSummary()
@@ -494,11 +541,17 @@ void TProjMDIChild::UpdateSummary()
     ShowSummary(m_doc.ProjectData.Results);
 }
 
-void TProjMDIChild::ShowSummary(const TResultadosCalculo& results)
+void TProjMDIChild::ShowSummary(const TResultadosCalculo& results, bool complete)
 {
     if (!results.DirectDone || !m_summary)
         return;
-    EnsureReflectedLight();
+    // Results stored with the patch method (a file just opened, an undo) show their
+    // varying reflected light once its field is solved again, and the check its
+    // cylindrical illuminance once computed: both on the worker, then the summary.
+    if (complete && StartCompletion()) {
+        m_summaryGrid->setText(tr("A completar os resultados guardados…"));
+        return;
+    }
     // Direct + reflected light on the calculation grids: with the patch method the
     // extremes lie where the sum has them. The results shown may be a drag's, not yet
     // the document's: without a field solved for them the uniform values stand in.
@@ -578,6 +631,9 @@ bool TProjMDIChild::OpenResultView(ResultView view)
     case SectionsView:
         shown = m_results->OpenSections(m_doc);
         break;
+    case CylindricalView:
+        shown = m_results->OpenCylindrical(m_doc, ViewCylindricalPlan());
+        break;
     case IsoluxView:
     case SurfaceView:
         m_chart3D->Open(m_doc, view == SurfaceView, AppPreferences().Chart3DPointsX, AppPreferences().Chart3DPointsY);
@@ -609,6 +665,9 @@ bool TProjMDIChild::ReopenLastResultView()
     }
     case SectionsView:
         m_results->BuildSections(m_doc);
+        break;
+    case CylindricalView:
+        m_results->BuildCylindricalView(m_doc, ViewCylindricalPlan());
         break;
     case IsoluxView:
     case SurfaceView:
@@ -897,7 +956,7 @@ bool TProjMDIChild::RunCalculation()
 {
     if (IsCalculating() || m_editing)
         return false;
-    if (!m_runner->Start(m_doc.ProjectData, m_doc.Luminaires, ProjectInterReflection(m_doc)))
+    if (!m_runner->Start(m_doc.ProjectData, m_doc.Luminaires, ProjectInterReflection(m_doc), TaskCylindricalPlan()))
         return false;
     SetInputEnabled(false);
     emit CommandsChanged();
@@ -924,6 +983,10 @@ void TProjMDIChild::SetInputEnabled(bool enabled)
 void TProjMDIChild::CalculationDone(const CalculationOutcome& outcome)
 {
     SetInputEnabled(true);
+    if (outcome.Completion) {
+        CompletionDone(outcome);
+        return;
+    }
     if (!outcome.Done) {
         if (!outcome.Cancelled && !outcome.Message.Empty())
             ShowWarning(TranslateText(outcome.Message));
@@ -945,6 +1008,20 @@ void TProjMDIChild::CalculationDone(const CalculationOutcome& outcome)
     emit CalculationFinished(true);
 }
 
+void TProjMDIChild::CompletionDone(const CalculationOutcome& outcome)
+{
+    if (!outcome.Done && !outcome.Cancelled && !outcome.Message.Empty())
+        ShowWarning(TranslateText(outcome.Message));
+    // Stopped, failed or not to be had (a task height outside the room): not again for
+    // these results; the summary and the check show what there is.
+    if (ResultsIncomplete())
+        m_completionStopped = CompletionKey();
+    UpdateSummary();
+    if (CurrentPage() == ResultsPage && !m_results->HasView())
+        ReopenLastResultView();
+    emit CommandsChanged();
+}
+
 void TProjMDIChild::WaitForLiveResults()
 {
     m_live->Wait();
@@ -963,6 +1040,11 @@ void TProjMDIChild::LiveEdit()
 
 void TProjMDIChild::LiveResultsReady(const TResultadosCalculo& results)
 {
+    if (IsCompletingResults()) {
+        // Newer results than those being completed.
+        CancelCalculation();
+        WaitForCalculation();
+    }
     if (IsCalculating())
         return; // the calculation command's own results follow
     // What the calculation command would store. Results alone are no edit: no history
@@ -996,7 +1078,7 @@ void TProjMDIChild::LuminairesDragged()
     const Result<TResultadosCalculo> results = grids->Results();
     if (!results)
         return;
-    ShowSummary(*results);
+    ShowSummary(*results, false);
     ShowLiveTones(grids, *results);
 }
 

@@ -6,6 +6,7 @@
 // opens and saves the project file. The main window routes its commands here and
 // follows CommandsChanged for its enabling rules.
 
+#include "calc/CylindricalIlluminance.h"
 #include "project/ProjectDataValidation.h"
 #include "project/ProjectDocument.h"
 #include "project/SavedImage.h"
@@ -16,8 +17,11 @@
 #include <QStringList>
 #include <QWidget>
 
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <vector>
 
 class QLabel;
 class QMenu;
@@ -107,6 +111,11 @@ public:
     bool IsCalculating() const;
     // Blocks until a running calculation ended and its outcome was taken.
     void WaitForCalculation();
+    // Stored results (a file just opened, an undo) are being completed on the worker:
+    // the patch field they were calculated with and the cylindrical grid the task asks
+    // for, as a calculation does, with the progress bar; nothing in the document
+    // changes. IsCalculating holds meanwhile.
+    bool IsCompletingResults() const;
     // A progress bar (the main window's) that shows the calculation; not owned.
     void SetProgressBar(QProgressBar* bar);
 
@@ -137,7 +146,6 @@ public:
     bool RunBlocks(int preselected = -1);
 
     void UpdateSummary();
-    void EnsureReflectedLight();
     void UpdateCosts();
     void FreeResultViews();
     // Stores the camera of an open 3D chart into the project; run before any report
@@ -158,7 +166,7 @@ public:
     TCustosPage* CostsList() const { return m_costs; }
 
     // Result views the pop-up menu of the summary, results and costs pages asks for.
-    enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView };
+    enum ResultView { ValuesView, TonesView, IsoluxView, SurfaceView, SectionsView, CylindricalView };
     // The pop-up menu of the summary, results and costs pages, prepared for the current
     // page: the view items only on the results page, where the two print items need a
     // view; elsewhere the print items are enabled.
@@ -234,6 +242,7 @@ private:
     void UpdatePageVisibility();
     void SetRoomOnPlan();
     void CalculationDone(const CalculationOutcome& outcome);
+    void CompletionDone(const CalculationOutcome& outcome);
     void SetInputEnabled(bool enabled);
     // Live results ("Cálculo automático"): LiveEdit hands the inputs to the live runner
     // after an edit; what it gives back is shown without history entry or Modified.
@@ -241,7 +250,19 @@ private:
     void LiveResultsReady(const TResultadosCalculo& results);
     void LuminairesDragged();
     void ShowLiveTones(const IncrementalResults* grids, const TResultadosCalculo& results);
-    void ShowSummary(const TResultadosCalculo& results);
+    // complete: stored results that lack what they need to be shown start their
+    // completion first, and the summary follows when it ends.
+    void ShowSummary(const TResultadosCalculo& results, bool complete = true);
+    // The grid of the cylindrical illuminance the task asks for; none when it asks none.
+    std::optional<CylindricalGridPlan> TaskCylindricalPlan() const;
+    // The grid of the cylindrical illuminance view: the task's, at 1.2 m when it asks none.
+    CylindricalGridPlan ViewCylindricalPlan() const;
+    // Whether the valid results lack their patch field or task grid.
+    bool ResultsIncomplete() const;
+    // Starts the completion of the stored results when they need it and it was not
+    // stopped for them; true when it started.
+    bool StartCompletion();
+    std::vector<std::uint64_t> CompletionKey() const;
 
     ProjectDocument m_doc;
     std::unique_ptr<TUndoRedoList> m_history;
@@ -274,6 +295,9 @@ private:
     QAction* m_printItem = nullptr;
 
     CalculationRunner* m_runner = nullptr;
+    // The results whose completion was stopped (Escape) or failed: not started again
+    // for them, so the window does not loop.
+    std::vector<std::uint64_t> m_completionStopped;
     LiveCalculation* m_live = nullptr;
     QPointer<QProgressBar> m_progressBar; // not owned
 };

@@ -48,7 +48,11 @@ RequirementsPanel::RequirementsPanel(QWidget* parent) : QGroupBox(tr("Requisitos
 
 void RequirementsPanel::Update(const ProjectDocument& doc)
 {
-    const ComplianceResult result = CheckCompliance(doc, ProjectComplianceInputs(doc));
+    // What takes long (the patch field, the cylindrical grid) the window computes on
+    // its worker before; it is never computed here, on the interface's thread.
+    ComplianceInputs inputs = ProjectComplianceInputs(doc);
+    inputs.ComputeMissing = false;
+    const ComplianceResult result = CheckCompliance(doc, inputs);
     m_basis->setText(ComplianceTexts::SourceText(result) + QStringLiteral(" — ") + ComplianceTexts::GridText(result) +
                      QStringLiteral(" — ") + ComplianceTexts::MaintenanceText(doc.ProjectData));
     m_rows->clear();

@@ -18,7 +18,8 @@ class RequirementsPanel : public QGroupBox {
 public:
     explicit RequirementsPanel(QWidget* parent = nullptr);
 
-    // Judges the document's stored results; without results the panel says so.
+    // Judges the document's stored results with what is published for them (the patch
+    // field, the cylindrical grid); without results the panel says so.
     void Update(const ProjectDocument& doc);
 
     QTreeWidget* Rows() const { return m_rows; }

@@ -1394,20 +1394,13 @@ void TPrnRelatorio::DrawComplianceSheet()
                     .arg(z.PointsX)
                     .arg(z.PointsY)
                     .arg(Fixed(z.Average, 0), Fixed(z.Minimum, 0), Fixed(z.Maximum, 0)));
-        PlaneGridSetup setup;
-        setup.Surface = WorkPlane;
-        setup.Kind = 2;
-        setup.PointsX = z.PointsX;
-        setup.PointsY = z.PointsY;
-        setup.Area = z.Area;
-        auto grid = std::make_shared<PlaneGrid>(d, setup);
         const int top = s.T() + p.CursorY;
         const int height = s.H() - p.CursorY;
-        if (grid->Fill(z.Values) && height > 8 * s.Lh()) {
+        if (height > 8 * s.Lh()) {
             TResPlanoGrf view(TResPlanoGrf::ValuesMode);
             view.MaxAxisFontSize = 9;
             view.SetData(&d, Project->Luminaires, WorkPlane);
-            view.ShowGrid(grid, true);
+            view.ShowCylindrical(z, true);
             const QSize size = LogicalSize(760, s.W(), height);
             const QPicture picture = Recorded(size.width(), size.height(), [&view, size](QPainter& g) {
                 view.SetClientSize(size.width(), size.height());

@@ -125,6 +125,7 @@ std::shared_ptr<PlaneGrid> TResPlanoGrf::PrepareGrid(int kind, int pointsX, int 
     setup.Area = ViewGridArea(*m_project, m_plane, workAreaOnly);
     m_area = setup.Area;
     m_grid = std::make_shared<PlaneGrid>(*m_project, setup);
+    m_cylindricalHeight = 0;
     m_columnsTaken = 0;
     m_minPos = m_maxPos = {-1, -1};
     if (m_mode == TonesMode) {
@@ -146,6 +147,7 @@ PlaneStats TResPlanoGrf::ShowGrid(std::shared_ptr<PlaneGrid> grid, bool showLumi
     m_pointsY = setup.PointsY;
     m_area = setup.Area;
     m_grid = std::move(grid);
+    m_cylindricalHeight = 0;
     m_columnsTaken = 0;
     m_minPos = m_maxPos = {-1, -1};
     if (m_mode == TonesMode) {
@@ -156,6 +158,24 @@ PlaneStats TResPlanoGrf::ShowGrid(std::shared_ptr<PlaneGrid> grid, bool showLumi
         m_tones.fill(Qt::white);
     }
     return TakeColumns();
+}
+
+PlaneStats TResPlanoGrf::ShowCylindrical(const CylindricalGrid& values, bool showLuminaires)
+{
+    if (!m_project)
+        return {};
+    PlaneGridSetup setup;
+    setup.Surface = WorkPlane;
+    setup.Kind = 2;
+    setup.PointsX = values.PointsX;
+    setup.PointsY = values.PointsY;
+    setup.Area = values.Area;
+    auto grid = std::make_shared<PlaneGrid>(*m_project, setup);
+    if (!grid->Fill(values.Values))
+        return {};
+    const PlaneStats stats = ShowGrid(std::move(grid), showLuminaires);
+    m_cylindricalHeight = m_grid ? values.Height : 0;
+    return stats;
 }
 
 PlaneStats TResPlanoGrf::TakeColumns()
@@ -218,6 +238,9 @@ double TResPlanoGrf::PointValue(float x, float y) const
 {
     if (!m_project || m_plane < 0)
         return -1;
+    if (m_cylindricalHeight > 0)
+        return DirectCylindricalIlluminance(*m_project, m_luminaires, x, y, m_cylindricalHeight) +
+               ReflectedCylindricalIlluminance(*m_project, x, y, m_cylindricalHeight);
     const double b = SurfaceB(m_plane, m_extentX, x);
     double indirect = m_project->Results.Surfaces[std::size_t(m_plane)].Indirect;
     if (m_kind != 0) {

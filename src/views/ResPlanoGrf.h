@@ -5,6 +5,7 @@
 // computed by the engine (PlaneGrid), possibly on a worker thread while the picture
 // grows column by column (TakeColumns).
 
+#include "calc/CylindricalIlluminance.h"
 #include "calc/PlaneGrid.h"
 #include "graphics/UnGrafic.h"
 
@@ -48,6 +49,12 @@ public:
     // cylindrical illuminance), after SetData on the working plane; the tone scale runs
     // to 1.1 x its maximum. Returns its statistics.
     PlaneStats ShowGrid(std::shared_ptr<PlaneGrid> grid, bool showLuminaires);
+    // The cylindrical illuminance of a grid at its height, after SetData on the working
+    // plane: the one picture of it on screen, on paper and in lumivar-cli. The read-out
+    // then gives the cylindrical illuminance at that height.
+    PlaneStats ShowCylindrical(const CylindricalGrid& grid, bool showLuminaires);
+    // The height of the cylindrical illuminance shown; 0 for a surface's illuminance.
+    double CylindricalHeight() const { return m_cylindricalHeight; }
     // Takes the grid's finished columns into the picture and returns the statistics of
     // the grid's values so far (MinPos and MaxPos follow them).
     PlaneStats TakeColumns();
@@ -109,6 +116,7 @@ private:
     std::span<const TObjectoLuminaria> m_luminaires;
     int m_plane = -1;
     int m_kind = 0;
+    double m_cylindricalHeight = 0;
     bool m_showLuminaires = false;
     float m_aspect = 1;
     float m_xStep = 1, m_yStep = 1;

@@ -1,8 +1,10 @@
 #include "views/ResultsPage.h"
 
+#include "base/TranslateText.h"
 #include "calc/ReflectedLight.h"
 #include "graphics/LocaleFormat.h"
 #include "project/ProjectDocument.h"
+#include "views/CylindricalViewDlg.h"
 #include "views/ResultWidgets.h"
 #include "views/UnIluDlg.h"
 #include "views/UnSecDlg.h"
@@ -25,15 +27,35 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <optional>
 
 namespace lumivar {
 
 // A grid on its worker: the inputs it reads, the grid it fills, and the cancel flag.
-struct PlaneGridJob {
+// The cylindrical illuminance view's grid takes the place of a surface's.
+struct PlaneGridJob : CalculationProgress {
     std::shared_ptr<const PlaneViewInputs> Inputs;
     std::shared_ptr<PlaneGrid> Grid;
     std::atomic<bool> Cancel{false};
     QPointer<PlaneViewWidget> View;
+    std::optional<CylindricalGridPlan> Cylindrical;
+    bool ShowLuminaires = false;
+    std::atomic<int> RowsDone{0};
+    Result<CylindricalGridPtr> Values = CylindricalGridPtr();
+
+    bool Report(std::int64_t done, std::int64_t) override
+    {
+        RowsDone = int(done);
+        return !Cancel;
+    }
+
+    void Run()
+    {
+        if (Cylindrical)
+            Values = ObtainCylindricalGrid(Inputs->Project, Inputs->Luminaires, *Cylindrical, this);
+        else
+            (void)Grid->Compute(Inputs->Project, Inputs->Luminaires, &Cancel);
+    }
 };
 
 namespace {
@@ -175,6 +197,15 @@ ResultsPage::ResultsPage(QWidget* parent) : QWidget(parent)
         surface = dialog.Surface();
         return true;
     };
+    AskCylindricalView = [this](const CylindricalGridPlan& plan, bool& tones, bool& showLuminaires) {
+        CylindricalViewDlg dialog(plan, this);
+        dialog.SetChoice(tones, showLuminaires);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        tones = dialog.Tones();
+        showLuminaires = dialog.ShowLuminaires();
+        return true;
+    };
     AskSections = [this](ProjectDocument& doc) {
         TSeccoesDlg dialog(this);
         TOpcoesSeccoes& sections = doc.ProjectData.Sections;
@@ -238,9 +269,10 @@ void ResultsPage::BuildChooser()
     question->setAlignment(Qt::AlignCenter);
     layout->addWidget(question);
     // The same order and names as the page's pop-up menu (TProjMDIChild::ResultView).
-    const QString captions[] = {tr("Valores de iluminância..."), tr("Escala de tons..."), tr("Linhas Isolux"),
-                                tr("Representação 3D"), tr("Secções...")};
-    for (int view = 0; view < 5; ++view) {
+    const QString captions[] = {
+        tr("Valores de iluminância..."), tr("Escala de tons..."), tr("Linhas Isolux"),
+        tr("Representação 3D"),          tr("Secções..."),        tr("Iluminância cilíndrica...")};
+    for (int view = 0; view < int(std::size(captions)); ++view) {
         auto* button = new QPushButton(captions[view], m_chooser);
         button->setObjectName(QStringLiteral("ChooseView%1").arg(view));
         connect(button, &QPushButton::clicked, this, [this, view] { emit ViewRequested(view); });
@@ -429,21 +461,24 @@ void ResultsPage::BuildPlaneView(ProjectDocument& doc, bool tones, int surface)
 void ResultsPage::StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires,
                             bool workAreaOnly)
 {
-    m_interrupted = false;
-    m_job = std::make_unique<PlaneGridJob>();
-    m_job->Inputs = view->Inputs();
-    m_job->Grid = view->View().PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
-    m_job->View = view;
-    if (!m_job->Grid) {
-        m_job.reset();
+    auto job = std::make_unique<PlaneGridJob>();
+    job->Inputs = view->Inputs();
+    job->Grid = view->View().PrepareGrid(kind, pointsX, pointsY, showLuminaires, workAreaOnly);
+    job->View = view;
+    if (!job->Grid)
         return;
-    }
-    PlaneGridJob* job = m_job.get();
-    m_thread = QThread::create(
-        [job] { (void)job->Grid->Compute(job->Inputs->Project, job->Inputs->Luminaires, &job->Cancel); });
+    StartJob(std::move(job), pointsX);
+}
+
+void ResultsPage::StartJob(std::unique_ptr<PlaneGridJob> job, int progressRange)
+{
+    m_interrupted = false;
+    m_job = std::move(job);
+    PlaneGridJob* running = m_job.get();
+    m_thread = QThread::create([running] { running->Run(); });
     connect(m_thread, &QThread::finished, this, &ResultsPage::GridDone);
     if (m_progressBar) {
-        m_progressBar->setRange(0, pointsX);
+        m_progressBar->setRange(0, progressRange);
         m_progressBar->setValue(0);
         m_progressBar->show();
     }
@@ -457,6 +492,11 @@ void ResultsPage::PollGrid()
 {
     if (!m_job)
         return;
+    if (m_job->Cylindrical) {
+        if (m_progressBar)
+            m_progressBar->setValue(m_job->RowsDone);
+        return;
+    }
     if (m_progressBar)
         m_progressBar->setValue(m_job->Grid->ColumnsDone());
     if (PlaneViewWidget* view = m_job->View) {
@@ -498,6 +538,23 @@ void ResultsPage::GridDone()
     PlaneViewWidget* view = job->View;
     if (!view)
         return;
+    if (job->Cylindrical) {
+        if (job->Values && *job->Values) {
+            ShowCylindrical(view, **job->Values, job->ShowLuminaires);
+            return;
+        }
+        ClearStats();
+        if (job->Cancel) {
+            m_interrupted = true;
+            SetTitle(Title() + QStringLiteral("  ") + tr("(interrompida)"));
+            m_statsCaption->setText(
+                tr("Imagem interrompida: %1 de %2 linhas").arg(job->RowsDone).arg(job->Cylindrical->PointsY));
+        } else {
+            m_statsCaption->setText(TranslateText(job->Values.Text()));
+        }
+        m_statsCaption->show();
+        return;
+    }
     const PlaneStats stats = view->View().TakeColumns();
     view->update();
     const PlaneGridSetup& setup = job->Grid->Setup();
@@ -556,6 +613,79 @@ bool ResultsPage::BuildSections(ProjectDocument& doc)
     HostKeyPlan(plan);
     NoteSettings(before, doc.ProjectData); // clamped positions
     return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// Cylindrical illuminance
+
+bool& ResultsPage::CylindricalTones()
+{
+    static bool tones = false;
+    return tones;
+}
+
+bool& ResultsPage::CylindricalLuminaires()
+{
+    static bool shown = true;
+    return shown;
+}
+
+bool ResultsPage::OpenCylindrical(ProjectDocument& doc, const CylindricalGridPlan& plan)
+{
+    bool tones = CylindricalTones(), luminaires = CylindricalLuminaires();
+    if (!AskCylindricalView(plan, tones, luminaires))
+        return false;
+    CylindricalTones() = tones;
+    CylindricalLuminaires() = luminaires;
+    BuildCylindricalView(doc, plan);
+    return HasView();
+}
+
+void ResultsPage::BuildCylindricalView(ProjectDocument& doc, const CylindricalGridPlan& plan)
+{
+    FreeViews();
+    const bool tones = CylindricalTones();
+    auto inputs = std::make_shared<PlaneViewInputs>();
+    inputs->Project = doc.ProjectData;
+    inputs->Luminaires = doc.Luminaires;
+    auto* view = new PlaneViewWidget(tones ? TResPlanoGrf::TonesMode : TResPlanoGrf::ValuesMode, inputs);
+    view->setObjectName(QStringLiteral("CylindricalView"));
+    view->View().SetData(&view->Inputs()->Project, view->Inputs()->Luminaires, WorkPlane);
+    m_button3D->hide();
+    HostView(view, kComplianceSheet);
+    SetTitle(tr("Iluminância cilíndrica Ēz a %1 m").arg(FormatFixed(plan.Height, 2)));
+    if (tones) {
+        auto* legend = new LegendWidget;
+        legend->Legend().SetStyle(1, 0, false, true);
+        legend->Legend().Unit = tr("lx");
+        HostLegend(legend, 120);
+    }
+    // Found at once when the calculation or the summary already computed it.
+    if (const CylindricalGridPtr published =
+            FindCylindricalGrid(view->Inputs()->Project, view->Inputs()->Luminaires, plan)) {
+        ShowCylindrical(view, *published, CylindricalLuminaires());
+        return;
+    }
+    auto job = std::make_unique<PlaneGridJob>();
+    job->Inputs = view->Inputs();
+    job->View = view;
+    job->Cylindrical = plan;
+    job->ShowLuminaires = CylindricalLuminaires();
+    StartJob(std::move(job), std::max(plan.PointsY, 1));
+}
+
+void ResultsPage::ShowCylindrical(PlaneViewWidget* view, const CylindricalGrid& grid, bool showLuminaires)
+{
+    const PlaneStats stats = view->View().ShowCylindrical(grid, showLuminaires);
+    view->update();
+    if (auto* legend = qobject_cast<LegendWidget*>(m_legend.data())) {
+        legend->Legend().SetRange(0, 0, 1.1 * grid.Maximum);
+        legend->update();
+    }
+    ShowStats(stats, tr("Grelha %1 × %2 a %3 m, a da verificação de requisitos")
+                         .arg(grid.PointsX)
+                         .arg(grid.PointsY)
+                         .arg(FormatFixed(grid.Height, 2)));
 }
 
 } // namespace lumivar

@@ -9,6 +9,7 @@
 // beside them; the project's stored results stay the calculation's. Without a view
 // the client panel asks which view to show.
 
+#include "calc/CylindricalIlluminance.h"
 #include "calc/PlaneGrid.h"
 #include "project/DadosProjecto.h"
 
@@ -44,6 +45,8 @@ public:
     static constexpr int kIsoluxSheet = 17;
     static constexpr int kNoViewSheet = 18;
     static constexpr int kSectionsSheet = 19;
+    // The compliance sheet, which prints the cylindrical illuminance's picture.
+    static constexpr int kComplianceSheet = 21;
 
     explicit ResultsPage(QWidget* parent = nullptr);
     ~ResultsPage() override;
@@ -105,6 +108,15 @@ public:
     void BuildPlaneView(ProjectDocument& doc, bool tones, int surface);
     // Builds the sections chart and key plan from the document's settings.
     bool BuildSections(ProjectDocument& doc);
+    // The cylindrical illuminance on the grid of the plan (the compliance check's):
+    // asks values or tones, then builds the view; false when cancelled.
+    bool OpenCylindrical(ProjectDocument& doc, const CylindricalGridPlan& plan);
+    // Builds it without asking, with the last choice. Its grid is the one published for
+    // the document's results, else computed on a worker and published.
+    void BuildCylindricalView(ProjectDocument& doc, const CylindricalGridPlan& plan);
+    // The last choice of the cylindrical view in this run: tones, luminaires shown.
+    static bool& CylindricalTones();
+    static bool& CylindricalLuminaires();
     PlaneViewWidget* PlaneView() const;
     bool IsComputing() const { return m_job != nullptr; }
     // The last grid was stopped before its end (Escape); the page says so.
@@ -118,6 +130,7 @@ public:
     // The dialogs; replaceable (tests, scripting). Each returns whether it was confirmed.
     std::function<bool(ProjectDocument& doc, bool tones, int& surface)> AskPlaneView;
     std::function<bool(ProjectDocument& doc)> AskSections;
+    std::function<bool(const CylindricalGridPlan& plan, bool& tones, bool& showLuminaires)> AskCylindricalView;
 
 signals:
     void AboutToFreeViews();
@@ -133,6 +146,9 @@ protected:
 private:
     void LayoutHosted();
     void StartGrid(PlaneViewWidget* view, int kind, int pointsX, int pointsY, bool showLuminaires, bool workAreaOnly);
+    void StartJob(std::unique_ptr<PlaneGridJob> job, int progressRange);
+    // The cylindrical grid's values into its view, with statistics and legend.
+    void ShowCylindrical(PlaneViewWidget* view, const CylindricalGrid& grid, bool showLuminaires);
     void BuildChooser();
     // Emits SettingsChanged when the view settings of data differ from before.
     void NoteSettings(const TDadosProjecto& before, const TDadosProjecto& data);

@@ -282,6 +282,28 @@ TEST(ComplianceCheck, WorkAreaAndCylindricalRow)
     EXPECT_DOUBLE_EQ(*r.Row(CheckQuantity::Emz).Achieved, r.CylindricalValues->Average);
     EXPECT_TRUE(r.Row(CheckQuantity::Emz).Pass);
 
+    // Its grid is the one published for the view and the report, at the task's height.
+    const CylindricalGridPlan plan = CylindricalCheckGrid(d, in.Requirements);
+    EXPECT_EQ(plan, (CylindricalGridPlan{GridArea{4, 2, 2, 2}, 10, 6, 1.2}));
+    const CylindricalGridPtr published = FindCylindricalGrid(d, doc.Luminaires, plan);
+    ASSERT_TRUE(published);
+    EXPECT_EQ(published->Values, r.CylindricalValues->Values);
+
+    // Without computing what is missing (the window's summary), a grid not yet published
+    // leaves the row unjudged and says so; a published one is judged alike.
+    in.ComputeMissing = false;
+    in.Requirements.EmzHeight = 1.6;
+    const ComplianceResult pending = CheckCompliance(doc, in);
+    EXPECT_FALSE(pending.CylindricalValues);
+    EXPECT_FALSE(pending.Row(CheckQuantity::Emz).Pass);
+    EXPECT_EQ(pending.Row(CheckQuantity::Emz).Reason.Render(), "ainda não calculada");
+    in.Requirements.EmzHeight = 1.2;
+    const ComplianceResult found = CheckCompliance(doc, in);
+    ASSERT_TRUE(found.CylindricalValues);
+    EXPECT_EQ(found.CylindricalValues->Values, r.CylindricalValues->Values);
+    EXPECT_EQ(found.Row(CheckQuantity::Emz).Pass, r.Row(CheckQuantity::Emz).Pass);
+    in.ComputeMissing = true;
+
     in.Requirements.EmzHeight = 0.5; // below the working plane: not judged, and says why
     const ComplianceResult low = CheckCompliance(doc, in);
     EXPECT_FALSE(low.Row(CheckQuantity::Emz).Pass);

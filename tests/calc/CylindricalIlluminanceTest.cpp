@@ -128,5 +128,77 @@ TEST(CylindricalIlluminance, GridOverAnAreaAndItsRefusals)
     EXPECT_FALSE(ComputeCylindricalGrid(room, std::span(&lum, 1), area, 0, 2, 1.2));
 }
 
+// A grid computed once is found again, identical, for exactly its calculation and plan:
+// the summary's check, the result view and the report read the worker's numbers.
+TEST(CylindricalIlluminance, PublishedGridIsFoundOnlyForItsCalculationAndPlan)
+{
+    auto ref = UniformReference(3000, 500);
+    TDadosProjecto room = TestRoom();
+    room.Results.DirectDone = 1;
+    room.Results.IndirectDone = 1;
+    for (auto& s : room.Results.Surfaces)
+        s.Average = 150, s.Indirect = 40;
+    const std::vector<TObjectoLuminaria> lums{Place(*ref, 3, 2, 2.8f), Place(*ref, 7, 4, 2.8f, 30)};
+    const CylindricalGridPlan plan{GridArea{0.5f, 0.5f, 9, 5}, 9, 5, 1.2};
+
+    EXPECT_FALSE(FindCylindricalGrid(room, lums, plan));
+    Result<CylindricalGridPtr> obtained = ObtainCylindricalGrid(room, lums, plan);
+    ASSERT_TRUE(obtained);
+    const Result<CylindricalGrid> direct = ComputeCylindricalGrid(room, lums, plan);
+    ASSERT_TRUE(direct);
+    EXPECT_EQ((*obtained)->Values, direct->Values); // bit for bit
+    EXPECT_EQ((*obtained)->Average, direct->Average);
+    EXPECT_EQ(FindCylindricalGrid(room, lums, plan), *obtained);
+    EXPECT_EQ(*ObtainCylindricalGrid(room, lums, plan), *obtained); // not computed again
+
+    // Another height, other divisions, other results or a moved luminaire: not found.
+    CylindricalGridPlan standing = plan;
+    standing.Height = 1.6;
+    EXPECT_FALSE(FindCylindricalGrid(room, lums, standing));
+    CylindricalGridPlan finer = plan;
+    finer.PointsX = 10;
+    EXPECT_FALSE(FindCylindricalGrid(room, lums, finer));
+    TDadosProjecto recalculated = room;
+    recalculated.Results.Surfaces[Ceiling].Indirect = 41;
+    EXPECT_FALSE(FindCylindricalGrid(recalculated, lums, plan));
+    std::vector<TObjectoLuminaria> moved = lums;
+    moved[1].X += 0.1f;
+    EXPECT_FALSE(FindCylindricalGrid(room, moved, plan));
+    TDadosProjecto uncalculated = room;
+    uncalculated.Results.DirectDone = 0;
+    EXPECT_FALSE(FindCylindricalGrid(uncalculated, lums, plan));
+}
+
+// The progress hook hears of every row and may stop the grid; a stopped grid is not
+// published.
+TEST(CylindricalIlluminance, ProgressReportsRowsAndCancels)
+{
+    struct StopAfter : CalculationProgress {
+        int Rows;
+        std::vector<std::int64_t> Seen;
+        explicit StopAfter(int rows) : Rows(rows) {}
+        bool Report(std::int64_t done, std::int64_t total) override
+        {
+            EXPECT_EQ(total, 4);
+            Seen.push_back(done);
+            return done < Rows;
+        }
+    };
+    auto ref = UniformReference(1000, 1000);
+    TDadosProjecto room = TestRoom();
+    room.Results.DirectDone = 1;
+    const TObjectoLuminaria lum = Place(*ref, 5, 3, 2.8f);
+    const CylindricalGridPlan plan{GridArea{1, 1, 8, 4}, 3, 4, 1.3};
+
+    StopAfter whole(99);
+    ASSERT_TRUE(ComputeCylindricalGrid(room, std::span(&lum, 1), plan, &whole));
+    EXPECT_EQ(whole.Seen, (std::vector<std::int64_t>{1, 2, 3, 4}));
+
+    StopAfter stopped(2);
+    EXPECT_FALSE(ObtainCylindricalGrid(room, std::span(&lum, 1), plan, &stopped));
+    EXPECT_EQ(stopped.Seen, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_FALSE(FindCylindricalGrid(room, std::span(&lum, 1), plan));
+}
+
 } // namespace
 } // namespace lumivar

@@ -507,10 +507,13 @@ void ProjectWindowTest::PageMenuFollowsThePage()
     QCOMPARE(visibleTexts(), (QStringList{QStringLiteral("Ver A&ntes"), QStringLiteral("&Imprimir página")}));
     QCOMPARE(h.Window.CurrentPageSheet(), 1);
     h.Window.ShowPage(TProjMDIChild::ResultsPage);
-    QCOMPARE(visibleTexts().size(), 7);
-    const QStringList live{QStringLiteral("&Valores iluminância..."), QStringLiteral("&Escala de tons..."),
-                           QStringLiteral("&Linhas Isolux"), QStringLiteral("&Representação 3D"),
-                           QStringLiteral("&Secções...")};
+    QCOMPARE(visibleTexts().size(), 8);
+    const QStringList live{QStringLiteral("&Valores iluminância..."),
+                           QStringLiteral("&Escala de tons..."),
+                           QStringLiteral("&Linhas Isolux"),
+                           QStringLiteral("&Representação 3D"),
+                           QStringLiteral("&Secções..."),
+                           QStringLiteral("Iluminância &cilíndrica...")};
     for (QAction* a : h.Window.PageMenu()->actions())
         if (a->isVisible() && !a->isSeparator()) {
             const bool printItem =
