@@ -1,6 +1,7 @@
 #include "calc/ProjectUgr.h"
 
 #include "calc/Illuminance.h"
+#include "calc/UgrTableCache.h"
 #include "calc/UgrTableMethod.h"
 #include "photometry/LuminousArea.h"
 #include "photometry/ReferenceListEdit.h"
@@ -267,7 +268,7 @@ void TableMethod(const TDadosProjecto& project, std::span<const TObjectoLuminari
         // here is for 1000 lm and takes the correction 8 log10(flux / 1000 lm).
         if (!HasUgrValues(table)) {
             const double flux = TotalFlux(ref->Data);
-            Result<UgrTableResult> computed = ComputeUgrTable(*ref, {0.25, false});
+            Result<UgrTableResult> computed = SharedUgrTables().Table(*ref, {0.25, false});
             if (!computed) {
                 reason = computed.Text();
                 continue;

@@ -5,6 +5,7 @@
 #include "app/PreferencesStore.h"
 #include "base/TextEncoding.h"
 #include "base/TranslateText.h"
+#include "calc/UgrTableCache.h"
 #include "calc/UgrTableMethod.h"
 #include "graphics/LocaleFormat.h"
 #include "graphics/PositionList.h"
@@ -602,7 +603,7 @@ private:
 namespace {
 Result<UgrTableResult> ComputedUgrTable(const TRefLuminaria& ref)
 {
-    return ComputeUgrTable(ref, {0.25, TotalFlux(ref.Data) > 0});
+    return SharedUgrTables().Table(ref, {0.25, TotalFlux(ref.Data) > 0});
 }
 } // namespace
 

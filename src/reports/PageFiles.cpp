@@ -29,7 +29,7 @@ qsizetype ExtensionDot(const QString& name)
 // millimetre: the picture's bounding rectangle is the page. Replaying a picture scales it
 // by the device's resolution over the picture's own; the pages are laid out in their own
 // units, so that scaling is undone.
-void PaintPage(QPainter& painter, const QPicture& page, QSizeF pageSizeMm, double unitsPerMm)
+void PaintPage(QPainter& painter, const QPicture& page, const PageImages& images, QSizeF pageSizeMm, double unitsPerMm)
 {
     const QRect source = page.boundingRect();
     if (source.isEmpty())
@@ -37,23 +37,24 @@ void PaintPage(QPainter& painter, const QPicture& page, QSizeF pageSizeMm, doubl
     const QPaintDevice* device = painter.device();
     painter.scale(pageSizeMm.width() * unitsPerMm / source.width(), pageSizeMm.height() * unitsPerMm / source.height());
     painter.translate(-source.topLeft());
+    TPagePrinter::DrawImages(painter, images);
     painter.scale(double(page.logicalDpiX()) / device->logicalDpiX(),
                   double(page.logicalDpiY()) / device->logicalDpiY());
     painter.drawPicture(0, 0, page);
 }
 
-QByteArray EmfPage(const QPicture& page, QSizeF pageSizeMm)
+QByteArray EmfPage(const QPicture& page, const PageImages& images, QSizeF pageSizeMm)
 {
     EmfDevice device(pageSizeMm);
     QPainter painter(&device);
-    PaintPage(painter, page, pageSizeMm, EmfDevice::UnitsPerMm);
+    PaintPage(painter, page, images, pageSizeMm, EmfDevice::UnitsPerMm);
     painter.end();
     return device.Data();
 }
 
-Result<QByteArray> BitmapPage(const QPicture& page, QSizeF pageSizeMm, PageFileFormat format)
+Result<QByteArray> BitmapPage(const QPicture& page, const PageImages& images, QSizeF pageSizeMm, PageFileFormat format)
 {
-    const QImage image = RenderPageImage(page, pageSizeMm, PageBitmapDpi);
+    const QImage image = RenderPageImage(page, pageSizeMm, PageBitmapDpi, images);
     QByteArray data;
     QBuffer buffer(&data);
     buffer.open(QIODevice::WriteOnly);
@@ -99,7 +100,7 @@ QString PageFileName(const QString& fileName, int pageNumber, PageFileFormat for
     return base + QStringLiteral("%1").arg(pageNumber, 3, 10, QLatin1Char('0')) + extension;
 }
 
-QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi)
+QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi, const PageImages& images)
 {
     const double pixelsPerMm = dpi / 25.4;
     QImage image(std::max(1, int(std::lround(pageSizeMm.width() * pixelsPerMm))),
@@ -110,7 +111,7 @@ QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi)
         // is stretched to the size anyway, and text then lays out the same.
         QPainter painter(&image);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        PaintPage(painter, page, pageSizeMm, pixelsPerMm);
+        PaintPage(painter, page, images, pageSizeMm, pixelsPerMm);
     }
     // The files say their resolution.
     image.setDotsPerMeterX(int(std::lround(pixelsPerMm * 1000)));
@@ -119,7 +120,7 @@ QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi)
 }
 
 Result<QStringList> ExportPages(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& fileName,
-                                PageFileFormat format, int firstPageNumber)
+                                PageFileFormat format, int firstPageNumber, const std::vector<PageImages>& images)
 {
     if (format == PageFileFormat::Pdf)
         return Error{"O PDF não é gravado página a página."};
@@ -135,9 +136,9 @@ Result<QStringList> ExportPages(const std::vector<QPicture>& pages, QSizeF pageS
         const QString name = PageFileName(target, firstPageNumber + int(i), format);
         QByteArray data;
         if (format == PageFileFormat::Emf) {
-            data = EmfPage(pages[i], pageSizeMm);
+            data = EmfPage(pages[i], TPagePrinter::ImagesOf(images, i), pageSizeMm);
         } else {
-            Result<QByteArray> bitmap = BitmapPage(pages[i], pageSizeMm, format);
+            Result<QByteArray> bitmap = BitmapPage(pages[i], TPagePrinter::ImagesOf(images, i), pageSizeMm, format);
             if (!bitmap)
                 return Error{"Não foi possível gravar o ficheiro " + name.toStdString() + ": " + bitmap.Message()};
             data = std::move(*bitmap);

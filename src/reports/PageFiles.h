@@ -7,6 +7,7 @@
 // in millimetres, as the preview and the printer draw it.
 
 #include "base/Result.h"
+#include "reports/PagePrinter.h"
 
 #include <QPicture>
 #include <QSizeF>
@@ -42,9 +43,10 @@ QString PageFileName(const QString& fileName, int pageNumber, PageFileFormat for
 // through a temporary file so a failure never leaves a damaged page on disk. Returns the
 // names written, in page order. PDF is not a per-page format: the composer writes it.
 Result<QStringList> ExportPages(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& fileName,
-                                PageFileFormat format, int firstPageNumber = 1);
+                                PageFileFormat format, int firstPageNumber = 1,
+                                const std::vector<PageImages>& images = {});
 
 // A page drawn on white at `dpi` (the BMP/JPEG output; also what tests compare against).
-QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi);
+QImage RenderPageImage(const QPicture& page, QSizeF pageSizeMm, int dpi, const PageImages& images = {});
 
 } // namespace lumivar

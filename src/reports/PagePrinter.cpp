@@ -255,6 +255,7 @@ void TPagePrinter::BeginDoc()
         m_painter->end();
     m_painter.reset();
     m_pages.clear();
+    m_images.clear();
     StartPage();
 }
 
@@ -280,11 +281,14 @@ void TPagePrinter::Clear()
         m_painter->end();
     m_painter.reset();
     m_pages.clear();
+    m_images.clear();
+    m_currentImages.clear();
 }
 
 void TPagePrinter::StartPage()
 {
     m_current = QPicture();
+    m_currentImages.clear();
     m_current.setBoundingRect(QRect(QPoint(0, 0), PagePixels()));
     m_painter = std::make_unique<QPainter>(&m_current);
     m_painter->setRenderHint(QPainter::Antialiasing);
@@ -329,7 +333,15 @@ void TPagePrinter::FinishPage()
     m_painter.reset();
     m_current.setBoundingRect(QRect(QPoint(0, 0), PagePixels()));
     m_pages.push_back(m_current);
+    m_images.push_back(std::move(m_currentImages));
+    m_currentImages.clear();
     m_current = QPicture();
+}
+
+void TPagePrinter::DrawSharedImage(const QRectF& box, const QImage& image)
+{
+    if (m_painter && !image.isNull())
+        m_currentImages.push_back({box, image});
 }
 
 QString TPagePrinter::ExpandTokens(const QString& text) const
@@ -527,6 +539,41 @@ int TPagePrinter::WriteTableRow(const QString& row, bool advance)
         ++m_lineNumber;
     }
     return height;
+}
+
+void TPagePrinter::DrawImages(QPainter& painter, const PageImages& images)
+{
+    if (images.empty())
+        return;
+    painter.save();
+    // As a recorded page replays: smooth edges, images scaled without smoothing.
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+    for (const PageImage& image : images)
+        painter.drawImage(image.Box, image.Image);
+    painter.restore();
+}
+
+const PageImages& TPagePrinter::ImagesOf(const std::vector<PageImages>& images, std::size_t index)
+{
+    static const PageImages none;
+    return index < images.size() ? images[index] : none;
+}
+
+void TPagePrinter::DrawPage(QPainter& painter, const QPicture& page, const PageImages& images, const QRectF& target)
+{
+    const QRect source = page.boundingRect();
+    if (source.isEmpty() || target.isEmpty())
+        return;
+    if (!images.empty()) {
+        painter.save();
+        painter.translate(target.topLeft());
+        painter.scale(target.width() / source.width(), target.height() / source.height());
+        painter.translate(-source.topLeft());
+        DrawImages(painter, images);
+        painter.restore();
+    }
+    DrawPicture(painter, page, target);
 }
 
 void TPagePrinter::DrawPicture(QPainter& painter, const QPicture& picture, const QRectF& target)

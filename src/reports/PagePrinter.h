@@ -11,6 +11,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
@@ -27,6 +28,16 @@ namespace lumivar {
 struct TPaginaRelatorio;
 
 enum class MeasureUnit { Inches = 0, Millimetres = 1 };
+
+// An image drawn on a page but kept beside its picture, not in it: a picture stores an
+// image compressed anew on every page it is drawn on, and a PDF writer given the replayed
+// pages keeps one copy per page. Kept beside them, the same image (the logo on every
+// page) is compressed once and written once. Its box is in the page's device pixels.
+struct PageImage {
+    QRectF Box;
+    QImage Image;
+};
+using PageImages = std::vector<PageImage>;
 
 // Bits of the page border set: lines drawn along the margins of every page.
 enum PageBorder : unsigned { BorderTop = 1, BorderBottom = 2, BorderLeft = 4, BorderRight = 8 };
@@ -132,6 +143,12 @@ public:
     int PageCount() const { return static_cast<int>(m_pages.size()) + (m_painter ? 1 : 0); }
     // The finished pages (all of them once EndDoc has run).
     const std::vector<QPicture>& Pages() const { return m_pages; }
+    // The images kept beside each finished page (DrawSharedImage), one list per page.
+    const std::vector<PageImages>& Images() const { return m_images; }
+    // Draws `image` into `box` (device pixels) on the page being composed, beneath what
+    // is drawn on it: for an image drawn on many pages, at the top before anything it
+    // could cover.
+    void DrawSharedImage(const QRectF& box, const QImage& image);
     // Canvas of the page being composed (null outside BeginDoc/EndDoc).
     QPainter* Canvas() { return m_painter.get(); }
     // Raised after every page has been started, the first included, with the cursor at
@@ -164,6 +181,13 @@ public:
 
     // Draws `picture` (in device pixels of its own) stretched into `target`.
     static void DrawPicture(QPainter& painter, const QPicture& picture, const QRectF& target);
+    // Draws a page, its kept images first, stretched into `target`.
+    static void DrawPage(QPainter& painter, const QPicture& page, const PageImages& images, const QRectF& target);
+    // The images of page `index` of `images`; none when the list has no entry for it.
+    static const PageImages& ImagesOf(const std::vector<PageImages>& images, std::size_t index);
+    // Draws the images at the painter's present mapping of page pixels, with the render
+    // hints the pages are recorded with.
+    static void DrawImages(QPainter& painter, const PageImages& images);
 
 private:
     struct LaidCell {
@@ -195,6 +219,8 @@ private:
 
     std::vector<QPicture> m_pages;
     QPicture m_current; // recorded into while composing; moved into m_pages when finished
+    std::vector<PageImages> m_images;
+    PageImages m_currentImages;
     std::unique_ptr<QPainter> m_painter;
     int m_lineNumber = 0;
     bool m_inNewPage = false;

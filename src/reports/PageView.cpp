@@ -37,9 +37,11 @@ TPageView::TPageView(QWidget* parent) : QAbstractScrollArea(parent)
     viewport()->setAutoFillBackground(true);
 }
 
-void TPageView::SetPages(const std::vector<QPicture>* pages, QSizeF pageSizeMm, const QRect& usableArea)
+void TPageView::SetPages(const std::vector<QPicture>* pages, const std::vector<PageImages>* images, QSizeF pageSizeMm,
+                         const QRect& usableArea)
 {
     m_pages = pages;
+    m_images = images;
     if (!pageSizeMm.isEmpty())
         m_pageMm = pageSizeMm;
     m_usable = usableArea;
@@ -181,7 +183,10 @@ void TPageView::paintEvent(QPaintEvent*)
         painter.fillRect(paper, Qt::white);
         painter.save();
         painter.setClipRect(paper);
-        TPagePrinter::DrawPicture(painter, (*m_pages)[static_cast<std::size_t>(i)], QRectF(paper));
+        const std::size_t page = static_cast<std::size_t>(i);
+        TPagePrinter::DrawPage(painter, (*m_pages)[page],
+                               m_images ? TPagePrinter::ImagesOf(*m_images, page) : TPagePrinter::ImagesOf({}, page),
+                               QRectF(paper));
         painter.restore();
         if (m_showMargins && !m_usable.isEmpty()) {
             const QRect source = (*m_pages)[static_cast<std::size_t>(i)].boundingRect();

@@ -3,6 +3,8 @@
 // zoom where 100 % is the paper's real size. Scrolling changes the current page; a
 // click on a page and the wheel are reported to the owner.
 
+#include "reports/PagePrinter.h"
+
 #include <QAbstractScrollArea>
 #include <QPicture>
 #include <QRect>
@@ -26,7 +28,8 @@ public:
 
     // `pages` must outlive the view or be replaced; `usableArea` is the area inside the
     // margins in the pages' own pixels, shown when the margins are on.
-    void SetPages(const std::vector<QPicture>* pages, QSizeF pageSizeMm, const QRect& usableArea);
+    void SetPages(const std::vector<QPicture>* pages, const std::vector<PageImages>* images, QSizeF pageSizeMm,
+                  const QRect& usableArea);
 
     int PageCount() const;
     int Zoom() const { return m_zoom; }
@@ -62,6 +65,7 @@ private:
     int FitZoom(double available, double pageMm) const;
 
     const std::vector<QPicture>* m_pages = nullptr;
+    const std::vector<PageImages>* m_images = nullptr;
     QSizeF m_pageMm{210, 297};
     QRect m_usable;
     int m_zoom = 28;

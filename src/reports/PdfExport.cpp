@@ -114,7 +114,8 @@ QByteArray WithDocumentInfo(const QByteArray& pdf, const QString& title, const Q
 }
 
 bool WritePdf(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& path, const QString& title,
-              const QString& author, QString* error, const std::vector<PdfBookmark>& bookmarks)
+              const QString& author, QString* error, const std::vector<PdfBookmark>& bookmarks,
+              const std::vector<PageImages>& images)
 {
     const auto fail = [error](const QString& text) {
         if (error)
@@ -142,7 +143,8 @@ bool WritePdf(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QStri
         for (std::size_t i = 0; i < pages.size(); ++i) {
             if (i > 0)
                 writer.newPage();
-            TPagePrinter::DrawPicture(painter, pages[i], QRectF(0, 0, writer.width(), writer.height()));
+            TPagePrinter::DrawPage(painter, pages[i], TPagePrinter::ImagesOf(images, i),
+                                   QRectF(0, 0, writer.width(), writer.height()));
         }
         painter.end();
     }

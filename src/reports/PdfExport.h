@@ -2,6 +2,8 @@
 // Composed pages as a PDF file: every page a PDF page of the paper size, drawn from its
 // vector picture, so text stays text (selectable, fonts embedded) and lines stay lines.
 
+#include "reports/PagePrinter.h"
+
 #include <QPicture>
 #include <QSizeF>
 #include <QString>
@@ -21,9 +23,12 @@ struct PdfBookmark {
 // author in the file's information. The file is written beside the target and moved
 // into place only when complete: a failed export leaves an existing file untouched.
 // False with `error` set on failure.
-// `bookmarks` become the file's outline, shown by readers beside the pages.
+// `bookmarks` become the file's outline, shown by readers beside the pages. `images` are
+// the images kept beside the pages (TPagePrinter::Images); one drawn on many pages is
+// stored in the file once.
 bool WritePdf(const std::vector<QPicture>& pages, QSizeF pageSizeMm, const QString& path, const QString& title,
-              const QString& author, QString* error, const std::vector<PdfBookmark>& bookmarks = {});
+              const QString& author, QString* error, const std::vector<PdfBookmark>& bookmarks = {},
+              const std::vector<PageImages>& images = {});
 
 // Appends an information dictionary with title, author and creator to a PDF that Qt's
 // writer produced, as an incremental update (the original bytes stay as they are).

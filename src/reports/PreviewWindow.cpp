@@ -172,7 +172,7 @@ void TPrintPreviewWindow::BuildToolbar()
 void TPrintPreviewWindow::DocumentComposed()
 {
     const TPagePrinter& p = m_document.ImprimPag;
-    m_view->SetPages(&m_document.Pages(), p.PageSizeMM(),
+    m_view->SetPages(&m_document.Pages(), &m_document.PageImagesList(), p.PageSizeMM(),
                      QRect(p.LeftOffset(), p.TopOffset(), p.UsableWidthPixels(), p.UsableHeightPixels()));
     if (m_view->CurrentPage() == 0 && m_document.PageCount() > 0)
         m_view->GoToPage(1);

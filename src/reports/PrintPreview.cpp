@@ -348,7 +348,7 @@ void TPrintPreview::DrawPageFrame()
         const int top = p.TopOffset() + lineHeight + lineHeight / 5;
         logoHeight = static_cast<int>(std::lround(p.UsableHeightPixels() / 15.0));
         const int width = static_cast<int>(std::lround(static_cast<double>(logoHeight) * Logo.width() / Logo.height()));
-        p.Canvas()->drawImage(QRect(p.LeftOffset(), top, width, logoHeight), Logo);
+        p.DrawSharedImage(QRect(p.LeftOffset(), top, width, logoHeight), Logo);
         logoBottom = top + logoHeight - p.TopOffset() + lineHeight / 2;
     }
     if (SheetKind != 0 && Project)
@@ -450,14 +450,15 @@ bool TPrintPreview::ExportPages(int format, const QString& fileName)
         QString name = fileName.trimmed();
         if (QFileInfo(name).suffix().isEmpty())
             name += QStringLiteral(".pdf");
-        if (!WritePdf(Pages(), PageSizeMM(), name, DocumentTitle(), DocumentAuthor(), &LastError, Bookmarks))
+        if (!WritePdf(Pages(), PageSizeMM(), name, DocumentTitle(), DocumentAuthor(), &LastError, Bookmarks,
+                      PageImagesList()))
             return false;
         WrittenFiles.append(name);
         return true;
     }
     // The page files stretch each page's bounding rectangle (the paper) onto the paper.
     const Result<QStringList> written =
-        lumivar::ExportPages(Pages(), PageSizeMM(), fileName, static_cast<PageFileFormat>(format));
+        lumivar::ExportPages(Pages(), PageSizeMM(), fileName, static_cast<PageFileFormat>(format), 1, PageImagesList());
     if (!written) {
         LastError = QString::fromStdString(written.Message());
         return false;

@@ -99,6 +99,7 @@ public:
 
     int PageCount() const { return ImprimPag.PageCount(); }
     const std::vector<QPicture>& Pages() const { return ImprimPag.Pages(); }
+    const std::vector<PageImages>& PageImagesList() const { return ImprimPag.Images(); }
     QSizeF PageSizeMM() const { return ImprimPag.PageSizeMM(); }
 
     // --- Output ---

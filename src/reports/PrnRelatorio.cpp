@@ -8,6 +8,7 @@
 #include "calc/ProjectRequirements.h"
 #include "calc/ProjectUgr.h"
 #include "calc/ReflectedLight.h"
+#include "calc/UgrTableCache.h"
 #include "calc/UgrTableMethod.h"
 #include "costs/ProjectCosts.h"
 #include "graphics/Bonecos.h"
@@ -508,7 +509,7 @@ void TPrnRelatorio::DrawCoverSheet()
     const int logoHeight = int(std::lround(s.H() / 15.0));
     if (ShowLogo && !Logo.isNull() && ImprimPag.Canvas()) {
         const int w = int(std::lround(double(logoHeight) * Logo.width() / Logo.height()));
-        ImprimPag.Canvas()->drawImage(QRect(s.L() + s.W() - w, s.T() + lh + lh / 5, w, logoHeight), Logo);
+        ImprimPag.DrawSharedImage(QRect(s.L() + s.W() - w, s.T() + lh + lh / 5, w, logoHeight), Logo);
     }
     DrawRule(lh + lh / 3 + logoHeight, 0, 0);
 
@@ -954,7 +955,7 @@ void DrawLuminaireSheet(TPrintPreview& composer, const TRefLuminaria& ref, const
     bool hasGlare = ugr[0][0] > 0 && ugr[0][9] > 0 && ugr[18][0] > 0 && ugr[18][9] > 0;
     const bool computedGlare = !hasGlare;
     if (!hasGlare) {
-        const Result<UgrTableResult> computed = ComputeUgrTable(ref, {0.25, TotalFlux(ref.Data) > 0});
+        const Result<UgrTableResult> computed = SharedUgrTables().Table(ref, {0.25, TotalFlux(ref.Data) > 0});
         if (computed) {
             ugr = computed->AsReferenceTable();
             hasGlare = true;

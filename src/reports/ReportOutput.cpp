@@ -253,8 +253,9 @@ bool PrintDocument(TPrintPreview& document, QPrinter& printer, QWidget* parent)
         }
         if (i > 0)
             printer.newPage();
-        TPagePrinter::DrawPicture(painter, document.Pages()[static_cast<std::size_t>(sequence[i] - 1)],
-                                  QRectF(0, 0, printer.width(), printer.height()));
+        const std::size_t page = static_cast<std::size_t>(sequence[i] - 1);
+        TPagePrinter::DrawPage(painter, document.Pages()[page], TPagePrinter::ImagesOf(document.PageImagesList(), page),
+                               QRectF(0, 0, printer.width(), printer.height()));
     }
     progress.setValue(static_cast<int>(sequence.size()));
     return painter.end();

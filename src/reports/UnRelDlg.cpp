@@ -360,7 +360,7 @@ void TRelatoriosDlg::DrawPageSample()
         foot += sm.boundingRect(QStringLiteral("M")).height();
     }
     m_sample.EndDoc();
-    m_view->SetPages(&m_sample.Pages(), m_sample.PageSizeMM(),
+    m_view->SetPages(&m_sample.Pages(), &m_sample.Images(), m_sample.PageSizeMM(),
                      QRect(m_sample.LeftOffset(), m_sample.TopOffset(), m_sample.UsableWidthPixels(),
                            m_sample.UsableHeightPixels()));
 }

@@ -15,6 +15,7 @@
 #include <QLocale>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTranslator>
 
@@ -170,7 +171,7 @@ TEST(PageComposerTest, FrameByKindLogoAndBinding)
         preview.BindProject(doc);
         preview.ComposeReport();
         ASSERT_EQ(preview.PageCount(), 1);
-        const PageReader page(preview.Pages().front());
+        const PageReader page(preview.Pages().front(), preview.PageImagesList().front());
         const bool withLogo = c.kind != 0 && c.logo;
         EXPECT_EQ(page.Images.size(), withLogo ? 1u : 0u);
         EXPECT_EQ(page.Has(QStringLiteral("Projecto:")), c.headerTable);
@@ -261,6 +262,17 @@ TEST(PageComposerTest, ThreePagesAsPdfWithTextFontsAndInformation)
                                  "Custos comparativos de Projectos", "Tavik Iluminação, Lda."})
         EXPECT_TRUE(text.contains(QString::fromUtf8(expected))) << expected;
 
+    // The logo drawn on each page is one image in the file, not a copy per page.
+    const QStringList images =
+        RunTool(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path + QStringLiteral(".pdf")})
+            .split(QLatin1Char('\n'))
+            .filter(QRegularExpression(QStringLiteral("^\\s*\\d+\\s+\\d+\\s+image\\s")));
+    EXPECT_EQ(images.size(), 3);
+    QSet<QString> objects;
+    for (const QString& line : images)
+        objects << line.simplified().section(QLatin1Char(' '), 10, 10);
+    EXPECT_EQ(objects.size(), 1) << images.join(QLatin1Char('\n')).toStdString();
+
     // Every font in the file is embedded; the narrow face stands in for "Arial Narrow".
     const QString fonts = RunTool(QStringLiteral("pdffonts"), {path + QStringLiteral(".pdf")});
     const QStringList rows = fonts.split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
@@ -323,7 +335,8 @@ TEST(PageComposerTest, PicturePagesMatchTheComposedPages)
     {
         QPainter painter(&direct);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::TextAntialiasing | QPainter::SmoothPixmapTransform);
-        TPagePrinter::DrawPicture(painter, preview.Pages().front(), QRectF(QPointF(0, 0), QSizeF(direct.size())));
+        TPagePrinter::DrawPage(painter, preview.Pages().front(), preview.PageImagesList().front(),
+                               QRectF(QPointF(0, 0), QSizeF(direct.size())));
     }
     int inkWritten = 0, inkDirect = 0, differ = 0;
     for (int y = 0; y < direct.height(); ++y)
@@ -359,7 +372,7 @@ TEST(PageComposerTest, ContentStartsBelowTheLogoWithOrWithoutAProject)
         };
         preview.ComposeReport();
         ASSERT_EQ(preview.PageCount(), 1);
-        const PageReader page(preview.Pages().front());
+        const PageReader page(preview.Pages().front(), preview.PageImagesList().front());
         ASSERT_EQ(page.Images.size(), 1u);
         const double textTop = page.YOf(QStringLiteral("Primeira linha")) - QFontMetricsF(font).ascent();
         EXPECT_GT(textTop, page.Images.front().bottom());
@@ -441,7 +454,7 @@ TEST(PageComposerTest, HeaderTableCaptionsFitTheirCellsWhenTranslated)
     preview.ComposeReport();
     QCoreApplication::removeTranslator(&german);
     ASSERT_EQ(preview.PageCount(), 1);
-    const PageReader page(preview.Pages().front());
+    const PageReader page(preview.Pages().front(), preview.PageImagesList().front());
     // The logo takes the first fifth; the table's third column spans 24.5 to 27 of its
     // 32 parts.
     const TPagePrinter& p = preview.ImprimPag;

@@ -25,10 +25,11 @@ struct PageText {
 
 class PageReader : public QPaintDevice {
 public:
-    explicit PageReader(const QPicture& page) : m_engine(this)
+    // With the images kept beside the page, as every output draws them.
+    explicit PageReader(const QPicture& page, const PageImages& images = {}) : m_engine(this)
     {
         QPainter painter(this);
-        TPagePrinter::DrawPicture(painter, page, page.boundingRect());
+        TPagePrinter::DrawPage(painter, page, images, page.boundingRect());
     }
     std::vector<PageText> Texts;
     std::vector<QRectF> Images;

@@ -9,6 +9,7 @@
 #include "base/TextEncoding.h"
 #include "calc/DirectCalculation.h"
 #include "calc/ProjectUgr.h"
+#include "calc/UgrTableCache.h"
 #include "graphics/LocaleFormat.h"
 #include "photometry/DescriptionCatalogue.h"
 #include "project/ProjectDocument.h"
@@ -30,6 +31,7 @@
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <functional>
 #include <optional>
 
 namespace lumivar {
@@ -108,8 +110,8 @@ Composed Compose(ProjectDocument& doc, const DescriptionCatalogue& catalogue = {
     Composed out;
     report.Inform = [&out](const QString& text) { out.Message = text; };
     report.ComposeReport();
-    for (const QPicture& page : report.Pages())
-        out.Pages.emplace_back(page);
+    for (std::size_t i = 0; i < report.Pages().size(); ++i)
+        out.Pages.emplace_back(report.Pages()[i], TPagePrinter::ImagesOf(report.PageImagesList(), i));
     return out;
 }
 
@@ -709,6 +711,42 @@ TEST(ReportSheetsTest, GlareRatingAndComputedGlareTable)
     EXPECT_TRUE(report.Pages[1].Has(QStringLiteral("Valores UGR corrigidos")));
     EXPECT_FALSE(report.Pages[1].Has(QStringLiteral("Valores UGR corrigidos, calculados da fotometria")));
     EXPECT_TRUE(report.Pages[1].Has(QStringLiteral("19,4")) || report.Pages[1].Has(QStringLiteral("19.4")));
+}
+
+// The computed glare table is remembered between compositions; an edited reference's
+// data sheet shows the table of its new photometry, as a composition that remembers
+// nothing does, and the presentation's rating follows it too.
+TEST(ReportSheetsTest, EditedPhotometryNeverShowsARememberedGlareTable)
+{
+    EnsureGuiApplication();
+    ProjectDocument doc = Calculated();
+    Select(doc, {1, 3});
+    const QStringList before = Compose(doc).Pages[1].Strings();
+    ASSERT_TRUE(before.contains(QStringLiteral("Valores UGR corrigidos, calculados da fotometria")));
+    EXPECT_EQ(Compose(doc).Pages[1].Strings(), before);
+
+    const std::vector<std::function<void(TRefLuminaria&)>> edits = {
+        [](TRefLuminaria& r) {
+            for (auto& row : r.Intensities)
+                for (int c = 0; c < kCPlanes; c += 2)
+                    row[std::size_t(c)] *= 1.6;
+        },
+        [](TRefLuminaria& r) { r.Data.WidthL *= 3; },
+        [](TRefLuminaria& r) { r.Data.LampFlux[0] *= 2; },
+    };
+    QStringList previous = before;
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        edits[i](*doc.LuminaireRefs[0]);
+        const Composed remembered = Compose(doc);
+        const QStringList edited = remembered.Pages[1].Strings();
+        const QString rating = After(remembered.Pages[0], QStringLiteral("Encandeamento (UGR)"));
+        SharedUgrTables().Clear();
+        const Composed fresh = Compose(doc);
+        EXPECT_EQ(edited, fresh.Pages[1].Strings()) << "edit " << i;
+        EXPECT_EQ(rating, After(fresh.Pages[0], QStringLiteral("Encandeamento (UGR)"))) << "edit " << i;
+        EXPECT_NE(edited, previous) << "edit " << i;
+        previous = edited;
+    }
 }
 
 // The glare table's reflectance headings are numbers like any other on the sheet: the

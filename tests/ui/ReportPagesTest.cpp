@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QImage>
 #include <QListWidget>
 #include <QMenu>
 #include <QMessageBox>
@@ -79,7 +80,7 @@ private slots:
                 preview = item;
         QVERIFY(preview);
 
-        int before = 0, after = 0;
+        int before = 0, after = 0, logoPixels = 0;
         QStringList firstPage;
         const auto keep = ShowReportPreview();
         ShowReportPreview() = [&](TPrintPreviewWindow& window) {
@@ -93,12 +94,21 @@ private slots:
             after = window.Document().PageCount();
             if (after > 0)
                 firstPage = PageReader(window.Document().Pages()[0]).Strings();
+            // The page as the window paints it carries the logo kept beside the page's
+            // picture: the luminaire's dark blue, which nothing else on the sheet uses.
+            window.resize(900, 1100);
+            const QImage shot = window.grab().toImage();
+            for (int y = 0; y < shot.height(); ++y)
+                for (int x = 0; x < shot.width(); ++x)
+                    if (shot.pixelColor(x, y) == QColor(40, 60, 90))
+                        ++logoPixels;
         };
         preview->trigger();
         ShowReportPreview() = keep;
         QCOMPARE(before, 1);
         QCOMPARE(after, 1);
         QVERIFY(firstPage.contains(QStringLiteral("Apresentação do Projecto")));
+        QVERIFY2(logoPixels > 0, qPrintable(QString::number(logoPixels)));
         project->Document().Modified = false;
     }
 
