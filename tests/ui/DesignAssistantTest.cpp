@@ -271,23 +271,29 @@ private slots:
             d.LowestHeightBox->setValue(d.LowestHeightBox->minimum());
             QVERIFY(d.HeightStepBox->isEnabled());
             d.HeightStepBox->setValue(d.HeightStepBox->minimum());
-            d.SearchButton->click();
-            QVERIFY(d.IsSearching());
-            QVERIFY(d.StopButton->isEnabled());
-            QVERIFY(!d.SearchButton->isEnabled());
-            QVERIFY(!d.ReferenceList->isEnabled());
-            QTRY_VERIFY_WITH_TIMEOUT(d.Progress->value() > 0 || !d.IsSearching(), 60000);
-            QVERIFY2(d.IsSearching(), "the search ended before it could be stopped");
-            QTest::keyClick(&d, Qt::Key_Escape);
-            // Esc stops the search, not the dialog; what the search had found is shown
-            // and can be applied.
-            QTRY_VERIFY_WITH_TIMEOUT(!d.IsSearching(), 60000);
-            QVERIFY(d.isVisible());
-            QVERIFY(d.SearchResult().Cancelled);
-            QVERIFY(Plain(d.StatusLabel).startsWith(QStringLiteral("Procura interrompida")));
-            QCOMPARE(d.Candidates->rowCount(), int(d.SearchResult().Ranked.size()));
-            QVERIFY(d.ReferenceList->isEnabled());
-            QCOMPARE(d.ApplyButton->isEnabled(), d.Candidates->rowCount() > 0);
+            // The first layouts may all be passed over by their estimate, so a stop that
+            // comes early finds nothing to show: stop later each time until it has.
+            for (const int stopAt : {0, 50, 200, 500}) {
+                d.SearchButton->click();
+                QVERIFY(d.IsSearching());
+                QVERIFY(d.StopButton->isEnabled());
+                QVERIFY(!d.SearchButton->isEnabled());
+                QVERIFY(!d.ReferenceList->isEnabled());
+                QTRY_VERIFY_WITH_TIMEOUT(d.Progress->value() > stopAt || !d.IsSearching(), 120000);
+                QVERIFY2(d.IsSearching(), "the search ended before it could be stopped");
+                QTest::keyClick(&d, Qt::Key_Escape);
+                // Esc stops the search, not the dialog; what the search had found is shown
+                // and can be applied.
+                QTRY_VERIFY_WITH_TIMEOUT(!d.IsSearching(), 60000);
+                QVERIFY(d.isVisible());
+                QVERIFY(d.SearchResult().Cancelled);
+                QVERIFY(Plain(d.StatusLabel).startsWith(QStringLiteral("Procura interrompida")));
+                QCOMPARE(d.Candidates->rowCount(), int(d.SearchResult().Ranked.size()));
+                QVERIFY(d.ReferenceList->isEnabled());
+                QCOMPARE(d.ApplyButton->isEnabled(), d.Candidates->rowCount() > 0);
+                if (d.Candidates->rowCount() > 0)
+                    break;
+            }
             if (d.Candidates->rowCount() == 0) {
                 stoppedEmpty = true;
                 return;
@@ -297,10 +303,7 @@ private slots:
             applied = true;
         });
         frame.Action(QStringLiteral("aAssistente"))->trigger();
-        // The stop may come before the search calculated any layout (the first ones it
-        // passes over by their estimate); then there is nothing to apply.
-        if (stoppedEmpty)
-            QSKIP("nothing had been calculated when the search stopped");
+        QVERIFY2(!stoppedEmpty, "no stop found anything to show");
         QVERIFY(applied);
         QVERIFY(Layout(project->Document()) != before);
         project->Document().Modified = false;
