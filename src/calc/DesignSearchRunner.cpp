@@ -26,29 +26,6 @@ struct DesignSearchJob : CalculationProgress {
     void Run() { Result = SearchDesigns(Document, Options, this); }
 };
 
-namespace {
-
-// What the search reads of a project, with references of its own and the luminaires
-// pointing at them.
-void CopyProject(const ProjectDocument& from, ProjectDocument& to)
-{
-    to.ProjectData = from.ProjectData;
-    to.Extensions = from.Extensions;
-    to.ReportPage = from.ReportPage;
-    to.ReportOptions = from.ReportOptions;
-    to.LuminaireRefs.reserve(from.LuminaireRefs.size());
-    for (const auto& ref : from.LuminaireRefs)
-        to.LuminaireRefs.push_back(ref ? std::make_unique<TRefLuminaria>(*ref) : nullptr);
-    to.Luminaires.reserve(from.Luminaires.size());
-    for (const TObjectoLuminaria& l : from.Luminaires) {
-        TObjectoLuminaria copy = l;
-        copy.Attach(to.LuminaireRefs, l.RefIndex);
-        to.Luminaires.push_back(copy);
-    }
-}
-
-} // namespace
-
 DesignSearchRunner::DesignSearchRunner(QObject* parent) : QObject(parent)
 {
     m_progressTimer = new QTimer(this);
@@ -72,7 +49,7 @@ bool DesignSearchRunner::Start(const ProjectDocument& document, DesignSearchOpti
     if (IsRunning())
         return false;
     m_job = std::make_unique<DesignSearchJob>();
-    CopyProject(document, m_job->Document);
+    m_job->Document = CalculationCopy(document);
     m_job->Options = std::move(options);
     DesignSearchJob* job = m_job.get();
     m_thread = QThread::create([job] { job->Run(); });

@@ -12,22 +12,6 @@ namespace lumivar {
 
 namespace {
 
-// What the calculation and the check read of a project; texts, photograph and report
-// settings play no part.
-ProjectDocument CalculationCopy(const ProjectDocument& doc)
-{
-    ProjectDocument copy;
-    copy.ProjectData = doc.ProjectData;
-    copy.Extensions = doc.Extensions;
-    copy.LuminaireRefs.reserve(doc.LuminaireRefs.size() + 1);
-    for (const auto& ref : doc.LuminaireRefs)
-        copy.LuminaireRefs.push_back(ref ? std::make_unique<TRefLuminaria>(*ref) : nullptr);
-    copy.Luminaires = doc.Luminaires;
-    for (TObjectoLuminaria& l : copy.Luminaires)
-        l.Attach(copy.LuminaireRefs, l.RefIndex);
-    return copy;
-}
-
 AutoCountArray Placed(AutoCountArray array, int refIndex)
 {
     array.RefIndex = refIndex;

@@ -8,6 +8,7 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <memory>
 #include <string_view>
 
 namespace lumivar {
@@ -166,6 +167,20 @@ double CurrentDateTime()
     const double millis = double(duration_cast<milliseconds>(now.time_since_epoch()).count() % 1000);
     const double secondOfDay = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + millis / 1000.0;
     return double((day - epoch).count()) + secondOfDay / 86400.0;
+}
+
+ProjectDocument CalculationCopy(const ProjectDocument& doc)
+{
+    ProjectDocument copy;
+    copy.ProjectData = doc.ProjectData;
+    copy.Extensions = doc.Extensions;
+    copy.LuminaireRefs.reserve(doc.LuminaireRefs.size() + 1);
+    for (const auto& ref : doc.LuminaireRefs)
+        copy.LuminaireRefs.push_back(ref ? std::make_unique<TRefLuminaria>(*ref) : nullptr);
+    copy.Luminaires = doc.Luminaires;
+    for (TObjectoLuminaria& l : copy.Luminaires)
+        l.Attach(copy.LuminaireRefs, l.RefIndex);
+    return copy;
 }
 
 } // namespace lumivar

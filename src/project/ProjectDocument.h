@@ -64,6 +64,12 @@ public:
     void AddLuminaire(TObjectoLuminaria luminaire);
 };
 
+// What a calculation and the requirements check read of a project (room, results,
+// new-data sections, references and luminaires), with references of its own and the
+// luminaires attached to them, so it can be worked on in another thread; texts,
+// photograph and report settings are left out.
+ProjectDocument CalculationCopy(const ProjectDocument& doc);
+
 // Camera of the 3D surface chart in a new project (elevation 300, perspective 15,
 // rotation 345, zoom 55, flags off).
 TVista3D DefaultSurfaceView3D();
