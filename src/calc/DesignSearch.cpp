@@ -14,7 +14,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <cmath>
 #include <limits>
 #include <memory>
@@ -366,11 +365,8 @@ DesignSearchResult SearchDesigns(const ProjectDocument& doc, const DesignSearchO
 
 Result<std::vector<TRefLuminaria>> ReadCandidateReferences(const std::filesystem::path& file, std::string_view language)
 {
-    std::string extension = file.extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return char(std::tolower(c)); });
     RefList read;
-    if (extension == ".gldf") {
+    if (IsGldfExtension(file.extension().string())) {
         const Result<GldfProduct> product = ReadGldfFile(file);
         if (!product)
             return Error{product.Text()};
